@@ -80,12 +80,14 @@ void Engine::Step(float realSeconds) {
   while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-9) {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
+    routines_.SetClock(t.frameCount, t.fixedTime, t.realTime);  // waits begun here count from the fixed clock
     RunStarts();
     ForEachLive([](Component& c) { c.FixedUpdate(); });
     RunHooks(Phase::FixedPhysics);
     routines_.Pass(RoutineScheduler::PassKind::Fixed, t.frameCount, t.fixedTime, t.realTime);
     t.inFixedStep = false;
   }
+  routines_.SetClock(t.frameCount, t.time, t.realTime);
 
   // 3. frame step
   RunStarts();
@@ -210,7 +212,7 @@ void Engine::RunInvokes() {
 }
 
 void Engine::AddInvoke(Component& c, const std::string& method, float delay, float rate) {
-  invokes_.push_back({Ref<Component>(&c), method, time_.time + std::max(delay, 0.f), rate, false});
+  invokes_.push_back({Ref<Component>(&c), method, Now() + std::max(delay, 0.f), rate, false});
 }
 
 void Engine::CancelInvokes(const Component& c, const std::string* method) {
@@ -243,12 +245,12 @@ GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent)
 
 void Engine::Destroy(GameObject* go, float delay) {
   if (!go) return;
-  destroys_.push_back({Ref<Object>(go), time_.time + std::max(delay, 0.f)});
+  destroys_.push_back({Ref<Object>(go), Now() + std::max(delay, 0.f)});
 }
 
 void Engine::Destroy(Component* c, float delay) {
   if (!c) return;
-  destroys_.push_back({Ref<Object>(c), time_.time + std::max(delay, 0.f)});
+  destroys_.push_back({Ref<Object>(c), Now() + std::max(delay, 0.f)});
 }
 
 void Engine::DontDestroyOnLoad(GameObject* go) {

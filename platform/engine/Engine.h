@@ -199,6 +199,8 @@ class Engine {
     std::function<void()> fn;
   };
 
+  // Game time as the running step sees it: the fixed clock inside a fixed step.
+  double Now() const { return time_.inFixedStep ? time_.fixedTime : time_.time; }
   void RunHooks(Phase phase);
   void RunStarts();
   void RunInvokes();

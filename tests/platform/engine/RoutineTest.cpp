@@ -225,3 +225,34 @@ TEST_F(RoutineFixture, ExceptionEndsOnlyThatRoutine) {
   EXPECT_EQ(n, 3);
   EXPECT_TRUE(e.log().Contains(LogLevel::Error, "boom"));
 }
+
+namespace {
+// Starts a timed wait from inside a fixed step.
+class FixedStarter : public Component {
+ public:
+  void FixedUpdate() override {
+    if (started) return;
+    started = true;
+    startedAt = Time::time();
+    StartRoutine(Wait());
+  }
+  Routine Wait() {
+    co_await WaitSeconds(0.05f);
+    endedAt = Time::time();
+  }
+  bool started = false;
+  float startedAt = -1.f;
+  float endedAt = -1.f;
+};
+}  // namespace
+
+TEST(Routines, WaitsBegunInAFixedStepCountFromTheFixedClock) {
+  Engine e;
+  auto* f = e.CreateGameObject("F")->AddComponent<FixedStarter>();
+  e.Step(0.01f);
+  e.Step(0.05f);  // fixed steps at 0.02, 0.04, 0.06; the wait begins at 0.02 and is due at 0.07
+  EXPECT_NEAR(f->startedAt, 0.02f, 1e-5f);
+  EXPECT_LT(f->endedAt, 0.f);
+  e.Step(0.01f);
+  EXPECT_NEAR(f->endedAt, 0.07f, 1e-5f);
+}
