@@ -20,7 +20,8 @@ BotWeaponCatalogue BotWeaponCatalogue::FromNode(const engine::DataNode& root) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     const engine::DataNode n = list[i];
     engine::data::OnlyKeys(n, {"index", "name", "damage", "bulletClip", "attackRate", "fireSound"});
-    if (n["index"].Int() != static_cast<int>(i)) n["index"].Fail("must be " + std::to_string(i) + " (listed in index order)");
+    if (n["index"].Int() != static_cast<int>(i))
+      n["index"].Fail("must be " + std::to_string(i) + " (listed in index order)");
     Entry e;
     e.name = engine::data::Name(n["name"]);
     e.damage = n["damage"].Int(1, 100000);

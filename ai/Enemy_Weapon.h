@@ -11,7 +11,7 @@
 class Enemy_Weapon : public engine::Component {
  public:
   engine::Ref<engine::GameObject> muzzleFlash;  // the model's muzzle-flash mesh object; none by default
-  std::string fireSound;                         // clip name; empty by default
+  std::string fireSound;                        // clip name; empty by default
   int damage = 0;
   int bulletClip = 0;
   float attackRate = 0.1f;  // seconds between shots

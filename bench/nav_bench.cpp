@@ -9,7 +9,9 @@
 
 namespace {
 
-const MapData& Harbor() { return *MapRegistry::Shipped().Find("Harbor"); }
+const MapData& Harbor() {
+  return *MapRegistry::Shipped().Find("Harbor");
+}
 
 void BuildOneMapMesh(benchmark::State& state) {
   const MapData& map = Harbor();

@@ -40,7 +40,8 @@ MapVolume ReadVolume(const DataNode& n, const std::string& defaultName) {
   return v;
 }
 
-std::vector<MapVolume> ReadVolumes(const DataNode& root, const std::string& key, const std::string& baseName) {
+std::vector<MapVolume> ReadVolumes(const DataNode& root, const std::string& key,
+                                   const std::string& baseName) {
   std::vector<MapVolume> out;
   if (!root.Has(key)) return out;
   const DataNode list = root[key];
@@ -130,15 +131,17 @@ std::vector<const MapObject*> MapData::ObjectsOfKind(const std::string& kind) co
   return out;
 }
 
-MapData MapData::Load(const std::string& path) { return FromNode(engine::DataFile::Load(path).root()); }
+MapData MapData::Load(const std::string& path) {
+  return FromNode(engine::DataFile::Load(path).root());
+}
 
 MapData MapData::Parse(const std::string& text, const std::string& name) {
   return FromNode(engine::DataFile::Parse(text, name).root());
 }
 
 MapData MapData::FromNode(const DataNode& root) {
-  data::OnlyKeys(root, {"MapName", "buildIndex", "online", "modes", "welcomeCamera", "geometry", "spawnPointsA",
-                        "spawnPointsB", "buySpots", "ladders", "water", "objects"});
+  data::OnlyKeys(root, {"MapName", "buildIndex", "online", "modes", "welcomeCamera", "geometry",
+                        "spawnPointsA", "spawnPointsB", "buySpots", "ladders", "water", "objects"});
   MapData m;
   m.file = root.file();
   m.MapName = data::Name(root["MapName"]);

@@ -40,13 +40,13 @@ struct MapGeometry {
 
   std::string name;
   Shape shape = Shape::Box;
-  MapPose pose;                       // box centre, or the mesh's origin
-  engine::Vec3 size{1.f};             // box only
-  std::vector<engine::Vec3> vertices; // mesh only, in the mesh's own space
-  std::vector<int> triangles;         // mesh only; cross(b - a, c - a) points out of the solid
-  std::string tag = "Untagged";       // the surface the guns look at ("Metal", "Wood", "Tas", ...)
+  MapPose pose;                        // box centre, or the mesh's origin
+  engine::Vec3 size{1.f};              // box only
+  std::vector<engine::Vec3> vertices;  // mesh only, in the mesh's own space
+  std::vector<int> triangles;          // mesh only; cross(b - a, c - a) points out of the solid
+  std::string tag = "Untagged";        // the surface the guns look at ("Metal", "Wood", "Tas", ...)
   int layer = 0;
-  bool navigation = true;             // part of what the navigation mesh is built from
+  bool navigation = true;  // part of what the navigation mesh is built from
 
   // The mesh's vertices (or the box's corners) placed by the pose.
   std::vector<engine::Vec3> WorldVertices() const;
@@ -72,8 +72,8 @@ struct MapData {
   std::string file;
   std::string MapName;
   int buildIndex = -1;
-  bool online = false;              // offered in the room list of online play
-  std::vector<std::string> modes;   // "TDM", "FFA", "Offline"
+  bool online = false;             // offered in the room list of online play
+  std::vector<std::string> modes;  // "TDM", "FFA", "Offline"
   MapPose welcomeCamera;
   std::vector<MapGeometry> geometry;
   std::vector<MapPose> spawnPointsA;

@@ -47,7 +47,9 @@ const Kind* Find(const std::string& name) {
 
 }  // namespace
 
-bool MapObjectKinds::IsKnown(const std::string& kind) { return Find(kind) != nullptr; }
+bool MapObjectKinds::IsKnown(const std::string& kind) {
+  return Find(kind) != nullptr;
+}
 
 std::vector<std::string> MapObjectKinds::Kinds() {
   std::vector<std::string> out;
@@ -82,7 +84,8 @@ void MapObjectKinds::CheckMap(const MapData& map, const engine::DataNode& object
   int expected = 0;
   for (int id : startIds) {
     if (id != expected) {
-      objectsNode.Fail("checkpoint " + std::to_string(expected) + " is missing (checkpoints count up from 0)");
+      objectsNode.Fail("checkpoint " + std::to_string(expected) +
+                       " is missing (checkpoints count up from 0)");
     }
     ++expected;
   }

@@ -21,8 +21,8 @@ MapRegistry MapRegistry::LoadDirectory(const std::string& folder) {
         throw engine::DataError(file + ": MapName: \"" + map.MapName + "\" is already used by " + other.file);
       }
       if (other.buildIndex == map.buildIndex) {
-        throw engine::DataError(file + ": buildIndex: " + std::to_string(map.buildIndex) + " is already used by " +
-                                other.file);
+        throw engine::DataError(file + ": buildIndex: " + std::to_string(map.buildIndex) +
+                                " is already used by " + other.file);
       }
     }
     r.maps_.push_back(std::move(map));

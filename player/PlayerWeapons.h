@@ -32,25 +32,25 @@ class PlayerWeapons : public engine::Component {
   struct WeaponSet {
     engine::Ref<FPSWeapon> firstPersonWeapon;
     engine::Ref<FPSWeapon> thirdPersonWeapon;  // may be absent
-    int gunID = 0;          // kill-feed weapon icon number
-    int weaponCost = 0;     // in-match price
-    int sniper = 0;         // non-zero: auto-fire uses the sniper slider
+    int gunID = 0;                             // kill-feed weapon icon number
+    int weaponCost = 0;                        // in-match price
+    int sniper = 0;                            // non-zero: auto-fire uses the sniper slider
     FireType fireType = FireType::MachineGun;
     float timeToDeploy = 1.f;
     float reloadTime = 1.f;
     float fireRate = 0.05f;  // seconds between shots
     int bulletsPerClip = 30;
     int reserveBullets = 150;
-    int headDamage = 0;      // shown by the buy menu
+    int headDamage = 0;  // shown by the buy menu
     int torsoDamage = 0;
     int limbsDamage = 0;
-    std::string fireSound;   // clip names
+    std::string fireSound;  // clip names
     std::string reloadSound;
     std::string takeInSound;
     AimType aimType = AimType::None;
     float aimFOV = kDefaultFOV;
     engine::Transform* aimObject = nullptr;  // marks the sight
-    std::string scopeTexture;  // sprite name; with CameraOnly the aim is a sniper scope
+    std::string scopeTexture;                // sprite name; with CameraOnly the aim is a sniper scope
   };
 
   std::vector<WeaponSet> primaryWeapons;

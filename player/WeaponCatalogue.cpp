@@ -70,7 +70,9 @@ std::string WeaponCatalogue::CategoryOf(int weaponIndex) {
   return "special";
 }
 
-WeaponCatalogue WeaponCatalogue::Load(const std::string& path) { return FromNode(engine::DataFile::Load(path).root()); }
+WeaponCatalogue WeaponCatalogue::Load(const std::string& path) {
+  return FromNode(engine::DataFile::Load(path).root());
+}
 
 WeaponCatalogue WeaponCatalogue::Parse(const std::string& text, const std::string& name) {
   return FromNode(engine::DataFile::Parse(text, name).root());
@@ -80,7 +82,8 @@ WeaponCatalogue WeaponCatalogue::FromNode(const DataNode& root) {
   data::OnlyKeys(root, {"weapons", "specialWeapons", "armor"});
   WeaponCatalogue c;
   const DataNode weapons = root["weapons"];
-  if (weapons.size() != static_cast<std::size_t>(kArsenalWeapons)) weapons.Fail("must hold the 21 arsenal weapons");
+  if (weapons.size() != static_cast<std::size_t>(kArsenalWeapons))
+    weapons.Fail("must hold the 21 arsenal weapons");
   const DataNode special = root["specialWeapons"];
   if (special.size() == 0 || special.size() > 10) special.Fail("must hold 1 to 10 special weapons");
 
@@ -90,16 +93,17 @@ WeaponCatalogue WeaponCatalogue::FromNode(const DataNode& root) {
     const DataNode& n = entries[i];
     const bool arsenal = i < static_cast<std::size_t>(kArsenalWeapons);
     if (arsenal) {
-      data::OnlyKeys(n, {"index", "name", "category", "price", "level", "rentCount", "damage", "fireRate", "moveSpeed",
-                         "capacity", "maxCapacity", "reloadTime", "skills", "upgradeCost", "upgradeChance",
-                         "upgradeDamage", "weaponSet"});
+      data::OnlyKeys(n, {"index", "name", "category", "price", "level", "rentCount", "damage", "fireRate",
+                         "moveSpeed", "capacity", "maxCapacity", "reloadTime", "skills", "upgradeCost",
+                         "upgradeChance", "upgradeDamage", "weaponSet"});
     } else {
       data::OnlyKeys(n, {"index", "name", "category", "level", "damage", "fireRate", "moveSpeed", "capacity",
-                         "maxCapacity", "reloadTime", "skills", "upgradeCost", "upgradeChance", "upgradeDamage",
-                         "weaponSet"});
+                         "maxCapacity", "reloadTime", "skills", "upgradeCost", "upgradeChance",
+                         "upgradeDamage", "weaponSet"});
     }
     const int index = static_cast<int>(i);
-    if (n["index"].Int() != index) n["index"].Fail("must be " + std::to_string(index) + " (weapons are listed in index order)");
+    if (n["index"].Int() != index)
+      n["index"].Fail("must be " + std::to_string(index) + " (weapons are listed in index order)");
     const std::string category = CategoryOf(index);
     if (n["category"].String() != category) {
       n["category"].Fail("weapon " + std::to_string(index) + " belongs to the \"" + category + "\" band");

@@ -8,16 +8,18 @@ namespace data = engine::data;
 
 const std::vector<std::string>& WeaponStats::SkillNames() {
   static const std::vector<std::string> names = {
-      "vampireHitSkill", "healthRegenerationSkill", "criticalStrikeChanceSkill", "criticalBulletSkill",
-      "armorHitSkill",   "armorRegenenerationSkill", "zoomSkill",                "headHunterSkill",
-      "speedMoveSkill",  "chargeShotSkill",          "extraHeathKitSkill"};
+      "vampireHitSkill",     "healthRegenerationSkill", "criticalStrikeChanceSkill",
+      "criticalBulletSkill", "armorHitSkill",           "armorRegenenerationSkill",
+      "zoomSkill",           "headHunterSkill",         "speedMoveSkill",
+      "chargeShotSkill",     "extraHeathKitSkill"};
   return names;
 }
 
 bool* WeaponStats::SkillFlag(const std::string& skillName) {
-  bool* flags[] = {&vampireHitSkill, &healthRegenerationSkill, &criticalStrikeChanceSkill, &criticalBulletSkill,
-                   &armorHitSkill,   &armorRegenenerationSkill, &zoomSkill,                &headHunterSkill,
-                   &speedMoveSkill,  &chargeShotSkill,          &extraHeathKitSkill};
+  bool* flags[] = {&vampireHitSkill,     &healthRegenerationSkill, &criticalStrikeChanceSkill,
+                   &criticalBulletSkill, &armorHitSkill,           &armorRegenenerationSkill,
+                   &zoomSkill,           &headHunterSkill,         &speedMoveSkill,
+                   &chargeShotSkill,     &extraHeathKitSkill};
   const auto& names = SkillNames();
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (names[i] == skillName) return flags[i];

@@ -15,7 +15,8 @@ void OnlyKeys(const engine::DataNode& node, const std::vector<std::string>& allo
 engine::Vec3 Position(const engine::DataNode& node) {
   const engine::Vec3 v = node.Vec3Value();
   for (int i = 0; i < 3; ++i) {
-    if (!(v[i] >= -kMaxCoordinate && v[i] <= kMaxCoordinate)) node.Fail("must lie within 10000 of the origin");
+    if (!(v[i] >= -kMaxCoordinate && v[i] <= kMaxCoordinate))
+      node.Fail("must lie within 10000 of the origin");
   }
   return v;
 }

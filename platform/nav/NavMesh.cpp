@@ -55,8 +55,8 @@ void NavMeshSource::AddBox(const Vec3& center, const Vec3& size, const engine::Q
   };
   const Vec3 X(1, 0, 0), Y(0, 1, 0), Z(0, 0, 1);
   const Face faces[6] = {
-      {X, Y, Z, h.x, h.y, h.z},   {-X, Z, Y, h.x, h.z, h.y}, {Y, Z, X, h.y, h.z, h.x},
-      {-Y, X, Z, h.y, h.x, h.z},  {Z, X, Y, h.z, h.x, h.y},  {-Z, Y, X, h.z, h.y, h.x},
+      {X, Y, Z, h.x, h.y, h.z},  {-X, Z, Y, h.x, h.z, h.y}, {Y, Z, X, h.y, h.z, h.x},
+      {-Y, X, Z, h.y, h.x, h.z}, {Z, X, Y, h.z, h.x, h.y},  {-Z, Y, X, h.z, h.y, h.x},
   };
   for (const Face& f : faces) {
     auto corner = [&](float su, float sv) {
@@ -103,7 +103,8 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source, const NavBu
   }
 
   std::vector<float> verts(static_cast<std::size_t>(vertCount) * 3);
-  for (int i = 0; i < vertCount; ++i) ToDt(source.vertices[static_cast<std::size_t>(i)], &verts[static_cast<std::size_t>(i) * 3]);
+  for (int i = 0; i < vertCount; ++i)
+    ToDt(source.vertices[static_cast<std::size_t>(i)], &verts[static_cast<std::size_t>(i) * 3]);
 
   rcContext ctx(false);
   rcConfig cfg;
@@ -135,8 +136,8 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source, const NavBu
 
   RecastScratch r;
   r.heightfield = rcAllocHeightfield();
-  if (!r.heightfield || !rcCreateHeightfield(&ctx, *r.heightfield, cfg.width, cfg.height, cfg.bmin, cfg.bmax,
-                                             cfg.cs, cfg.ch)) {
+  if (!r.heightfield ||
+      !rcCreateHeightfield(&ctx, *r.heightfield, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
     Fail(error, "cannot allocate the height field");
     return nullptr;
   }
@@ -166,7 +167,8 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source, const NavBu
     return nullptr;
   }
   r.contours = rcAllocContourSet();
-  if (!r.contours || !rcBuildContours(&ctx, *r.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.contours)) {
+  if (!r.contours ||
+      !rcBuildContours(&ctx, *r.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.contours)) {
     Fail(error, "cannot build the region contours");
     return nullptr;
   }
@@ -234,15 +236,14 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source, const NavBu
   }
   out->boundsMin_ = FromDt(r.polyMesh->bmin);
   out->boundsMax_ = FromDt(r.polyMesh->bmax);
-  out->queryExtents_ = Vec3(std::max(1.f, s.agentRadius * 2.f), std::max(2.f, s.agentHeight), std::max(1.f, s.agentRadius * 2.f));
+  out->queryExtents_ = Vec3(std::max(1.f, s.agentRadius * 2.f), std::max(2.f, s.agentHeight),
+                            std::max(1.f, s.agentRadius * 2.f));
   return out;
 }
 
 bool NavMesh::SamplePosition(const Vec3& source, float maxDistance, NavMeshHit& hit) const {
   hit = NavMeshHit{};
-  if (!(maxDistance >= 0.f) || !std::isfinite(source.x) || !std::isfinite(source.y) || !std::isfinite(source.z)) {
-    return false;
-  }
+  if (!(maxDistance >= 0.f) || !Finite(source)) return false;
   float center[3], extents[3] = {maxDistance, maxDistance, maxDistance}, nearest[3];
   ToDt(source, center);
   dtPolyRef ref = 0;
@@ -260,6 +261,7 @@ bool NavMesh::SamplePosition(const Vec3& source, float maxDistance, NavMeshHit& 
 
 NavPath NavMesh::CalculatePath(const Vec3& from, const Vec3& to) const {
   NavPath out;
+  if (!Finite(from) || !Finite(to)) return out;
   float a[3], b[3], ext[3], startPos[3], endPos[3];
   ToDt(from, a);
   ToDt(to, b);
@@ -270,7 +272,8 @@ NavPath NavMesh::CalculatePath(const Vec3& from, const Vec3& to) const {
   if (dtStatusFailed(q.findNearestPoly(b, ext, &impl_->filter, &endRef, endPos)) || !endRef) return out;
   dtPolyRef polys[kMaxPathPolys];
   int count = 0;
-  if (dtStatusFailed(q.findPath(startRef, endRef, startPos, endPos, &impl_->filter, polys, &count, kMaxPathPolys)) ||
+  if (dtStatusFailed(
+          q.findPath(startRef, endRef, startPos, endPos, &impl_->filter, polys, &count, kMaxPathPolys)) ||
       count == 0) {
     return out;
   }
@@ -278,8 +281,8 @@ NavPath NavMesh::CalculatePath(const Vec3& from, const Vec3& to) const {
   if (partial) q.closestPointOnPoly(polys[count - 1], endPos, endPos, nullptr);
   float straight[kMaxPathPolys * 3];
   int straightCount = 0;
-  if (dtStatusFailed(q.findStraightPath(startPos, endPos, polys, count, straight, nullptr, nullptr, &straightCount,
-                                        kMaxPathPolys))) {
+  if (dtStatusFailed(q.findStraightPath(startPos, endPos, polys, count, straight, nullptr, nullptr,
+                                        &straightCount, kMaxPathPolys))) {
     return out;
   }
   out.status = partial ? PathStatus::Partial : PathStatus::Complete;

@@ -40,11 +40,11 @@ struct NavMeshSource {
 struct NavBuildSettings {
   float agentRadius = 0.4f;
   float agentHeight = 1.8f;
-  float agentMaxClimb = 0.45f;   // highest step walked up
-  float agentMaxSlope = 45.f;    // degrees
-  float cellSize = 0.2f;         // horizontal voxel size
-  float cellHeight = 0.1f;       // vertical voxel size
-  float regionMinSize = 4.f;     // islands smaller than this (in cells squared, rooted) are dropped
+  float agentMaxClimb = 0.45f;  // highest step walked up
+  float agentMaxSlope = 45.f;   // degrees
+  float cellSize = 0.2f;        // horizontal voxel size
+  float cellHeight = 0.1f;      // vertical voxel size
+  float regionMinSize = 4.f;    // islands smaller than this (in cells squared, rooted) are dropped
   float regionMergeSize = 20.f;
   float edgeMaxLength = 12.f;
   float edgeMaxError = 1.3f;

@@ -28,7 +28,9 @@ NavMeshAgent::~NavMeshAgent() {
   if (world_) world_->Unregister(this);
 }
 
-NavMesh* NavMeshAgent::Mesh() const { return world_ ? world_->navMesh() : nullptr; }
+NavMesh* NavMeshAgent::Mesh() const {
+  return world_ ? world_->navMesh() : nullptr;
+}
 
 void NavMeshAgent::OnEnable() {
   world_ = &engine().Service<NavWorld>();
@@ -53,7 +55,7 @@ bool NavMeshAgent::PlaceAt(const Vec3& meshPosition) {
   hasPath_ = false;
   remaining_ = 0.f;
   NavMesh* mesh = Mesh();
-  if (!mesh) {
+  if (!mesh || !Finite(meshPosition)) {
     onMesh_ = false;
     return false;
   }
@@ -86,8 +88,8 @@ bool NavMeshAgent::ComputePath(const Vec3& target) {
   dtPolyRef polys[kMaxPathPolys];
   int count = 0;
   const dtPolyRef startRef = path_->corridor.getFirstPoly();
-  if (dtStatusFailed(m.query->findPath(startRef, endRef, path_->corridor.getPos(), endPos, &m.filter, polys, &count,
-                                       kMaxPathPolys)) ||
+  if (dtStatusFailed(m.query->findPath(startRef, endRef, path_->corridor.getPos(), endPos, &m.filter, polys,
+                                       &count, kMaxPathPolys)) ||
       count == 0) {
     return false;
   }
@@ -137,7 +139,7 @@ void NavMeshAgent::WriteTransform() {
 }
 
 bool NavMeshAgent::SetDestination(const Vec3& target) {
-  if (!isActiveAndEnabled() || !world_ || !Mesh()) return false;
+  if (!isActiveAndEnabled() || !world_ || !Mesh() || !Finite(target)) return false;
   // Catch up with a mesh change or a move by other code first, so the path starts where the object is.
   const bool moved = engine::Distance(transform().position(), lastWritten_) > kMovedEpsilon;
   if (generation_ != world_->meshGeneration() || !onMesh_ || moved) {
@@ -157,7 +159,7 @@ void NavMeshAgent::ResetPath() {
 }
 
 bool NavMeshAgent::Warp(const Vec3& position) {
-  if (!world_ || !Mesh()) return false;
+  if (!world_ || !Mesh() || !Finite(position)) return false;
   generation_ = world_->meshGeneration();
   velocity_ = engine::vec3::zero;
   return PlaceAt(position);
@@ -227,7 +229,8 @@ void NavMeshAgent::Step(float deltaTime) {
       engine::Transform& t = transform();
       const Vec3 e = t.eulerAngles();
       const float wanted = std::atan2(flat.x, flat.z) * engine::kRad2Deg;
-      const float turn = std::clamp(engine::DeltaAngle(e.y, wanted), -angularSpeed * deltaTime, angularSpeed * deltaTime);
+      const float turn =
+          std::clamp(engine::DeltaAngle(e.y, wanted), -angularSpeed * deltaTime, angularSpeed * deltaTime);
       t.setEulerAngles(Vec3(e.x, e.y + turn, e.z));
     }
   }

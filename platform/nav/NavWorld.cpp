@@ -17,7 +17,9 @@ NavWorld::~NavWorld() {
   for (NavMeshAgent* a : agents_) a->world_ = nullptr;
 }
 
-NavWorld& NavWorld::Current() { return engine::Engine::Current().Service<NavWorld>(); }
+NavWorld& NavWorld::Current() {
+  return engine::Engine::Current().Service<NavWorld>();
+}
 
 void NavWorld::SetNavMesh(std::shared_ptr<NavMesh> mesh) {
   mesh_ = std::move(mesh);
@@ -50,6 +52,8 @@ bool SamplePosition(const Vec3& source, float maxDistance, NavMeshHit& hit) {
   return NavWorld::Current().SamplePosition(source, maxDistance, hit);
 }
 
-NavPath CalculatePath(const Vec3& from, const Vec3& to) { return NavWorld::Current().CalculatePath(from, to); }
+NavPath CalculatePath(const Vec3& from, const Vec3& to) {
+  return NavWorld::Current().CalculatePath(from, to);
+}
 
 }  // namespace nav

@@ -26,7 +26,8 @@ TEST(BotWeaponCatalogue, ShippedTableArmsTheTenModels) {
 }
 
 TEST(BotWeaponCatalogue, MalformedTablesAreReported) {
-  const std::string entry = R"({"index": 0, "name": "A", "damage": 10, "bulletClip": 5, "attackRate": 0.2, "fireSound": "x"})";
+  const std::string entry =
+      R"({"index": 0, "name": "A", "damage": 10, "bulletClip": 5, "attackRate": 0.2, "fireSound": "x"})";
   auto tableOf = [&](const std::string& first, int copies) {
     std::string s = R"({"botWeapons": [)" + first;
     for (int i = 1; i < copies; ++i) {
@@ -42,11 +43,17 @@ TEST(BotWeaponCatalogue, MalformedTablesAreReported) {
   };
   const Case cases[] = {
       {tableOf(entry, 9), "b.json: botWeapons: must hold the 10 bot weapons"},
-      {tableOf(R"({"index": 0, "name": "A", "damage": 10, "bulletClip": 5, "attackRate": 0, "fireSound": "x"})", 10),
+      {tableOf(
+           R"({"index": 0, "name": "A", "damage": 10, "bulletClip": 5, "attackRate": 0, "fireSound": "x"})",
+           10),
        "b.json: botWeapons[0].attackRate: must be between 0.01 and 10"},
-      {tableOf(R"({"index": 0, "name": "A", "damage": 10, "bulletClip": 0, "attackRate": 0.2, "fireSound": "x"})", 10),
+      {tableOf(
+           R"({"index": 0, "name": "A", "damage": 10, "bulletClip": 0, "attackRate": 0.2, "fireSound": "x"})",
+           10),
        "b.json: botWeapons[0].bulletClip: must be between 1 and 1000"},
-      {tableOf(R"({"index": 4, "name": "A", "damage": 10, "bulletClip": 5, "attackRate": 0.2, "fireSound": "x"})", 10),
+      {tableOf(
+           R"({"index": 4, "name": "A", "damage": 10, "bulletClip": 5, "attackRate": 0.2, "fireSound": "x"})",
+           10),
        "b.json: botWeapons[0].index: must be 0"},
   };
   EXPECT_NO_THROW(BotWeaponCatalogue::Parse(tableOf(entry, 10), "b.json"));

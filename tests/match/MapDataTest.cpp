@@ -78,8 +78,12 @@ TEST(MapData, MalformedFilesAreReportedByFileAndField) {
       {[](json& j) { j.erase("MapName"); }, "m.json: MapName: is missing"},
       {[](json& j) { j["MapName"] = ""; }, "m.json: MapName: must be 1 to 64 characters long"},
       {[](json& j) { j["buildIndex"] = 1; }, "m.json: buildIndex: must be between 2 and 999"},
-      {[](json& j) { j["modes"] = json::array({"CTF"}); }, "m.json: modes[0]: must be one of \"TDM\", \"FFA\", \"Offline\""},
-      {[](json& j) { j["modes"] = json::array({"TDM", "TDM"}); }, "m.json: modes[1]: \"TDM\" is listed twice"},
+      {[](json& j) { j["modes"] = json::array({"CTF"}); },
+       "m.json: modes[0]: must be one of \"TDM\", \"FFA\", \"Offline\""},
+      {[](json& j) {
+         j["modes"] = json::array({"TDM", "TDM"});
+       },
+       "m.json: modes[1]: \"TDM\" is listed twice"},
       {[](json& j) { j["modes"] = json::array(); }, "m.json: modes: must name at least one mode"},
       {[](json& j) { j["spawnPointsB"] = json::array(); },
        "m.json: spawnPointsB: \"TDM\" needs at least one spawn point for team B"},
@@ -88,35 +92,56 @@ TEST(MapData, MalformedFilesAreReportedByFileAndField) {
          j["spawnPointsB"] = json::array();
        },
        "m.json: spawnPointsA: \"FFA\" needs at least two spawn points in all"},
-      {[](json& j) { j["spawnPointsA"] = json::array(); for (int i = 0; i < 17; ++i) j["spawnPointsA"].push_back({{"position", {0, 0, 0}}}); },
+      {[](json& j) {
+         j["spawnPointsA"] = json::array();
+         for (int i = 0; i < 17; ++i) j["spawnPointsA"].push_back({{"position", {0, 0, 0}}});
+       },
        "m.json: spawnPointsA: holds more than 16 spawn points"},
-      {[](json& j) { j["spawnPointsA"][0]["position"] = {0, 0}; }, "m.json: spawnPointsA[0].position: must be [x, y, z]"},
-      {[](json& j) { j["spawnPointsA"][0]["position"] = {0, 1e6, 0}; },
+      {[](json& j) {
+         j["spawnPointsA"][0]["position"] = {0, 0};
+       },
+       "m.json: spawnPointsA[0].position: must be [x, y, z]"},
+      {[](json& j) {
+         j["spawnPointsA"][0]["position"] = {0, 1e6, 0};
+       },
        "m.json: spawnPointsA[0].position: must lie within 10000 of the origin"},
-      {[](json& j) { j["welcomeCamera"]["rotation"] = {720, 0, 0}; },
+      {[](json& j) {
+         j["welcomeCamera"]["rotation"] = {720, 0, 0};
+       },
        "m.json: welcomeCamera.rotation: angles must be between -360 and 360 degrees"},
       {[](json& j) { j.erase("geometry"); }, "m.json: geometry: is missing"},
       {[](json& j) { j["geometry"][0]["mesh"] = j["geometry"][1]["mesh"]; },
        "m.json: geometry[0]: needs exactly one of \"box\" and \"mesh\""},
-      {[](json& j) { j["geometry"][0]["box"]["size"] = {20, -1, 20}; },
+      {[](json& j) {
+         j["geometry"][0]["box"]["size"] = {20, -1, 20};
+       },
        "m.json: geometry[0].box.size: must be positive in x, y and z"},
-      {[](json& j) { j["geometry"][0]["tag"] = "Metl"; }, "m.json: geometry[0].tag: must be one of \"Untagged\""},
-      {[](json& j) { j["geometry"][0]["layer"] = 40; }, "m.json: geometry[0].layer: must be between 0 and 31"},
+      {[](json& j) { j["geometry"][0]["tag"] = "Metl"; },
+       "m.json: geometry[0].tag: must be one of \"Untagged\""},
+      {[](json& j) { j["geometry"][0]["layer"] = 40; },
+       "m.json: geometry[0].layer: must be between 0 and 31"},
       {[](json& j) { j["geometry"][0]["navigaton"] = false; },
        "m.json: geometry[0]: has an unknown member \"navigaton\""},
-      {[](json& j) { j["geometry"][1]["mesh"]["triangles"] = {0, 1, 3}; },
+      {[](json& j) {
+         j["geometry"][1]["mesh"]["triangles"] = {0, 1, 3};
+       },
        "m.json: geometry[1].mesh.triangles[2]: must be between 0 and 2"},
-      {[](json& j) { j["geometry"][1]["mesh"]["triangles"] = {0, 1}; },
+      {[](json& j) {
+         j["geometry"][1]["mesh"]["triangles"] = {0, 1};
+       },
        "m.json: geometry[1].mesh.triangles: must hold vertex indices in threes"},
       {[](json& j) { j["ladders"][0].erase("size"); }, "m.json: ladders[0].size: is missing"},
-      {[](json& j) { j["objects"][0]["kind"] = "Door"; }, "m.json: objects[0].kind: \"Door\" is not a known kind of object"},
+      {[](json& j) { j["objects"][0]["kind"] = "Door"; },
+       "m.json: objects[0].kind: \"Door\" is not a known kind of object"},
       {[](json& j) { j["objects"][1]["fields"].erase("checkpointID"); },
        "m.json: objects[1].fields.checkpointID: is missing"},
       {[](json& j) { j["objects"][1]["fields"]["checkpointID"] = 100; },
        "m.json: objects[1].fields.checkpointID: must be between 0 and 99"},
-      {[](json& j) { j["objects"][1]["fields"] = json::array(); }, "m.json: objects[1].fields: must be an object"},
+      {[](json& j) { j["objects"][1]["fields"] = json::array(); },
+       "m.json: objects[1].fields: must be an object"},
       {[](json& j) { j["objects"].erase(0); }, "m.json: objects: has checkpoints but no CheckpointManager"},
-      {[](json& j) { j["objects"].push_back(j["objects"][0]); }, "m.json: objects: holds more than one CheckpointManager"},
+      {[](json& j) { j["objects"].push_back(j["objects"][0]); },
+       "m.json: objects: holds more than one CheckpointManager"},
       {[](json& j) { j["objects"].push_back(j["objects"][1]); },
        "m.json: objects[2].fields.checkpointID: checkpoint 0 appears twice"},
       {[](json& j) { j["objects"][1]["fields"]["checkpointID"] = 1; },
@@ -129,8 +154,8 @@ TEST(MapData, MalformedFilesAreReportedByFileAndField) {
     json j = ValidMap();
     cases[i].breakIt(j);
     const std::string err = ErrorOf(j);
-    EXPECT_NE(err.find(cases[i].message), std::string::npos) << "case " << i << "\n got: " << err
-                                                              << "\nwanted: " << cases[i].message;
+    EXPECT_NE(err.find(cases[i].message), std::string::npos)
+        << "case " << i << "\n got: " << err << "\nwanted: " << cases[i].message;
   }
   EXPECT_THROW(MapData::Parse("{", "m.json"), engine::DataError);
 }
@@ -139,7 +164,9 @@ TEST(MapData, CampaignLevelsNeedTheirCheckpointsAndAnEnd) {
   json j = ValidMap();
   j["modes"] = json::array({"Offline"});
   for (int id = 1; id <= 2; ++id) {
-    j["objects"].push_back({{"kind", "Checkpoint"}, {"position", {0, 0, id}}, {"fields", {{"checkpointID", id}, {"size", {2, 2, 2}}}}});
+    j["objects"].push_back({{"kind", "Checkpoint"},
+                            {"position", {0, 0, id}},
+                            {"fields", {{"checkpointID", id}, {"size", {2, 2, 2}}}}});
   }
   EXPECT_NE(ErrorOf(j).find("a campaign level needs an end point"), std::string::npos) << ErrorOf(j);
   j["objects"].push_back({{"kind", "Checkpoint"}, {"fields", {{"checkpointID", 3}, {"endGamePoint", true}}}});

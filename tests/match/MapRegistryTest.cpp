@@ -19,7 +19,10 @@ std::string MapText(const std::string& name, int buildIndex) {
 
 class TempFolder {
  public:
-  TempFolder() : path_(fs::temp_directory_path() / ("maps-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+  TempFolder()
+      : path_(fs::temp_directory_path() /
+              ("maps-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::remove_all(path_);
     fs::create_directories(path_);
   }
@@ -129,4 +132,26 @@ TEST(MapRegistry, ClashesAndEmptyFoldersAreReported) {
     EXPECT_NE(ErrorOf(f.path()).find("c.json: is not valid JSON"), std::string::npos);
   }
   EXPECT_NE(ErrorOf("/nonexistent/maps").find("cannot be listed"), std::string::npos);
+}
+
+TEST(MapNavMesh, MeshGeometryIsWalkable) {
+  // Harbor's loading dock (1.2 m up) is reached only by its ramp, a triangle mesh.
+  const MapData* harbor = MapRegistry::Shipped().Find("Harbor");
+  ASSERT_TRUE(harbor);
+  auto mesh = MapNavMesh::Build(*harbor);
+  ASSERT_TRUE(mesh);
+  nav::NavMeshHit top;
+  ASSERT_TRUE(mesh->SamplePosition({23.f, 1.2f, 3.f}, 0.5f, top));
+  EXPECT_NEAR(top.position.y, 1.2f, 0.2f);
+  const nav::NavPath path = mesh->CalculatePath({10.f, 0.f, 0.f}, top.position);
+  EXPECT_EQ(path.status, nav::PathStatus::Complete);
+
+  MapData withoutRamp = *harbor;
+  withoutRamp.geometry.erase(
+      std::remove_if(withoutRamp.geometry.begin(), withoutRamp.geometry.end(),
+                     [](const MapGeometry& g) { return g.shape == MapGeometry::Shape::Mesh; }),
+      withoutRamp.geometry.end());
+  auto flat = MapNavMesh::Build(withoutRamp);
+  ASSERT_TRUE(flat);
+  EXPECT_EQ(flat->CalculatePath({10.f, 0.f, 0.f}, top.position).status, nav::PathStatus::Partial);
 }

@@ -31,9 +31,9 @@ std::string ErrorOf(const json& j) {
 
 TEST(WeaponCatalogue, ShippedCatalogueFollowsTheIndexBands) {
   const WeaponCatalogue& c = WeaponCatalogue::Shipped();
-  const char* names[] = {"Glock", "USP",   "P228", "DesertEagle", "Five_Seven", "Mac10",    "TMP",
-                         "MP5",   "UMP",   "P90",  "Famas",       "Galil",      "AK47",     "m4A1",
-                         "SG552", "SawedOff", "Nova", "M4",       "M1_Garand",  "AWP",      "Barret"};
+  const char* names[] = {"Glock", "USP",      "P228", "DesertEagle", "Five_Seven", "Mac10", "TMP",
+                         "MP5",   "UMP",      "P90",  "Famas",       "Galil",      "AK47",  "m4A1",
+                         "SG552", "SawedOff", "Nova", "M4",          "M1_Garand",  "AWP",   "Barret"};
   ASSERT_GE(c.weapons().size(), 22u);  // 21 arsenal weapons and at least one special
   ASSERT_EQ(c.gunPrices().size(), 21u);
   ASSERT_EQ(c.weaponSets().size(), c.weapons().size());
@@ -87,10 +87,12 @@ TEST(WeaponCatalogue, MalformedCataloguesAreReportedByField) {
   };
   const std::vector<Case> cases = {
       {[](json& j) { j["weapons"].erase(20); }, "w.json: weapons: must hold the 21 arsenal weapons"},
-      {[](json& j) { j["weapons"][3]["fireRate"] = 0; }, "w.json: weapons[3].fireRate: must be between 0.01 and 10"},
+      {[](json& j) { j["weapons"][3]["fireRate"] = 0; },
+       "w.json: weapons[3].fireRate: must be between 0.01 and 10"},
       {[](json& j) { j["weapons"][3]["weaponSet"]["fireRate"] = 0; },
        "w.json: weapons[3].weaponSet.fireRate: must be between 0.01 and 10"},
-      {[](json& j) { j["weapons"][7]["upgradeCost"].erase(49); }, "w.json: weapons[7].upgradeCost: must hold 50 entries"},
+      {[](json& j) { j["weapons"][7]["upgradeCost"].erase(49); },
+       "w.json: weapons[7].upgradeCost: must hold 50 entries"},
       {[](json& j) { j["weapons"][7]["upgradeChance"][4] = 101; },
        "w.json: weapons[7].upgradeChance[4]: must be between 0 and 100"},
       {[](json& j) { j["weapons"][7]["upgradeDamage"][0] = -1; },
@@ -100,8 +102,10 @@ TEST(WeaponCatalogue, MalformedCataloguesAreReportedByField) {
        "w.json: weapons[6].category: weapon 6 belongs to the \"smg\" band"},
       {[](json& j) { j["weapons"][15]["weaponSet"]["fireType"] = "MachineGun"; },
        "w.json: weapons[15].weaponSet.fireType: a shotgun fires as \"Shotgun\""},
-      {[](json& j) { j["weapons"][0]["skills"] = {"flySkill"}; }, "w.json: weapons[0].skills[0]: must be one of"},
-      {[](json& j) { j["weapons"][1]["name"] = "Glock"; }, "w.json: weapons[1].name: \"Glock\" is used by another weapon"},
+      {[](json& j) { j["weapons"][0]["skills"] = {"flySkill"}; },
+       "w.json: weapons[0].skills[0]: must be one of"},
+      {[](json& j) { j["weapons"][1]["name"] = "Glock"; },
+       "w.json: weapons[1].name: \"Glock\" is used by another weapon"},
       {[](json& j) { j["weapons"][9]["weaponSet"]["bulletsPerClip"] = 0; },
        "w.json: weapons[9].weaponSet.bulletsPerClip: must be between 1 and 1000"},
       {[](json& j) { j["weapons"][9]["weaponSet"]["aimFOV"] = 90; },
@@ -110,20 +114,23 @@ TEST(WeaponCatalogue, MalformedCataloguesAreReportedByField) {
        "w.json: weapons[9].weaponSet.aimType: must be one of"},
       {[](json& j) { j["weapons"][4].erase("price"); }, "w.json: weapons[4].price: is missing"},
       {[](json& j) { j["weapons"][0]["dmg"] = 3; }, "w.json: weapons[0]: has an unknown member \"dmg\""},
-      {[](json& j) { j["specialWeapons"] = json::array(); }, "w.json: specialWeapons: must hold 1 to 10 special weapons"},
+      {[](json& j) { j["specialWeapons"] = json::array(); },
+       "w.json: specialWeapons: must hold 1 to 10 special weapons"},
       {[](json& j) { j["specialWeapons"][0]["index"] = 20; }, "w.json: specialWeapons[0].index: must be 21"},
-      {[](json& j) { j["armor"]["upgradeChance"][0] = 3; }, "w.json: armor.upgradeChance[0]: must be between 1 and 2"},
+      {[](json& j) { j["armor"]["upgradeChance"][0] = 3; },
+       "w.json: armor.upgradeChance[0]: must be between 1 and 2"},
       {[](json& j) { j["armor"]["upgradeChance"][5] = 90; },
        "w.json: armor.upgradeChance[5]: is unused for the armour and must be 0"},
-      {[](json& j) { j["armor"]["upgradeDamage"].erase(0); }, "w.json: armor.upgradeDamage: must hold 50 entries"},
+      {[](json& j) { j["armor"]["upgradeDamage"].erase(0); },
+       "w.json: armor.upgradeDamage: must hold 50 entries"},
   };
   ASSERT_EQ(ErrorOf(ShippedJson()), "");
   for (std::size_t i = 0; i < cases.size(); ++i) {
     json j = ShippedJson();
     cases[i].breakIt(j);
     const std::string err = ErrorOf(j);
-    EXPECT_NE(err.find(cases[i].message), std::string::npos) << "case " << i << "\n got: " << err
-                                                              << "\nwanted: " << cases[i].message;
+    EXPECT_NE(err.find(cases[i].message), std::string::npos)
+        << "case " << i << "\n got: " << err << "\nwanted: " << cases[i].message;
   }
 }
 

@@ -5,6 +5,8 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <cmath>
+
 #include "platform/nav/NavMesh.h"
 
 namespace nav {
@@ -19,7 +21,10 @@ struct NavMesh::Impl {
   dtNavMeshQuery* query = nullptr;
   dtQueryFilter filter;
 
-  Impl() { filter.setIncludeFlags(kWalkFlag); filter.setExcludeFlags(0); }
+  Impl() {
+    filter.setIncludeFlags(kWalkFlag);
+    filter.setExcludeFlags(0);
+  }
   ~Impl() {
     dtFreeNavMeshQuery(query);
     dtFreeNavMesh(mesh);
@@ -33,6 +38,12 @@ inline void ToDt(const Vec3& v, float* out) {
   out[1] = v.y;
   out[2] = v.z;
 }
-inline Vec3 FromDt(const float* p) { return Vec3(p[0], p[1], p[2]); }
+inline Vec3 FromDt(const float* p) {
+  return Vec3(p[0], p[1], p[2]);
+}
+// Detour's searches assume finite input; a NaN from elsewhere must not reach them.
+inline bool Finite(const Vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace nav

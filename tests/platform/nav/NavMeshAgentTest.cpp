@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/engine/Engine.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavWorld.h"
@@ -103,6 +105,9 @@ TEST_F(AgentFixture, RefusesDestinationsItCannotUse) {
   EXPECT_TRUE(agent->hasPath());
   EXPECT_NEAR(agent->destination().z, 8.f, 1e-4f);
 
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_FALSE(agent->SetDestination({nan, 0.f, 0.f}));
+  EXPECT_FALSE(agent->Warp({0.f, nan, 0.f}));
   ASSERT_TRUE(agent->SetDestination({30.f, 0.f, 0.f}));  // the island: as near as it can get
   EXPECT_EQ(agent->pathStatus(), PathStatus::Partial);
 

@@ -56,13 +56,13 @@ TEST(NavMesh, SamplingFindsOnlyPointsWithinTheDistance) {
     bool found;
   };
   const Case cases[] = {
-      {{3.f, 0.5f, 3.f}, 1.f, true},     // just above the floor
-      {{3.f, 5.f, 3.f}, 1.f, false},     // too high above it
-      {{3.f, 5.f, 3.f}, 6.f, true},      // within reach of a larger radius
-      {{50.f, 0.f, 50.f}, 5.f, false},   // far off the mesh
-      {{0.f, 0.f, 0.f}, 0.2f, false},    // under the wall, where nothing can stand
-      {{30.f, 0.2f, 0.f}, 0.5f, true},   // the island is mesh too, even if unreachable
-      {{3.f, 0.f, 3.f}, -1.f, false},    // a negative distance finds nothing
+      {{3.f, 0.5f, 3.f}, 1.f, true},    // just above the floor
+      {{3.f, 5.f, 3.f}, 1.f, false},    // too high above it
+      {{3.f, 5.f, 3.f}, 6.f, true},     // within reach of a larger radius
+      {{50.f, 0.f, 50.f}, 5.f, false},  // far off the mesh
+      {{0.f, 0.f, 0.f}, 0.2f, false},   // under the wall, where nothing can stand
+      {{30.f, 0.2f, 0.f}, 0.5f, true},  // the island is mesh too, even if unreachable
+      {{3.f, 0.f, 3.f}, -1.f, false},   // a negative distance finds nothing
   };
   for (const Case& c : cases) {
     NavMeshHit hit;
