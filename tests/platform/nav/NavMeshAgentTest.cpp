@@ -7,19 +7,23 @@
 #include "platform/nav/NavWorld.h"
 #include "tests/platform/nav/NavTestScene.h"
 
-using namespace nav;
+using nav::NavMeshHit;
+using nav::NavWorld;
+using nav::PathStatus;
+using Agent = nav::NavMeshAgent;
 using engine::Vec3;
 
 namespace {
 
-class AgentFixture : public ::testing::Test {
+// Named after the class under test, so its cases read NavMeshAgent.<Behaviour>.
+class NavMeshAgent : public ::testing::Test {
  protected:
-  AgentFixture() { NavWorld::Current().SetNavMesh(navtest::WalledFloorMesh()); }
+  NavMeshAgent() { NavWorld::Current().SetNavMesh(navtest::WalledFloorMesh()); }
 
-  NavMeshAgent* MakeAgent(const Vec3& at, float stopping = 0.f) {
+  Agent* MakeAgent(const Vec3& at, float stopping = 0.f) {
     engine::GameObject* go = engine.CreateGameObject("Bot");
     go->transform().setPosition(at);
-    auto* agent = go->AddComponent<NavMeshAgent>();
+    auto* agent = go->AddComponent<Agent>();
     agent->speed = 4.f;
     agent->acceleration = 10.f;
     agent->stoppingDistance = stopping;
@@ -27,7 +31,7 @@ class AgentFixture : public ::testing::Test {
   }
 
   // Steps 60 Hz frames until the agent rests or `seconds` pass; returns the highest speed seen.
-  float RunUntilRest(NavMeshAgent* agent, float seconds) {
+  float RunUntilRest(Agent* agent, float seconds) {
     float top = 0.f;
     for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) {
       engine.Step(1.f / 60.f);
@@ -44,8 +48,8 @@ class AgentFixture : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(AgentFixture, RemainingDistanceIsTheNewPathAtOnce) {
-  NavMeshAgent* agent = MakeAgent({-5.f, 0.f, 0.f}, 1.f);
+TEST_F(NavMeshAgent, RemainingDistanceIsTheNewPathAtOnce) {
+  Agent* agent = MakeAgent({-5.f, 0.f, 0.f}, 1.f);
   engine.Step(1.f / 60.f);
   ASSERT_TRUE(agent->isOnNavMesh());
   EXPECT_EQ(agent->remainingDistance(), 0.f);
@@ -59,8 +63,8 @@ TEST_F(AgentFixture, RemainingDistanceIsTheNewPathAtOnce) {
   EXPECT_GT(agent->remainingDistance(), agent->stoppingDistance);  // not read as an arrival
 }
 
-TEST_F(AgentFixture, WalksAroundTheWallAndStopsAtItsStoppingDistance) {
-  NavMeshAgent* agent = MakeAgent({-5.f, 0.f, 0.f}, 1.5f);
+TEST_F(NavMeshAgent, WalksAroundTheWallAndStopsAtItsStoppingDistance) {
+  Agent* agent = MakeAgent({-5.f, 0.f, 0.f}, 1.5f);
   engine.Step(1.f / 60.f);
   ASSERT_TRUE(agent->SetDestination({5.f, 0.f, 0.f}));
   const float top = RunUntilRest(agent, 15.f);
@@ -76,8 +80,8 @@ TEST_F(AgentFixture, WalksAroundTheWallAndStopsAtItsStoppingDistance) {
   EXPECT_GT(agent->transform().forward().x, 0.5f);
 }
 
-TEST_F(AgentFixture, ArrivesAtTheDestinationWithoutStoppingDistance) {
-  NavMeshAgent* agent = MakeAgent({-3.f, 0.f, 8.f});
+TEST_F(NavMeshAgent, ArrivesAtTheDestinationWithoutStoppingDistance) {
+  Agent* agent = MakeAgent({-3.f, 0.f, 8.f});
   agent->baseOffset = 1.f;
   engine.Step(1.f / 60.f);
   ASSERT_TRUE(agent->SetDestination({3.f, 0.f, 8.f}));
@@ -88,8 +92,8 @@ TEST_F(AgentFixture, ArrivesAtTheDestinationWithoutStoppingDistance) {
   EXPECT_NEAR(p.y, 1.f, 0.15f);  // stands on the floor, its object baseOffset above
 }
 
-TEST_F(AgentFixture, AlreadyWithinStoppingDistanceDoesNotMove) {
-  NavMeshAgent* agent = MakeAgent({-5.f, 0.f, 8.f}, 2.f);
+TEST_F(NavMeshAgent, AlreadyWithinStoppingDistanceDoesNotMove) {
+  Agent* agent = MakeAgent({-5.f, 0.f, 8.f}, 2.f);
   engine.Step(1.f / 60.f);
   ASSERT_TRUE(agent->SetDestination({-4.f, 0.f, 8.f}));
   EXPECT_LT(agent->remainingDistance(), agent->stoppingDistance);
@@ -97,8 +101,8 @@ TEST_F(AgentFixture, AlreadyWithinStoppingDistanceDoesNotMove) {
   EXPECT_NEAR(agent->transform().position().x, -5.f, 0.01f);
 }
 
-TEST_F(AgentFixture, RefusesDestinationsItCannotUse) {
-  NavMeshAgent* agent = MakeAgent({-5.f, 0.f, 0.f});
+TEST_F(NavMeshAgent, RefusesDestinationsItCannotUse) {
+  Agent* agent = MakeAgent({-5.f, 0.f, 0.f});
   engine.Step(1.f / 60.f);
   ASSERT_TRUE(agent->SetDestination({-5.f, 0.f, 8.f}));
   EXPECT_FALSE(agent->SetDestination({60.f, 0.f, 60.f}));  // no mesh there: the old path stays
@@ -116,8 +120,8 @@ TEST_F(AgentFixture, RefusesDestinationsItCannotUse) {
   EXPECT_FALSE(agent->hasPath());
 }
 
-TEST_F(AgentFixture, ResetPathStopsAndIsStoppedBrakesOnThePath) {
-  NavMeshAgent* agent = MakeAgent({-8.f, 0.f, 8.f});
+TEST_F(NavMeshAgent, ResetPathStopsAndIsStoppedBrakesOnThePath) {
+  Agent* agent = MakeAgent({-8.f, 0.f, 8.f});
   engine.Step(1.f / 60.f);
   ASSERT_TRUE(agent->SetDestination({8.f, 0.f, 8.f}));
   engine.StepFrames(30, 1.f / 60.f);
@@ -138,8 +142,8 @@ TEST_F(AgentFixture, ResetPathStopsAndIsStoppedBrakesOnThePath) {
   EXPECT_NEAR(agent->transform().position().x, at, 1e-4f);
 }
 
-TEST_F(AgentFixture, WarpAndOutsideMovesPlaceTheAgentOnTheMesh) {
-  NavMeshAgent* agent = MakeAgent({-5.f, 0.f, 0.f});
+TEST_F(NavMeshAgent, WarpAndOutsideMovesPlaceTheAgentOnTheMesh) {
+  Agent* agent = MakeAgent({-5.f, 0.f, 0.f});
   engine.Step(1.f / 60.f);
   ASSERT_TRUE(agent->SetDestination({5.f, 0.f, 8.f}));
   ASSERT_TRUE(agent->Warp({-8.f, 0.3f, -8.f}));
@@ -155,24 +159,24 @@ TEST_F(AgentFixture, WarpAndOutsideMovesPlaceTheAgentOnTheMesh) {
   EXPECT_NEAR(agent->remainingDistance(), 13.f, 0.2f);
 }
 
-TEST_F(AgentFixture, WaitsForAMeshAndFollowsAReplacedOne) {
+TEST_F(NavMeshAgent, WaitsForAMeshAndFollowsAReplacedOne) {
   NavWorld::Current().ClearNavMesh();
-  NavMeshAgent* agent = MakeAgent({-5.f, 0.f, 0.f});
+  Agent* agent = MakeAgent({-5.f, 0.f, 0.f});
   engine.Step(1.f / 60.f);
   EXPECT_FALSE(agent->isOnNavMesh());
   EXPECT_FALSE(agent->SetDestination({5.f, 0.f, 0.f}));
   NavMeshHit hit;
-  EXPECT_FALSE(SamplePosition({0.f, 0.f, 5.f}, 1.f, hit));
+  EXPECT_FALSE(nav::SamplePosition({0.f, 0.f, 5.f}, 1.f, hit));
 
   NavWorld::Current().SetNavMesh(navtest::WalledFloorMesh());
   engine.Step(1.f / 60.f);
   EXPECT_TRUE(agent->isOnNavMesh());
   EXPECT_TRUE(agent->SetDestination({5.f, 0.f, 0.f}));
-  EXPECT_TRUE(SamplePosition({0.f, 0.f, 8.f}, 1.f, hit));
+  EXPECT_TRUE(nav::SamplePosition({0.f, 0.f, 8.f}, 1.f, hit));
 }
 
-TEST_F(AgentFixture, InactiveAgentsStandStill) {
-  NavMeshAgent* agent = MakeAgent({-5.f, 0.f, 8.f});
+TEST_F(NavMeshAgent, InactiveAgentsStandStill) {
+  Agent* agent = MakeAgent({-5.f, 0.f, 8.f});
   engine.Step(1.f / 60.f);
   ASSERT_TRUE(agent->SetDestination({5.f, 0.f, 8.f}));
   agent->gameObject().SetActive(false);
