@@ -1,0 +1,74 @@
+// The soldier's weapon manager and its weapon record.
+//
+// Built now: the record `PlayerWeapons::WeaponSet` with its enumerations (the catalogue fills one per
+// weapon, see WeaponCatalogue), and the manager's plain fields. Not built yet: the manager's behaviour
+// (set-up, slot switching, the owner's frame step, the weapon bob, the remote mirror) and its links to
+// cameras, audio sources and effect templates; they come with the soldier's weapons. Until then the
+// component holds its lists and does nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+
+class FPSWeapon;
+
+namespace engine {
+class Transform;
+}
+
+class PlayerWeapons : public engine::Component {
+ public:
+  enum class FireType { MachineGun = 0, Pistol = 1, Shotgun = 2, SniperRifle = 3, Knife = 4 };
+  enum class AimType { None = 0, CameraOnly = 1, CameraAndIronsights = 2 };
+
+  // The settings' default field of view; it never changes at run time.
+  static constexpr float kDefaultFOV = 60.f;
+
+  // One weapon of a soldier. The guns write their live magazine and reserve counts back into it.
+  struct WeaponSet {
+    engine::Ref<FPSWeapon> firstPersonWeapon;
+    engine::Ref<FPSWeapon> thirdPersonWeapon;  // may be absent
+    int gunID = 0;                             // kill-feed weapon icon number
+    int weaponCost = 0;                        // in-match price
+    int sniper = 0;                            // non-zero: auto-fire uses the sniper slider
+    FireType fireType = FireType::MachineGun;
+    float timeToDeploy = 1.f;
+    float reloadTime = 1.f;
+    float fireRate = 0.05f;  // seconds between shots
+    int bulletsPerClip = 30;
+    int reserveBullets = 150;
+    int headDamage = 0;  // shown by the buy menu
+    int torsoDamage = 0;
+    int limbsDamage = 0;
+    std::string fireSound;  // clip names
+    std::string reloadSound;
+    std::string takeInSound;
+    AimType aimType = AimType::None;
+    float aimFOV = kDefaultFOV;
+    engine::Transform* aimObject = nullptr;  // marks the sight
+    std::string scopeTexture;                // sprite name; with CameraOnly the aim is a sniper scope
+  };
+
+  std::vector<WeaponSet> primaryWeapons;
+  std::vector<WeaponSet> secondaryWeapons;
+  std::vector<WeaponSet> specialWeapons;
+  // All entries in weapon-index order: secondary, then primary, then special (filled by the set-up).
+  std::vector<WeaponSet*> totalWeapons;
+  int selectedPrimary = 0;
+  int selectedSecondary = 0;
+  int selectedSpecial = 0;
+  engine::Vec3 defaultSwayPosition{0.f};
+  float bobbingSpeed = 0.0135f;
+  float bobbingAmount = 0.0175f;
+  float timer = 0.f;
+  float currentBobbingSpeed = 0.f;
+  engine::Ref<FPSWeapon> currentSelectedWeapon;
+  int globalWeaponIndex = -1;
+  bool isFiring = false;
+  bool isAimed = false;
+  int previousWeaponIndex = 0;
+};
