@@ -49,7 +49,6 @@ bool ValidUtf8(const std::uint8_t* s, std::size_t n) {
 // ---- writer -------------------------------------------------------------------------------------------
 class Writer {
  public:
-  static constexpr bool kReading = false;
   Bytes out;
   std::string error;
 
@@ -125,7 +124,6 @@ class Writer {
 // ---- reader -------------------------------------------------------------------------------------------
 class Reader {
  public:
-  static constexpr bool kReading = true;
   Reader(const std::uint8_t* p, std::size_t n) : p_(p), n_(n) {}
   std::string error;
 
