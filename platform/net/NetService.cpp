@@ -128,8 +128,7 @@ void NetService::SetNickname(const std::string& name) {
 
 void NetService::TestDropConnection() {
   if (!transport_) return;
-  transport_->Close();
-  transport_.reset();
+  ResetConnection();
   const bool wasConnecting = state_ == ConnectionState::Connecting || state_ == ConnectionState::Initialising;
   state_ = ConnectionState::Disconnected;
   inbox_.push_back(wasConnecting ? LocalEvent::ConnectFailed : LocalEvent::ConnectionLost);
@@ -190,7 +189,7 @@ void NetService::Pump() {
       inbox_.push_back(std::move(*d.message));
     }
     if (transport_->lost()) {
-      transport_.reset();
+      ResetConnection();
       const bool wasConnecting = state_ != ConnectionState::Connected;
       state_ = ConnectionState::Disconnected;
       inbox_.push_back(wasConnecting ? LocalEvent::ConnectFailed : LocalEvent::ConnectionLost);
@@ -240,13 +239,12 @@ void NetService::HandleLocal(LocalEvent e) {
       ForEachCallback([](NetCallbacks& c) { c.OnDisconnected(); });
       break;
     case LocalEvent::ConnectFailed:
-      ResetConnection();
+      // The connection was reset when the failure was found; a new attempt may be running already.
       events_.connectFailed.Invoke();
       ForEachCallback([](NetCallbacks& c) { c.OnConnectFailed(); });
       break;
     case LocalEvent::ConnectionLost:
       // A lost connection reaches the game as leaving the room, then as the disconnect.
-      ResetConnection();
       if (inRoom_) {
         LeaveLocally();
         events_.leftRoom.Invoke();
