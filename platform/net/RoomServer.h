@@ -1,0 +1,156 @@
+// The room server: lobbies, rooms, players, properties, relayed calls and streams, the room clock.
+//
+// Pure logic behind a ServerTransport; it keeps no thread of its own and is driven by whoever owns it
+// (the in-process LocalServer, the UDP server executable). Callers may rely on:
+// - Lobbies are kept apart by region and game version: a client sees and joins only the rooms of the
+//   region and version it connected with.
+// - Every relayed call, property change, creation and stream carries the sender's actor number taken
+//   from its connection, and whether the sender was the master when the server relayed it.
+// - Actor numbers count up from 1 per room, skip 99 and stay below 500000; they are never reused in
+//   a room.
+// - Master hand-over when the master leaves: the member with the next higher actor number becomes
+//   master, or the lowest one when the leaving master had the highest. This is the successor rule the
+//   game itself uses for a silent master, so both roads pick the same player.
+// - Late joiners receive, right after joining, every creation and buffered call still cached in the
+//   room, in their original order. With clean-up on leave, a leaving player's objects are destroyed on
+//   every client and its creations and buffered calls leave the cache; room objects stay.
+// - The room clock reads 10 s when the room is created and runs with the server's clock (SetTime).
+// - Malformed or unauthorised messages are dropped with a log line naming the reason; the connection
+//   goes on.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/net/Messages.h"
+#include "platform/net/Transport.h"
+
+namespace net {
+
+// The five regions clients may ask for.
+const std::vector<std::string>& KnownRegions();
+
+class RoomServer {
+ public:
+  explicit RoomServer(ServerTransport& transport);
+  ~RoomServer();
+  RoomServer(const RoomServer&) = delete;
+  RoomServer& operator=(const RoomServer&) = delete;
+
+  // The server's clock in seconds; earlier values than the current one are ignored (monotonic).
+  void SetTime(double seconds);
+  double now() const { return now_; }
+
+  void OnConnected(ConnectionId c);
+  void OnReceived(ConnectionId c, const std::uint8_t* data, std::size_t size);
+  void OnDisconnected(ConnectionId c);
+
+  // ---- inspection (tests, the server executable) ----
+  int connectionCount() const { return static_cast<int>(connections_.size()); }
+  int roomCount() const;
+  // Actor numbers of the room's members in join order; empty when there is no such room.
+  std::vector<std::int32_t> RoomMembers(const std::string& region, const std::string& version,
+                                        const std::string& room) const;
+  std::int32_t RoomMaster(const std::string& region, const std::string& version, const std::string& room) const;
+  const std::vector<std::string>& log() const { return log_; }
+  bool LogContains(const std::string& fragment) const;
+  void setLogListener(std::function<void(const std::string&)> fn) { logListener_ = std::move(fn); }
+
+  struct Stats {
+    std::uint64_t received = 0;  // messages accepted from clients
+    std::uint64_t rejected = 0;  // messages dropped as malformed or unauthorised
+    std::uint64_t sent = 0;      // messages handed to the transport (one per recipient)
+  };
+  const Stats& stats() const { return stats_; }
+
+ private:
+  struct Member {
+    ConnectionId connection = 0;
+    std::int32_t actor = 0;
+    std::string nickname;
+    Properties props;
+  };
+  struct CacheEntry {
+    std::int32_t sender = 0;    // creator or caller
+    std::int32_t viewId = 0;
+    bool creation = false;      // an InstantiateEvent; otherwise a buffered RpcEvent
+    bool roomObject = false;
+    SharedBytes bytes;
+  };
+  struct View {
+    std::int32_t owner = 0;  // 0: room object
+    std::int32_t creator = 0;
+  };
+  struct Room {
+    std::string name;
+    std::string scope;
+    RoomOptions options;
+    Properties props;
+    std::vector<Member> members;  // join order
+    std::int32_t master = 0;
+    std::int32_t nextActor = 1;
+    double createdAt = 0;
+    std::vector<CacheEntry> cache;
+    std::map<std::int32_t, View> views;
+  };
+  struct Connection {
+    bool greeted = false;
+    std::string region;
+    std::string version;
+    std::string nickname;
+    Room* room = nullptr;
+    std::int32_t actor = 0;
+  };
+
+  void Handle(ConnectionId c, Connection& conn, Message& m);
+  void OnHello(ConnectionId c, Connection& conn, msg::Hello& m);
+  void CreateRoom(ConnectionId c, Connection& conn, std::string name, const RoomOptions& options,
+                  Properties props);
+  void JoinRoom(ConnectionId c, Connection& conn, Room& room, bool created);
+  void LeaveRoom(Connection& conn);
+  void SetRoomProps(Connection& conn, Properties props);
+  void SetPlayerProps(ConnectionId c, Connection& conn, msg::SetPlayerProps& m);
+  void SetMaster(Connection& conn, std::int32_t actor);
+  void Relay(Connection& conn, msg::Rpc& m);
+  void Create(ConnectionId c, Connection& conn, msg::Instantiate& m);
+  void DestroyView(Connection& conn, std::int32_t viewId);
+  void RelayStream(Connection& conn, msg::Stream& m);
+
+  Member* FindMember(Room& room, std::int32_t actor);
+  bool MayControl(const Room& room, std::int32_t actor, std::int32_t viewId) const;
+  double RoomTime(const Room& room) const { return 10.0 + (now_ - room.createdAt); }
+  std::int32_t NextMasterAfter(const Room& room, std::int32_t leaving) const;
+  void Send(ConnectionId c, const Message& m);
+  void SendBytes(ConnectionId c, const SharedBytes& b, Delivery d = Delivery::Reliable);
+  SharedBytes EncodeShared(const Message& m);
+  void Broadcast(Room& room, const Message& m, std::int32_t except = 0, Delivery d = Delivery::Reliable);
+  void BroadcastBytes(Room& room, const SharedBytes& b, std::int32_t except, Delivery d);
+  void Reject(ConnectionId c, const std::string& why);
+  void Log(const std::string& line);
+  void MarkLobbyDirty(const std::string& scope) { dirtyScopes_.insert(scope); }
+  void FlushLobbies();
+  void SendRoomList(ConnectionId c, const std::string& scope);
+  msg::RoomList BuildRoomList(const std::string& scope) const;
+  static std::string Scope(const std::string& region, const std::string& version) {
+    return region + '\n' + version;
+  }
+
+  ServerTransport& transport_;
+  double now_ = 0;
+  std::unordered_map<ConnectionId, Connection> connections_;
+  // scope -> room name -> room
+  std::map<std::string, std::map<std::string, std::unique_ptr<Room>>> rooms_;
+  std::set<std::string> dirtyScopes_;
+  std::uint64_t roomNameCounter_ = 0;
+  std::vector<std::string> log_;
+  std::function<void(const std::string&)> logListener_;
+  Stats stats_;
+};
+
+}  // namespace net
