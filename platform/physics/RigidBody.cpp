@@ -92,7 +92,7 @@ engine::Vec3 RigidBody::angularVelocity() const {
 void RigidBody::setAngularVelocity(const engine::Vec3& w) {
   if (!detail::Finite(w)) return;
   angularVelocity_ = w;
-  if (btRigidBody* rb = world_ ? world_->impl().RigidOf(*this) : nullptr; rb && !isKinematic_) {
+  if (btRigidBody* rb = world_ ? world_->impl().RigidOf(*this) : nullptr; rb && !isKinematic_ && !freezeRotation_) {
     rb->setAngularVelocity(detail::ToBt(w));
     rb->activate(true);
   }

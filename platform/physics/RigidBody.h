@@ -48,6 +48,7 @@ class RigidBody : public engine::Component {
   void setDrag(float value);
   float angularDrag() const { return angularDrag_; }
   void setAngularDrag(float value);
+  // A frozen body never turns: torques and angular velocities set on it do nothing.
   bool freezeRotation() const { return freezeRotation_; }
   void setFreezeRotation(bool value);
 

@@ -14,6 +14,15 @@ namespace {
 constexpr int kSlideIterations = 4;
 constexpr float kTiny = 1e-6f;
 
+// Finds the surface normal under a contact: a rounded capsule meets edges with slanted contact
+// normals, but the edge of a flat ledge is flat ground to stand on.
+struct OnlyObject : btCollisionWorld::ClosestRayResultCallback {
+  OnlyObject(const btCollisionObject* o, const btVector3& from, const btVector3& to)
+      : ClosestRayResultCallback(from, to), only(o) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject == only; }
+  const btCollisionObject* only;
+};
+
 struct Attempt {
   engine::Vec3 end{0.f};
   CollisionFlags flags = CollisionFlags::None;
@@ -30,7 +39,7 @@ ControllerMoveResult WorldImpl::MoveController(ColliderProxy& self, const engine
   engine::Vec3 pos, scale;
   engine::Quat rot;
   ReadPose(t, pos, rot, scale);
-  if (scale != self.scale) {
+  if (ScaleChanged(scale, self.scale)) {
     self.scale = scale;
     ColliderChanged(*self.owner);
   }
@@ -40,8 +49,25 @@ ControllerMoveResult WorldImpl::MoveController(ColliderProxy& self, const engine
   const float off = s.contactOffset;
   const engine::Vec3 up = engine::vec3::up;
   const engine::Vec3 horizontal(motion.x, 0.f, motion.z);
+  const auto* capsule = static_cast<const btCapsuleShape*>(self.shape.get());
+  const float originBottom = origin.y - capsule->getHalfHeight() - capsule->getRadius();
 
   auto walkable = [&](const engine::Vec3& n) { return n.y >= cosLimit - 1e-4f; };
+  auto surfaceNormal = [&](const SweepHit& h, const engine::Vec3& middle) {
+    if (!h.proxy || !h.proxy->bt()) return h.normal;
+    engine::Vec3 toward(h.point.x - middle.x, 0.f, h.point.z - middle.z);
+    const float len = glm::length(toward);
+    toward = len > kTiny ? toward / len : engine::Vec3(0.f);
+    const engine::Vec3 probe = h.point + toward * 0.02f;
+    const btVector3 from = ToBt(probe + up * 0.1f);
+    const btVector3 to = ToBt(probe - up * 0.1f);
+    OnlyObject cb(h.proxy->bt(), from, to);
+    world_->rayTest(from, to, cb);
+    if (!cb.hasHit()) return h.normal;
+    const engine::Vec3 n = ToVec(cb.m_hitNormalWorld);
+    const float nl = glm::length(n);
+    return nl > kTiny ? n / nl : h.normal;
+  };
   auto touch = [](Attempt& a, const SweepHit& h, const engine::Vec3& dir, float moved) {
     a.touches.push_back({h.proxy ? engine::Ref<Collider>(h.proxy->owner) : engine::Ref<Collider>(), h.point, h.normal,
                          dir, moved});
@@ -87,10 +113,11 @@ ControllerMoveResult WorldImpl::MoveController(ColliderProxy& self, const engine
       p += dir * moved;
       if (!h.hit) break;
       const engine::Vec3 n = h.normal;
-      a.flags |= walkable(n) ? CollisionFlags::Below : (n.y < -0.1f ? CollisionFlags::Above : CollisionFlags::Sides);
+      const bool slope = walkable(n) && walkable(surfaceNormal(h, p));
+      a.flags |= slope ? CollisionFlags::Below : (n.y < -0.1f ? CollisionFlags::Above : CollisionFlags::Sides);
       touch(a, h, dir, moved);
       engine::Vec3 rest = remaining - dir * moved;
-      if (walkable(n)) {
+      if (slope) {
         rest -= n * glm::dot(rest, n);
       } else {
         // A wall or a steep slope: slide sideways along it without rising.
@@ -119,7 +146,8 @@ ControllerMoveResult WorldImpl::MoveController(ColliderProxy& self, const engine
       const engine::Vec3 n = h.normal;
       a.flags |= n.y > 1e-3f ? CollisionFlags::Below : CollisionFlags::Sides;
       touch(a, h, dir, moved);
-      if (walkable(n)) {
+      // Ground to stand on; while stepping, only as high as the step offset reaches.
+      if (walkable(surfaceNormal(h, p)) && (step <= 0.f || h.point.y - originBottom <= step + 1e-3f)) {
         a.landedWalkable = true;
         break;
       }

@@ -75,6 +75,7 @@ struct BodyProxy {
   engine::Quat writtenLocalRot = engine::IdentityQuat();
   engine::Transform* writtenParent = nullptr;
   bool written = false;
+  engine::Vec3 preStepVelocity{0.f};  // before the last step's solver: the speed of an impact
 };
 
 struct JointProxy {
@@ -192,9 +193,13 @@ class WorldImpl {
     return p.category == Category::Body || p.category == Category::Controller;
   }
   static bool InTreeOf(const engine::GameObject& object, const engine::GameObject& root);
+  // Scales read back from a rotated transform carry rounding noise; only real changes rebuild shapes.
+  static bool ScaleChanged(const engine::Vec3& now, const engine::Vec3& built);
 
   // Rigid body access for RigidBody's own calls.
   btRigidBody* RigidOf(const RigidBody& b) const;
+  // A body's velocity as it met something in the last step.
+  engine::Vec3 ImpactVelocity(const RigidBody* b) const;
 
  private:
   ColliderProxy* Find(const Collider& c) const;

@@ -53,6 +53,8 @@ WorldImpl::WorldImpl() {
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                      config_.get());
   world_->setGravity(btVector3(0.f, -9.81f, 0.f));
+  // More iterations than Bullet's 10 keep jointed chains (ragdolls) from stretching.
+  world_->getSolverInfo().m_numIterations = 20;
   // Static geometry is asleep and never moves by itself; its bounds are refreshed when it is placed.
   world_->setForceUpdateAllAabbs(false);
   filter_ = std::make_unique<PairFilter>(*this);
@@ -90,6 +92,12 @@ bool WorldImpl::InTreeOf(const engine::GameObject& object, const engine::GameObj
     if (&t->gameObject() == &root) return true;
   }
   return false;
+}
+
+bool WorldImpl::ScaleChanged(const engine::Vec3& now, const engine::Vec3& built) {
+  const engine::Vec3 d = glm::abs(now - built);
+  const engine::Vec3 tolerance = 1e-4f * glm::max(glm::abs(built), engine::Vec3(1.f));
+  return d.x > tolerance.x || d.y > tolerance.y || d.z > tolerance.z;
 }
 
 bool WorldImpl::NeedsPair(const ColliderProxy& a, const ColliderProxy& b) const {
@@ -385,7 +393,7 @@ void WorldImpl::RefreshPose(Collider& c) {
   engine::Vec3 pos, scale;
   engine::Quat rot;
   ReadPose(c.transform(), pos, rot, scale);
-  if (scale != p->scale) {
+  if (ScaleChanged(scale, p->scale)) {
     p->scale = scale;
     ColliderChanged(c);
     return;
@@ -528,6 +536,10 @@ void WorldImpl::ApplyBodySettings(BodyProxy& b) {
     rb.updateInertiaTensor();
     rb.forceActivationState(ACTIVE_TAG);
     rb.setDeactivationTime(0.f);
+    // Some resistance to rolling and spinning, or a ball (a ragdoll's head) rolls on for ever and its
+    // island never sleeps.
+    rb.setRollingFriction(0.1f);
+    rb.setSpinningFriction(0.1f);
     if (b.primary) {
       // Continuous collision keeps fast small bodies (projectiles, limbs) from passing through walls.
       btVector3 c;

@@ -11,8 +11,8 @@ namespace physics::detail {
 
 namespace {
 
-// A contact starts when the shapes are within this distance and lasts while they stay within
-// Bullet's contact-breaking distance, so resting contacts do not flicker.
+// A trigger overlap starts when the shapes are within this distance and lasts while they stay within
+// Bullet's contact-breaking distance, so resting overlaps do not flicker.
 constexpr float kEnterSlop = 1e-3f;
 
 PairKey KeyOf(const ColliderProxy& a, const ColliderProxy& b) {
@@ -71,8 +71,6 @@ void DeliverTrigger(TriggerKind kind, const PairRecord& pair) {
   if (otherRef && otherBody) send(otherBody, triggerRef);
 }
 
-engine::Vec3 VelocityOf(RigidBody* body) { return body ? body->velocity() : engine::Vec3(0.f); }
-
 }  // namespace
 
 // ---- syncing ----------------------------------------------------------------------------------------
@@ -87,7 +85,7 @@ void WorldImpl::SyncCollider(ColliderProxy& p) {
   engine::Vec3 pos, scale;
   engine::Quat rot;
   ReadPose(p.owner->transform(), pos, rot, scale);
-  if (scale != p.scale) {
+  if (ScaleChanged(scale, p.scale)) {
     p.scale = scale;
     ColliderChanged(*p.owner);
     return;
@@ -122,6 +120,9 @@ void WorldImpl::FixedStep(float dt) {
   if (staticsAdded_) {
     broadphase_->optimize();
     staticsAdded_ = false;
+  }
+  for (auto& b : bodies_) {
+    if (b->inWorld && !b->owner->isKinematic()) b->preStepVelocity = ToVec(b->rb->getLinearVelocity());
   }
   world_->stepSimulation(dt, 0, dt);
   WriteBack();
@@ -170,6 +171,13 @@ void WorldImpl::WriteBack() {
 
 // ---- events -----------------------------------------------------------------------------------------
 
+engine::Vec3 WorldImpl::ImpactVelocity(const RigidBody* body) const {
+  if (!body) return engine::Vec3(0.f);
+  const BodyProxy* b = Find(*body);
+  if (b && b->inWorld && !body->isKinematic()) return b->preStepVelocity;
+  return body->velocity();
+}
+
 void WorldImpl::ProcessContacts() {
   std::map<PairKey, PairRecord> triggers;
   std::map<PairKey, PairRecord> contacts;
@@ -195,9 +203,10 @@ void WorldImpl::ProcessContacts() {
       const float limit = triggerPairs_.count(key) ? m->getContactBreakingThreshold() : kEnterSlop;
       if (closest <= limit) triggers.emplace(key, RecordOf(*pa, *pb));
     } else if (IsDynamic(*pa) || IsDynamic(*pb)) {
+      // The solver already acts on points within the breaking distance, so that is where a
+      // collision begins (and the pre-step velocity is the speed of the impact).
       const bool known = contactPairs_.count(key) != 0;
-      const float limit = known ? m->getContactBreakingThreshold() : kEnterSlop;
-      if (closest > limit) continue;
+      if (closest > m->getContactBreakingThreshold()) continue;
       if (contacts.emplace(key, RecordOf(*pa, *pb)).second && !known) {
         NewContact nc{RecordOf(*pa, *pb), {}};
         const bool aIsBody0 = nc.pair.a.get() == pa->owner;
@@ -241,8 +250,8 @@ void WorldImpl::ProcessContacts() {
     if (!a || !b) continue;
     RigidBody* bodyA = a->attachedRigidbody();
     RigidBody* bodyB = b->attachedRigidbody();
-    Collision toA{b, bodyB, VelocityOf(bodyB) - VelocityOf(bodyA), nc.points};
-    Collision toB{a, bodyA, VelocityOf(bodyA) - VelocityOf(bodyB), nc.points};
+    Collision toA{b, bodyB, ImpactVelocity(bodyB) - ImpactVelocity(bodyA), nc.points};
+    Collision toB{a, bodyA, ImpactVelocity(bodyA) - ImpactVelocity(bodyB), nc.points};
     for (auto& p : toB.contacts) p.normal = -p.normal;
     engine::Ref<Collider> refA(a), refB(b);
     auto send = [](engine::GameObject* go, const Collision& c, const engine::Ref<Collider>& about) {
