@@ -1,5 +1,11 @@
 // Private to platform/physics: the Bullet world behind PhysicsWorld and the records it keeps for each
 // collider, body and joint. Game code never includes this header.
+//
+// Triggers are ordinary collision objects flagged CF_NO_CONTACT_RESPONSE, not ghost objects: their
+// overlaps are read from the dispatcher's contact manifolds after each step, which are exact contacts
+// rather than the bounding-box overlaps a ghost object reports, and need no btGhostPairCallback. A
+// pair filter on the broad phase keeps only pairs that can matter (see NeedsPair), so level geometry
+// never pairs with itself.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
@@ -207,7 +213,7 @@ class WorldImpl {
   void BuildShape(ColliderProxy& p);
   void UpdateCategory(ColliderProxy& p);
   RigidBody* FindAttachedBody(const Collider& c) const;
-  void RecomputeAttachments();
+  void RecomputeAttachments(const engine::GameObject& changed);
   void InsertObject(ColliderProxy& p);
   void RemoveObject(ColliderProxy& p);
   void PlaceObject(ColliderProxy& p, const engine::Vec3& pos, const engine::Quat& rot);

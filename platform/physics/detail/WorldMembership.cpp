@@ -172,8 +172,10 @@ void WorldImpl::UpdateCategory(ColliderProxy& p) {
   }
 }
 
-void WorldImpl::RecomputeAttachments() {
+void WorldImpl::RecomputeAttachments(const engine::GameObject& changed) {
+  // Only colliders at or below the body's object can change hands.
   for (auto& p : colliders_) {
+    if (!InTreeOf(p->owner->gameObject(), changed)) continue;
     RigidBody* body = FindAttachedBody(*p->owner);
     if (body == p->attached) continue;
     p->attached = body;
@@ -249,6 +251,7 @@ void WorldImpl::BuildShape(ColliderProxy& p) {
       if (hull) {
         auto h = std::make_unique<btConvexHullShape>();
         for (const auto& v : mesh.vertices) h->addPoint(ToBt(v * p.scale), false);
+        h->setMargin(0.01f);  // a hull's margin lies outside its points: keep the gap small
         h->recalcLocalAabb();
         p.shape = std::move(h);
         p.hullShape = true;
@@ -459,7 +462,7 @@ void WorldImpl::AddBody(RigidBody& body) {
   body.proxy_ = &b;
   bodies_.push_back(std::move(owned));
   ChoosePrimary(b);
-  RecomputeAttachments();
+  RecomputeAttachments(body.gameObject());
   AttachBody(b);
 }
 
@@ -478,7 +481,7 @@ void WorldImpl::RemoveBody(RigidBody& body) {
     b->primary = nullptr;
   }
   bodies_.erase(std::find_if(bodies_.begin(), bodies_.end(), [b](const auto& q) { return q.get() == b; }));
-  RecomputeAttachments();
+  RecomputeAttachments(body.gameObject());
   if (primary) {
     BuildShape(*primary);
     InsertObject(*primary);

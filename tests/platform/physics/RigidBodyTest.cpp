@@ -240,3 +240,24 @@ TEST(RigidBody, BodiesAndJointsLeaveTheWorldBeforeTheyAreFreed) {
   EXPECT_EQ(world.colliderCount(), 4u);  // the ground and ragdoll a's three colliders
   // The engine tears the rest down with bodies and joints still in the world.
 }
+
+TEST(RigidBody, AMeshOnADynamicBodyCollidesAsItsHull) {
+  Engine e;
+  Ground(e);
+  auto cube = std::make_shared<TriangleMesh>();
+  cube->vertices = {{-.5f, -.5f, -.5f}, {.5f, -.5f, -.5f}, {.5f, .5f, -.5f}, {-.5f, .5f, -.5f},
+                    {-.5f, -.5f, .5f},  {.5f, -.5f, .5f},  {.5f, .5f, .5f},  {-.5f, .5f, .5f}};
+  cube->indices = {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5};
+  GameObject* crate = e.CreateGameObject("Crate");
+  crate->transform().setPosition({0.f, 3.f, 0.f});
+  crate->AddComponent<MeshCollider>()->setMesh(cube);
+  auto* rb = crate->AddComponent<RigidBody>();
+  e.StepFor(3.f, kStep);
+  EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.03f) << "rests on its face, not fallen through";
+  rb->setKinematic(true);  // kinematic again: its triangles, and it stays put
+  e.StepFor(0.5f, kStep);
+  EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.03f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0.f, 5.f, 0.f}, vec3::down, hit));
+  EXPECT_EQ(hit.rigidbody(), rb);
+}
