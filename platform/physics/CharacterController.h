@@ -5,9 +5,14 @@
 // object). Move is meant to be called from the frame step (Update), once per frame. Callers may rely
 // on:
 // - Move(motion) moves the object as far as the world allows: it climbs ledges up to stepOffset
-//   while grounded, slides along walls and walkable slopes, does not climb slopes steeper than
-//   slopeLimit (degrees), and stops against ceilings. It returns, and collisionFlags() keeps, where
-//   the capsule touched: Below (ground, including steep ground), Sides, Above.
+//   while grounded (unless rising would lift it into something overhead), slides along walls and
+//   walkable slopes, does not climb slopes steeper than slopeLimit (degrees; judged by the surface
+//   under the contact, so the edge of a flat ledge is ground), slides down ground too steep to stand
+//   on, and stops against ceilings. It returns, and collisionFlags() keeps, where the capsule
+//   touched: Below (ground, including steep ground), Sides, Above.
+// - Like any such controller it only follows the ground down as far as the motion goes down: walking
+//   down a slope stays grounded when the motion pushes down at least as steeply as the slope falls
+//   (the soldier's anti-bump push does this).
 // - isGrounded() is whether the last Move touched something below; velocity() is that move divided by
 //   the frame time.
 // - Each surface touched during a Move reaches OnControllerColliderHit of every component of this

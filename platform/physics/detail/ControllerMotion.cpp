@@ -28,6 +28,7 @@ struct Attempt {
   CollisionFlags flags = CollisionFlags::None;
   std::vector<ControllerTouch> touches;
   bool landedWalkable = false;
+  bool sideBlocked = false;
 };
 
 }  // namespace
@@ -128,6 +129,7 @@ ControllerMoveResult WorldImpl::MoveController(ColliderProxy& self, const engine
         rest -= across * glm::dot(rest, across);
         rest.y = std::min(rest.y, 0.f);
       }
+      a.sideBlocked = true;
       if (glm::dot(rest, horizontal) <= kTiny) break;  // never turn back
       remaining = rest;
     }
@@ -162,8 +164,16 @@ ControllerMoveResult WorldImpl::MoveController(ColliderProxy& self, const engine
 
   const bool stepping = s.wasGrounded && motion.y <= 0.f && glm::length(horizontal) > kTiny && s.stepOffset > 0.f;
   Attempt a = run(stepping ? s.stepOffset : 0.f);
-  // A step that lands on ground too steep to stand on is no step: walk without it.
-  if (stepping && !a.landedWalkable && a.end.y > origin.y + 1e-4f) a = run(0.f);
+  if (stepping && !a.landedWalkable && a.end.y > origin.y + 1e-4f) {
+    // A step that lands on ground too steep to stand on is no step: walk without it.
+    a = run(0.f);
+  } else if (stepping && a.sideBlocked) {
+    // Rising by the step offset can also lift the capsule into something (a low bar over a crouched
+    // soldier); keep whichever way gets further along the motion, the stepped one on a tie.
+    Attempt flat = run(0.f);
+    const engine::Vec3 along = horizontal / glm::length(horizontal);
+    if (glm::dot(flat.end - origin, along) > glm::dot(a.end - origin, along) + 1e-4f) a = std::move(flat);
+  }
 
   t.setPosition(a.end - rot * self.scaledCenter);
   engine::Vec3 newPos, newScale;

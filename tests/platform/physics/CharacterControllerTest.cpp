@@ -15,20 +15,22 @@ namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 
-// Walks like the soldier's movement: a steady walk, a small push down while grounded, gravity in the
-// air, moved once per frame step.
+// Walks like the soldier's movement: a steady walk, a push down while grounded (0.75 of the walking
+// speed, the soldier's anti-bump factor, so it stays on slopes it walks down), gravity in the air,
+// moved once per frame step.
 class Walker : public Component {
  public:
   Vec3 walk{0.f};
   float jumpSpeed = 0.f;  // taken once, on the next grounded frame
   float vy = 0.f;
   float maxY = -1e9f;
+  int airFrames = 0;
   CollisionFlags seen = CollisionFlags::None;
   void Update() override {
     auto* cc = GetComponent<CharacterController>();
     const float dt = Time::deltaTime();
     if (cc->isGrounded()) {
-      vy = -0.5f;
+      vy = -0.5f - 0.75f * glm::length(walk);
       if (jumpSpeed > 0.f) {
         vy = jumpSpeed;
         jumpSpeed = 0.f;
@@ -38,6 +40,7 @@ class Walker : public Component {
     }
     cc->Move((walk + Vec3(0.f, vy, 0.f)) * dt);
     seen |= cc->collisionFlags();
+    if (!cc->isGrounded()) ++airFrames;
     maxY = std::max(maxY, transform().position().y);
   }
 };
@@ -107,6 +110,13 @@ TEST(CharacterController, ClimbsWalkableSlopesButNotSteepOnes) {
     w.e.StepFor(2.f, kFrame);
     if (c.climbs) {
       EXPECT_GT(s->transform().position().y, 2.f);
+      // Walking back down keeps its feet on the slope.
+      s->walk = {0.f, 0.f, -4.f};
+      s->airFrames = 0;
+      const float top = s->transform().position().y;
+      w.e.StepFor(1.f, kFrame);
+      EXPECT_EQ(s->airFrames, 0);
+      EXPECT_NEAR(top - s->transform().position().y, 4.f * std::tan(c.degrees * kDeg2Rad), 0.1f);
     } else {
       EXPECT_LT(s->maxY, 0.35f);
       EXPECT_LT(s->transform().position().z, 2.f);
@@ -166,6 +176,22 @@ TEST(CharacterController, StopsUnderACeiling) {
   EXPECT_TRUE(HasFlag(s->seen, CollisionFlags::Above));
   EXPECT_LE(s->maxY, 0.5f + 1e-3f);
   EXPECT_NEAR(s->transform().position().y, 0.f, 0.03f) << "falls back down";
+}
+
+TEST(CharacterController, ACrouchedCapsuleFitsUnderALowBar) {
+  World w;
+  Box(w.e, "Bar", {0.f, 1.75f, 3.f}, {10.f, 0.5f, 1.f});  // underside at 1.5
+  Walker* s = w.Soldier({0.f, 0.f, 0.f});
+  auto* cc = s->GetComponent<CharacterController>();
+  w.e.StepFor(0.2f, kFrame);
+  s->walk = {0.f, 0.f, 3.f};
+  w.e.StepFor(1.5f, kFrame);
+  EXPECT_NEAR(s->transform().position().z, 2.f, 0.03f) << "standing: the bar stops it";
+  cc->setHeight(2.f / 1.5f);
+  cc->setCenter({0.f, 1.f / 1.5f, 0.f});
+  w.e.StepFor(1.5f, kFrame);
+  EXPECT_GT(s->transform().position().z, 5.f);
+  EXPECT_NEAR(s->transform().position().y, 0.f, 0.03f);
 }
 
 TEST(CharacterController, ReportsWhatItTouchesAfterTheMove) {
