@@ -1,0 +1,64 @@
+#include "platform/physics/Collider.h"
+
+#include <cmath>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/TriangleMesh.h"
+#include "platform/physics/detail/WorldImpl.h"
+
+namespace physics {
+
+Collider::~Collider() {
+  // The engine disables a component before destroying it; this only guards odd teardown paths.
+  if (proxy_ && world_) world_->impl().RemoveCollider(*this);
+}
+
+void Collider::OnEnable() {
+  world_ = &PhysicsWorld::Of(engine());
+  world_->impl().AddCollider(*this);
+}
+
+void Collider::OnDisable() {
+  if (world_) world_->impl().RemoveCollider(*this);
+}
+
+void Collider::ShapeChanged() {
+  if (!world_) return;
+  if (proxy_) {
+    world_->impl().ColliderChanged(*this);
+  } else if (isActiveAndEnabled()) {
+    world_->impl().AddCollider(*this);  // a mesh collider that just got its mesh
+  }
+}
+
+void Collider::setTrigger(bool value) {
+  if (isTrigger_ == value) return;
+  isTrigger_ = value;
+  ShapeChanged();
+}
+
+void Collider::setStatic(bool value) {
+  if (isStatic_ == value) return;
+  isStatic_ = value;
+  ShapeChanged();
+}
+
+void Collider::setCenter(const engine::Vec3& c) {
+  if (!detail::Finite(c)) {
+    engine::Debug::LogError("Collider on '" + name() + "': centre must be finite");
+    return;
+  }
+  if (center_ == c) return;
+  center_ = c;
+  ShapeChanged();
+}
+
+RigidBody* Collider::attachedRigidbody() const { return proxy_ ? proxy_->attached : nullptr; }
+
+void Collider::RefreshPose() {
+  if (proxy_ && world_) world_->impl().RefreshPose(*this);
+}
+
+}  // namespace physics

@@ -1,0 +1,264 @@
+// Private to platform/physics: the Bullet world behind PhysicsWorld and the records it keeps for each
+// collider, body and joint. Game code never includes this header.
+//
+// Triggers are ordinary collision objects flagged CF_NO_CONTACT_RESPONSE, not ghost objects: their
+// overlaps are read from the dispatcher's contact manifolds after each step, which are exact contacts
+// rather than the bounding-box overlaps a ghost object reports, and need no btGhostPairCallback. A
+// pair filter on the broad phase keeps only pairs that can matter (see NeedsPair), so level geometry
+// never pairs with itself.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/detail/BulletMath.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace physics {
+class Joint;
+class RigidBody;
+}  // namespace physics
+
+namespace physics::detail {
+
+struct BodyProxy;
+
+// What a collider is to the pair filter and the event rules.
+enum class Category : std::uint8_t {
+  Static,      // level geometry: no body, marked static
+  Loose,       // no body, not static: follows its object, touches only bodies and controllers
+  Body,        // belongs to a rigid body (kinematic or dynamic)
+  Controller,  // a character controller's capsule
+};
+
+struct ColliderProxy {
+  Collider* owner = nullptr;
+  CharacterController* controller = nullptr;  // set when the owner is one
+  std::uint64_t id = 0;
+  ShapeDesc desc;
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btTriangleMesh> meshData;  // triangles of a mesh shape
+  bool hullShape = false;                     // a mesh shape built as a convex hull
+  std::unique_ptr<btCollisionObject> object;  // own object; unused while the primary of a body
+  BodyProxy* primaryOf = nullptr;
+  RigidBody* attached = nullptr;
+  Category category = Category::Loose;
+  int layer = 0;
+  engine::Vec3 scale{1.f};
+  engine::Vec3 scaledCenter{0.f};
+  engine::Vec3 pos{0.f};  // object pose last given to Bullet
+  engine::Quat rot = engine::IdentityQuat();
+  bool placed = false;
+  bool inBroadphase = false;
+
+  btCollisionObject* bt() const;
+};
+
+struct BodyProxy {
+  RigidBody* owner = nullptr;
+  std::unique_ptr<btRigidBody> rb;
+  ColliderProxy* primary = nullptr;
+  bool inWorld = false;
+  // Local pose written back after the last step; a different one means game code moved the object.
+  engine::Vec3 writtenLocalPos{0.f};
+  engine::Quat writtenLocalRot = engine::IdentityQuat();
+  engine::Transform* writtenParent = nullptr;
+  bool written = false;
+  engine::Vec3 preStepVelocity{0.f};  // before the last step's solver: the speed of an impact
+};
+
+struct JointProxy {
+  Joint* owner = nullptr;
+  std::unique_ptr<btTypedConstraint> constraint;
+  BodyProxy* a = nullptr;
+  BodyProxy* b = nullptr;
+};
+
+struct PairKey {
+  std::uint64_t lo = 0;
+  std::uint64_t hi = 0;
+  auto operator<=>(const PairKey&) const = default;
+};
+
+struct PairRecord {
+  engine::Ref<Collider> a;  // the lower instance id
+  engine::Ref<Collider> b;
+};
+
+// A capsule sweep result for the character controller.
+struct SweepHit {
+  bool hit = false;
+  float distance = 0.f;
+  engine::Vec3 point{0.f};
+  engine::Vec3 normal{0.f};
+  ColliderProxy* proxy = nullptr;
+};
+
+struct ControllerSettings {
+  float slopeLimit = 45.f;
+  float stepOffset = 0.3f;
+  float contactOffset = 0.01f;
+  bool wasGrounded = false;
+};
+
+struct ControllerTouch {
+  engine::Ref<Collider> collider;
+  engine::Vec3 point{0.f};
+  engine::Vec3 normal{0.f};
+  engine::Vec3 direction{0.f};
+  float moveLength = 0.f;
+};
+
+struct ControllerMoveResult {
+  CollisionFlags flags = CollisionFlags::None;
+  engine::Vec3 displacement{0.f};
+  std::vector<ControllerTouch> touches;
+};
+
+class WorldImpl {
+ public:
+  WorldImpl();
+  ~WorldImpl();
+  WorldImpl(const WorldImpl&) = delete;
+  WorldImpl& operator=(const WorldImpl&) = delete;
+
+  void SetEngine(engine::Engine* e) { engine_ = e; }
+  engine::Engine* engine() const { return engine_; }
+
+  // ---- membership (called by the components) -------------------------------------------------------
+  void AddCollider(Collider& c);
+  void RemoveCollider(Collider& c);
+  void ColliderChanged(Collider& c);  // shape, centre, trigger or static flag
+  void RefreshPose(Collider& c);
+  void TeleportBody(RigidBody& b);
+  void AddBody(RigidBody& b);
+  void RemoveBody(RigidBody& b);
+  void BodyChanged(RigidBody& b);  // mass, kinematic, gravity, drag, rotation freeze
+  void AddJoint(Joint& j);
+  void RemoveJoint(Joint& j);
+  void JointChanged(Joint& j);
+
+  // ---- frame --------------------------------------------------------------------------------------
+  void SyncTransforms();
+  void FixedStep(float dt);
+
+  // ---- queries ------------------------------------------------------------------------------------
+  bool Raycast(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance, LayerMask mask,
+               RaycastHit* hit);
+  std::vector<RaycastHit> RaycastAll(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance,
+                                     LayerMask mask);
+  bool SphereCast(const engine::Vec3& origin, float radius, const engine::Vec3& direction, float maxDistance,
+                  LayerMask mask, RaycastHit* hit);
+  std::vector<Collider*> OverlapSphere(const engine::Vec3& center, float radius, LayerMask mask, bool triggers);
+
+  // ---- character controllers ----------------------------------------------------------------------
+  // One collide-and-slide move; sets the object's position and the capsule's place.
+  ControllerMoveResult MoveController(ColliderProxy& self, const engine::Vec3& motion, const ControllerSettings& s);
+  // Sweeps the controller's capsule from `from` (capsule middle) by `delta`.
+  SweepHit SweepController(ColliderProxy& self, const engine::Vec3& from, const engine::Vec3& delta);
+  // Pushes a capsule at `at` out of what it overlaps; returns the corrected middle.
+  engine::Vec3 RecoverController(ColliderProxy& self, const engine::Vec3& at);
+  // Moves the controller's Bullet object to the capsule middle `at`.
+  void PlaceController(ColliderProxy& self, const engine::Vec3& at);
+  // The capsule middle of a controller whose object stands at `pos`, `rot`.
+  engine::Vec3 ControllerMiddle(const ColliderProxy& self, const engine::Vec3& pos, const engine::Quat& rot) const;
+
+  // ---- settings -----------------------------------------------------------------------------------
+  engine::Vec3 gravity() const { return ToVec(world_->getGravity()); }
+  void setGravity(const engine::Vec3& g);
+  void IgnoreLayerCollision(int a, int b, bool ignore);
+  bool LayersIgnored(int a, int b) const;
+
+  std::size_t colliderCount() const { return colliders_.size(); }
+  std::size_t bodyCount() const { return bodies_.size(); }
+
+  // ---- rules shared with the filter callbacks -----------------------------------------------------
+  static ColliderProxy* ProxyOf(const btCollisionObject* o) {
+    return o ? static_cast<ColliderProxy*>(o->getUserPointer()) : nullptr;
+  }
+  bool NeedsPair(const ColliderProxy& a, const ColliderProxy& b) const;
+  static bool IsDynamic(const ColliderProxy& p);
+  static bool IsMover(const ColliderProxy& p) {
+    return p.category == Category::Body || p.category == Category::Controller;
+  }
+  static bool InTreeOf(const engine::GameObject& object, const engine::GameObject& root);
+  // Scales read back from a rotated transform carry rounding noise; only real changes rebuild shapes.
+  static bool ScaleChanged(const engine::Vec3& now, const engine::Vec3& built);
+
+  // Rigid body access for RigidBody's own calls.
+  btRigidBody* RigidOf(const RigidBody& b) const;
+  // A body's velocity as it met something in the last step.
+  engine::Vec3 ImpactVelocity(const RigidBody* b) const;
+
+ private:
+  ColliderProxy* Find(const Collider& c) const;
+  BodyProxy* Find(const RigidBody& b) const;
+  void BuildShape(ColliderProxy& p);
+  void UpdateCategory(ColliderProxy& p);
+  RigidBody* FindAttachedBody(const Collider& c) const;
+  void RecomputeAttachments(const engine::GameObject& changed);
+  void InsertObject(ColliderProxy& p);
+  void RemoveObject(ColliderProxy& p);
+  void PlaceObject(ColliderProxy& p, const engine::Vec3& pos, const engine::Quat& rot);
+  void ReadPose(const engine::Transform& t, engine::Vec3& pos, engine::Quat& rot, engine::Vec3& scale) const;
+  void SyncCollider(ColliderProxy& p);
+  // Bodies: take out of and put into the Bullet world, rebuilding the rigid body from its settings.
+  void DetachBody(BodyProxy& b);
+  void AttachBody(BodyProxy& b);
+  void ApplyBodySettings(BodyProxy& b);
+  void ChoosePrimary(BodyProxy& b);
+  void PlaceBody(BodyProxy& b);
+  void RemoveConstraintsOf(BodyProxy& b);
+  void BuildJoints();
+  void WriteBack();
+  void ProcessContacts();
+  void EndPairsOf(ColliderProxy& p, bool deliverExits);
+  void FlushPendingExits();
+  bool PairLive(const PairRecord& rec) const;
+  static PairKey KeyOfIds(const PairRecord& rec);
+  void RefreshFilter(ColliderProxy& p);
+  void RefreshAttachedTo(const RigidBody& body);
+  bool ClipRay(const btVector3& from, const btVector3& dir, float maxDistance, float pad, float& length) const;
+
+  engine::Engine* engine_ = nullptr;
+
+  // Bullet's parts, destroyed in reverse order after every object has left the world.
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<btOverlapFilterCallback> filter_;
+  btEmptyShape emptyShape_;
+
+  std::vector<std::unique_ptr<ColliderProxy>> colliders_;  // in the order they entered
+  std::vector<std::unique_ptr<BodyProxy>> bodies_;
+  std::vector<std::unique_ptr<JointProxy>> joints_;
+  std::map<PairKey, PairRecord> triggerPairs_;
+  std::map<PairKey, PairRecord> contactPairs_;
+  std::vector<PairRecord> pendingExits_;  // exits caused while events are being delivered
+  bool delivering_ = false;
+  std::uint32_t ignoredLayers_[kLayerCount] = {};
+  bool staticsAdded_ = false;
+  bool jointsDirty_ = false;
+  float lastDt_ = 0.02f;
+};
+
+}  // namespace physics::detail
