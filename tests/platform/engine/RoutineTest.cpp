@@ -30,7 +30,7 @@ class Runner : public Component {
   Routine Heartbeat() {
     co_await WaitSeconds(2.f);
     ++beats;
-    StartRoutine(Heartbeat());
+    if (beats < 1000) StartRoutine(Heartbeat());
   }
   Routine Child() {
     j_.Add("child.begin");

@@ -53,7 +53,7 @@ TEST(Event, HandlersMayLeaveWhileTheEventRuns) {
   int second = 0;
   const int owner = 0;
   ev.Subscribe([&](int v) {
-    calls.push_back("a" + std::to_string(v));
+    calls.push_back(std::string("a").append(std::to_string(v)));
     ev.Unsubscribe(second);  // removes a handler not reached yet
     ev.Subscribe([&](int) { calls.push_back("late"); });
   });
