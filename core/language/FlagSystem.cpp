@@ -3,7 +3,13 @@
 #include "core/save/SaveManager.h"
 #include "core/util/Extension.h"
 
-void FlagSystem::Awake() { static_ = this; }
+namespace {
+thread_local engine::Ref<FlagSystem> tStatic;  // the one created last on this client
+}  // namespace
+
+FlagSystem* FlagSystem::Static() { return tStatic.get(); }
+
+void FlagSystem::Awake() { tStatic = this; }
 
 void FlagSystem::Start() { FlagYerlestir(); }
 

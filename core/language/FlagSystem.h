@@ -10,7 +10,7 @@
 
 class FlagSystem : public engine::Component {
  public:
-  static FlagSystem* Static() { return static_.get(); }
+  static FlagSystem* Static();
 
   std::shared_ptr<ui::Material> flagMaterial;
   std::vector<std::shared_ptr<ui::Texture>> flags;
@@ -20,6 +20,4 @@ class FlagSystem : public engine::Component {
   void Start() override;
   void FlagYerlestir();
 
- private:
-  static inline thread_local engine::Ref<FlagSystem> static_;
 };

@@ -7,6 +7,12 @@
 #include "platform/ui/TweenScale.h"
 
 namespace {
+thread_local engine::Ref<UlkeSecim> tStatic;  // the one created last on this client
+}  // namespace
+
+UlkeSecim* UlkeSecim::Static() { return tStatic.get(); }
+
+namespace {
 void Click() {
   if (SoundController* s = SoundController::Static()) s->PlayClickSound();
 }
@@ -15,7 +21,7 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 }
 }  // namespace
 
-void UlkeSecim::Awake() { static_ = this; }
+void UlkeSecim::Awake() { tStatic = this; }
 
 void UlkeSecim::Start() { BayrakGuncelle(); }
 

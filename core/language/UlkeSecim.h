@@ -22,7 +22,7 @@ class UlkeSecim : public engine::Component {
     t.Add("BayrakGuncelle", &UlkeSecim::BayrakGuncelle);
   }
 
-  static UlkeSecim* Static() { return static_.get(); }
+  static UlkeSecim* Static();
 
   engine::Ref<ui::Sprite> bayrakSprite;
   std::vector<engine::Ref<ui::Sprite>> nationOyuncuBayraklari;
@@ -43,6 +43,4 @@ class UlkeSecim : public engine::Component {
   void UlkeSecimAc();
   void BayrakSecNuvio();
 
- private:
-  static inline thread_local engine::Ref<UlkeSecim> static_;
 };

@@ -27,21 +27,21 @@ class SingletonComponent : public engine::Component {
  public:
   bool IsDontDestroyOnLoad = false;
 
-  static T* Instance() { return instance_.get(); }
-  static void setInstance(T* value) { instance_ = value; }
-  static bool Exists() { return instance_.get() != nullptr; }
+  static T* Instance() { return Slot().get(); }
+  static void setInstance(T* value) { Slot() = value; }
+  static bool Exists() { return Slot().get() != nullptr; }
 
   // Registers this component; true when it became the instance.
   bool SetInstance() {
     T* own = gameObject().template GetComponent<T>();
-    T* current = instance_.get();
+    T* current = Slot().get();
     if (current && current != own) {
       engine::Debug::LogWarning("[SingletonComponent] Instance already set for type " +
                                 detail::DemangledTypeName(typeid(T).name()));
       if (IsDontDestroyOnLoad) engine().Destroy(&gameObject());
       return false;
     }
-    instance_ = own;
+    Slot() = own;
     if (IsDontDestroyOnLoad) engine().DontDestroyOnLoad(&gameObject());
     return true;
   }
@@ -51,5 +51,8 @@ class SingletonComponent : public engine::Component {
  private:
   // Carries no data: the editor drew a separator here between the base's setting and the type's own.
   [[maybe_unused]] int Seperator0 = 0;
-  static inline thread_local engine::Ref<T> instance_;
+  static engine::Ref<T>& Slot() {
+    static thread_local engine::Ref<T> slot;
+    return slot;
+  }
 };

@@ -1,6 +1,12 @@
 #include "core/sound/ParticleManager.h"
 
-void ParticleManager::Awake() { static_ = this; }
+namespace {
+thread_local engine::Ref<ParticleManager> tStatic;  // the one created last on this client
+}  // namespace
+
+ParticleManager* ParticleManager::Static() { return tStatic.get(); }
+
+void ParticleManager::Awake() { tStatic = this; }
 
 void ParticleManager::Impact(std::vector<engine::Ref<audio::ParticleSystem>>& ring, int& counter,
                              const engine::Vec3& point, const engine::Vec3& direction) {

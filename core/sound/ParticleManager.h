@@ -21,7 +21,7 @@ class ParticleManager : public engine::Component {
     t.Add("PlayLevelUpParticles", &ParticleManager::PlayLevelUpParticles);
   }
 
-  static ParticleManager* Static() { return static_.get(); }
+  static ParticleManager* Static();
 
   std::vector<engine::Ref<audio::ParticleSystem>> bloodParticles;
   std::vector<engine::Ref<audio::ParticleSystem>> concreteParticles;
@@ -52,5 +52,4 @@ class ParticleManager : public engine::Component {
   static void SwitchOnAndRestart(const engine::Ref<engine::GameObject>& holder,
                                  const engine::Ref<audio::ParticleSystem>& effect);
 
-  static inline thread_local engine::Ref<ParticleManager> static_;
 };

@@ -3,6 +3,12 @@
 #include "core/save/SaveManager.h"
 #include "core/util/Extension.h"
 
+namespace {
+thread_local engine::Ref<SoundController> tStatic;  // the one created last on this client
+}  // namespace
+
+SoundController* SoundController::Static() { return tStatic.get(); }
+
 void SoundController::DeclarePlays(engine::MethodTable& t) {
   using S = SoundController;
   t.Add("PlayClickSound", &S::PlayClickSound);
@@ -62,7 +68,7 @@ void SoundController::DeclarePlays(engine::MethodTable& t) {
   t.Add("playCoinHit", &S::playCoinHit);
 }
 
-void SoundController::Awake() { static_ = this; }
+void SoundController::Awake() { tStatic = this; }
 
 void SoundController::Start() {
   kayitliVolume = backgroundSoundVolume = SaveManager::GetFloat("Ses", 1.f);

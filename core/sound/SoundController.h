@@ -24,7 +24,7 @@ class SoundController : public engine::Component {
  public:
   ENGINE_NAMED_METHODS(SoundController, engine::Component) { DeclarePlays(t); }
 
-  static SoundController* Static() { return static_.get(); }
+  static SoundController* Static();
 
   // ---- sources ------------------------------------------------------------------------------------
   std::vector<engine::Ref<audio::AudioSource>> audioSources;  // the two one-shot channels
@@ -122,5 +122,4 @@ class SoundController : public engine::Component {
   void ApplyMusicVolume();
 
   engine::RoutineHandle fade_;
-  static inline thread_local engine::Ref<SoundController> static_;
 };

@@ -12,11 +12,4 @@ class CanvasGroup : public engine::Component {
   bool blocksRaycasts = true;
 };
 
-// The root of a canvas UI tree; Extension::GetCanvas finds the nearest one upwards.
-class Canvas : public engine::Component {
- public:
-  bool overlay = true;  // screen-space overlay
-  int sortingOrder = 0;
-};
-
 }  // namespace ui
