@@ -93,7 +93,8 @@ void BM_LoadProfileFile(benchmark::State& state) {
     world.store().LoadProfile("Guest123456");
     benchmark::DoNotOptimize(world.store().profile);
   }
-  if (!world.store().profile || world.store().profile->playerData->size() != kKeys) state.SkipWithError("lost entries");
+  if (!world.store().profile || world.store().profile->playerData->size() != kKeys)
+    state.SkipWithError("lost entries");
 }
 BENCHMARK(BM_LoadProfileFile)->Unit(benchmark::kMicrosecond);
 

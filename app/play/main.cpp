@@ -14,6 +14,7 @@
 #include "core/singletons/ScreenFader.h"
 #include "core/sound/SoundController.h"
 #include "platform/audio/AudioRecorder.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
 
@@ -68,7 +69,8 @@ int main(int argc, char** argv) {
   engine::SceneManager::LoadScene(0);
   game.Step(1.f / 60.f);
   const auto& scene = engine::SceneManager::GetActiveScene();
-  std::printf("scene %d \"%s\" loaded: %zu objects\n", scene.buildIndex, scene.name.c_str(), game.objectCount());
+  std::printf("scene %d \"%s\" loaded: %zu objects\n", scene.buildIndex, scene.name.c_str(),
+              game.objectCount());
 
   SaveManager* store = SaveManager::Instance();
   const std::string folder = SaveManager::GetPersistenPath();
@@ -82,10 +84,11 @@ int main(int argc, char** argv) {
   SaveManager::SetInt("TotalCoin", SaveManager::GetInt("TotalCoin") + 150);
   SaveManager::SetFloat("Ses", 0.75f);
   SaveManager::SetString("FromSingle", "0");
-  std::printf("store: memory-only list has %zu entries: TotalCoin=%d Ses=%.2f FromSingle=\"%s\" (as int %d)\n",
-              store->dataCacheForNotLoginedUser()->size(), SaveManager::GetInt("TotalCoin"),
-              SaveManager::GetFloat("Ses"), SaveManager::GetString("FromSingle").c_str(),
-              SaveManager::GetInt("FromSingle"));
+  std::printf(
+      "store: memory-only list has %zu entries: TotalCoin=%d Ses=%.2f FromSingle=\"%s\" (as int %d)\n",
+      store->dataCacheForNotLoginedUser()->size(), SaveManager::GetInt("TotalCoin"),
+      SaveManager::GetFloat("Ses"), SaveManager::GetString("FromSingle").c_str(),
+      SaveManager::GetInt("FromSingle"));
   if (SoundController* sound = SoundController::Static()) sound->PlayClickSound();
 
   // Without a login method a forced write writes the login record only.

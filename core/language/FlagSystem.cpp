@@ -7,14 +7,21 @@ namespace {
 thread_local engine::Ref<FlagSystem> tStatic;  // the one created last on this client
 }  // namespace
 
-FlagSystem* FlagSystem::Static() { return tStatic.get(); }
+FlagSystem* FlagSystem::Static() {
+  return tStatic.get();
+}
 
-void FlagSystem::Awake() { tStatic = this; }
+void FlagSystem::Awake() {
+  tStatic = this;
+}
 
-void FlagSystem::Start() { FlagYerlestir(); }
+void FlagSystem::Start() {
+  FlagYerlestir();
+}
 
 void FlagSystem::FlagYerlestir() {
   const int stored = SaveManager::GetInt("UlkeInt", 0);
   ulkeInt = Extension::HaveIndex(flags, stored) ? stored : 0;
-  if (flagMaterial && Extension::HaveIndex(flags, ulkeInt)) flagMaterial->mainTexture = flags[static_cast<std::size_t>(ulkeInt)];
+  if (flagMaterial && Extension::HaveIndex(flags, ulkeInt))
+    flagMaterial->mainTexture = flags[static_cast<std::size_t>(ulkeInt)];
 }

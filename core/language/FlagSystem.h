@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/ui/Texture.h"
+#include "platform/ui/Material.h"
 
 class FlagSystem : public engine::Component {
  public:
@@ -19,5 +19,4 @@ class FlagSystem : public engine::Component {
   void Awake() override;
   void Start() override;
   void FlagYerlestir();
-
 };

@@ -24,13 +24,26 @@ void LanguageSystem::Start() {
   }
   languageID = SaveManager::GetInt("Language");
   switch (languageID) {
-    case 0: ui::Localization::setLanguage("English"); break;
-    case 1: ui::Localization::setLanguage("Turkish"); break;
-    case 2: ui::Localization::setLanguage("Russian"); break;
-    default: break;
+    case 0:
+      ui::Localization::setLanguage("English");
+      break;
+    case 1:
+      ui::Localization::setLanguage("Turkish");
+      break;
+    case 2:
+      ui::Localization::setLanguage("Russian");
+      break;
+    default:
+      break;
   }
 }
 
-void LanguageSystem::English() { Choose("English", 0); }
-void LanguageSystem::Turkish() { Choose("Turkish", 1); }
-void LanguageSystem::Russian() { Choose("Russian", 2); }
+void LanguageSystem::English() {
+  Choose("English", 0);
+}
+void LanguageSystem::Turkish() {
+  Choose("Turkish", 1);
+}
+void LanguageSystem::Russian() {
+  Choose("Russian", 2);
+}

@@ -20,7 +20,8 @@ UlkeInfo FromFile(const engine::DataFile& file) {
     std::string countryName = c["name"].String();
     if (countryName.empty()) c["name"].Fail("must not be empty");
     std::string sprite = c["spriteName"].String();
-    if (sprite != std::to_string(i)) c["spriteName"].Fail("must be \"" + std::to_string(i) + "\", the flag's index");
+    if (sprite != std::to_string(i))
+      c["spriteName"].Fail("must be \"" + std::to_string(i) + "\", the flag's index");
     info.name.push_back(std::move(countryName));
     info.spriteName.push_back(std::move(sprite));
   }
@@ -39,7 +40,9 @@ std::shared_ptr<ui::Atlas> UlkeInfo::FlagAtlas() const {
   return atlas;
 }
 
-UlkeInfo UlkeInfo::Load(const std::string& path) { return FromFile(engine::DataFile::Load(path)); }
+UlkeInfo UlkeInfo::Load(const std::string& path) {
+  return FromFile(engine::DataFile::Load(path));
+}
 
 UlkeInfo UlkeInfo::Parse(const std::string& text, const std::string& fileName) {
   return FromFile(engine::DataFile::Parse(text, fileName));

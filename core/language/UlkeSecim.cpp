@@ -10,7 +10,9 @@ namespace {
 thread_local engine::Ref<UlkeSecim> tStatic;  // the one created last on this client
 }  // namespace
 
-UlkeSecim* UlkeSecim::Static() { return tStatic.get(); }
+UlkeSecim* UlkeSecim::Static() {
+  return tStatic.get();
+}
 
 namespace {
 void Click() {
@@ -21,9 +23,13 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 }
 }  // namespace
 
-void UlkeSecim::Awake() { tStatic = this; }
+void UlkeSecim::Awake() {
+  tStatic = this;
+}
 
-void UlkeSecim::Start() { BayrakGuncelle(); }
+void UlkeSecim::Start() {
+  BayrakGuncelle();
+}
 
 void UlkeSecim::BayrakGuncelle() {
   const std::shared_ptr<const UlkeInfo> table = ulkeInfo ? ulkeInfo : UlkeInfo::Shipped();
@@ -57,7 +63,8 @@ void UlkeSecim::BayrakSecNuvio() {
   engine::Debug::Log(pressed->name());
   const auto index = valuetext::ParseInt(pressed->name());
   if (!index) {
-    engine::Debug::LogError("BayrakSecNuvio: the flag button's name is not a country index: " + pressed->name());
+    engine::Debug::LogError("BayrakSecNuvio: the flag button's name is not a country index: " +
+                            pressed->name());
     return;
   }
   SaveManager::SetInt("UlkeInt", *index);

@@ -11,8 +11,8 @@
 
 #include "core/language/UlkeInfo.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/Texture.h"
 
 class UlkeSecim : public engine::Component {
  public:
@@ -42,5 +42,4 @@ class UlkeSecim : public engine::Component {
   void OyuncuNationYerlestir(int index);
   void UlkeSecimAc();
   void BayrakSecNuvio();
-
 };

@@ -8,8 +8,11 @@ struct CloudSlot {
 };
 }  // namespace
 
-CloudProfileSync& CloudProfileSync::Current() { return *engine::Engine::Current().Service<CloudSlot>().sync; }
+CloudProfileSync& CloudProfileSync::Current() {
+  return *engine::Engine::Current().Service<CloudSlot>().sync;
+}
 
 void CloudProfileSync::Install(std::shared_ptr<CloudProfileSync> sync) {
-  engine::Engine::Current().Service<CloudSlot>().sync = sync ? std::move(sync) : std::make_shared<NoCloudProfileSync>();
+  engine::Engine::Current().Service<CloudSlot>().sync =
+      sync ? std::move(sync) : std::make_shared<NoCloudProfileSync>();
 }

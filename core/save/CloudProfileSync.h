@@ -17,7 +17,8 @@ class CloudProfileSync {
  public:
   virtual ~CloudProfileSync() = default;
   virtual bool HasSession() const = 0;
-  virtual void SaveProfile(const std::shared_ptr<Profile>& profile, std::function<void(bool success)> done) = 0;
+  virtual void SaveProfile(const std::shared_ptr<Profile>& profile,
+                           std::function<void(bool success)> done) = 0;
 
   // The current client's implementation.
   static CloudProfileSync& Current();

@@ -45,6 +45,7 @@ class JsonConverterForPlayerData {
 template <>
 JsonResult<Profile> JsonConverterForPlayerData::DeserializeObject<Profile>(std::string_view text);
 template <>
-JsonResult<Profile::EntryList> JsonConverterForPlayerData::DeserializeObject<Profile::EntryList>(std::string_view text);
+JsonResult<Profile::EntryList> JsonConverterForPlayerData::DeserializeObject<Profile::EntryList>(
+    std::string_view text);
 template <>
 JsonResult<LoginInfo> JsonConverterForPlayerData::DeserializeObject<LoginInfo>(std::string_view text);

@@ -51,14 +51,16 @@ void LoginInfo::ResetLogin() {
 
 std::optional<std::string> LoginInfo::GetPassword() const {
   if (auto p = services::SecureStore::Current().Get(kPasswordItem)) return p;
-  if (passwordForVornakLoginMethod && !passwordForVornakLoginMethod->empty()) return passwordForVornakLoginMethod;
+  if (passwordForVornakLoginMethod && !passwordForVornakLoginMethod->empty())
+    return passwordForVornakLoginMethod;
   return std::nullopt;
 }
 
 bool LoginInfo::AdoptLegacyPassword() {
   if (!passwordForVornakLoginMethod || passwordForVornakLoginMethod->empty()) return false;
   if (!services::SecureStore::Current().Set(kPasswordItem, *passwordForVornakLoginMethod)) {
-    engine::Debug::LogWarning("LoginInfo: an earlier version's password could not be moved to the secure store");
+    engine::Debug::LogWarning(
+        "LoginInfo: an earlier version's password could not be moved to the secure store");
     return false;
   }
   passwordForVornakLoginMethod = "";

@@ -8,7 +8,9 @@
 
 namespace {
 
-SaveManager* Store() { return SM::sm(); }
+SaveManager* Store() {
+  return SM::sm();
+}
 
 void SetSyncActive(bool value) {
   if (SaveManager* sm = Store()) sm->syncActive = value;
@@ -26,7 +28,9 @@ struct SyncPause {
   SyncPause& operator=(const SyncPause&) = delete;
 };
 
-std::string ChunkKey(std::size_t n) { return std::string(Profile::ProfileDateKeys::playerData) + std::to_string(n); }
+std::string ChunkKey(std::size_t n) {
+  return std::string(Profile::ProfileDateKeys::playerData) + std::to_string(n);
+}
 
 }  // namespace
 
@@ -37,7 +41,9 @@ Profile::Profile(const std::string& name) {
   SetDefaults(keys);
 }
 
-Profile::Profile(const DataDictionary& data) { setData(data); }
+Profile::Profile(const DataDictionary& data) {
+  setData(data);
+}
 
 void Profile::setUsername(std::optional<std::string> name) {
   const bool changed = username != name;
@@ -94,7 +100,9 @@ Profile::DataDictionary Profile::GetPackedPlayerData() const {
     sizes.pop_back();
     chunk.pop_back();
   };
-  auto emit = [&] { dict.emplace_back(ChunkKey(dict.size()), JsonConverterForPlayerData::SerializeObject(chunk)); };
+  auto emit = [&] {
+    dict.emplace_back(ChunkKey(dict.size()), JsonConverterForPlayerData::SerializeObject(chunk));
+  };
   auto startWith = [&](const Entry& e, std::size_t size) {
     chunk.clear();
     sizes.clear();
@@ -188,4 +196,6 @@ void Profile::setData(const DataDictionary& data) {
   SetDefaults(missing);
 }
 
-std::shared_ptr<Profile> Profile::CreateInstance() const { return std::make_shared<Profile>(Data()); }
+std::shared_ptr<Profile> Profile::CreateInstance() const {
+  return std::make_shared<Profile>(Data());
+}

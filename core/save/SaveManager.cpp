@@ -50,9 +50,13 @@ std::optional<T> Convert(SaveSystemData& e) {
 
 }  // namespace
 
-bool SaveManager::Logined() const { return loginInfo && loginInfo->loginMethod != LoginInfo::LoginMethod::None; }
+bool SaveManager::Logined() const {
+  return loginInfo && loginInfo->loginMethod != LoginInfo::LoginMethod::None;
+}
 
-bool SaveManager::IsLoggedIn() const { return Logined() && profile && !profile->Username().empty(); }
+bool SaveManager::IsLoggedIn() const {
+  return Logined() && profile && !profile->Username().empty();
+}
 
 Profile::EntryList* SaveManager::ActiveList(bool createCache) {
   if (Logined()) {
@@ -121,14 +125,22 @@ void SaveManager::Write(std::string_view key, const T& value) {
   }
 }
 
-void SaveManager::SetInt(std::string_view key, int value) { Write<int>(key, value); }
-void SaveManager::SetFloat(std::string_view key, float value) { Write<float>(key, value); }
+void SaveManager::SetInt(std::string_view key, int value) {
+  Write<int>(key, value);
+}
+void SaveManager::SetFloat(std::string_view key, float value) {
+  Write<float>(key, value);
+}
 void SaveManager::SetString(std::string_view key, const std::optional<std::string>& value) {
   if (!value) return;
   Write<std::string>(key, *value);
 }
-int SaveManager::GetInt(std::string_view key, int defaultValue) { return Read<int>(key, defaultValue); }
-float SaveManager::GetFloat(std::string_view key, float defaultValue) { return Read<float>(key, defaultValue); }
+int SaveManager::GetInt(std::string_view key, int defaultValue) {
+  return Read<int>(key, defaultValue);
+}
+float SaveManager::GetFloat(std::string_view key, float defaultValue) {
+  return Read<float>(key, defaultValue);
+}
 std::string SaveManager::GetString(std::string_view key, const std::string& defaultValue) {
   return Read<std::string>(key, defaultValue);
 }

@@ -40,8 +40,8 @@ class SaveManager : public SingletonComponent<SaveManager> {
   std::shared_ptr<LoginInfo> loginInfo;
   bool syncActive = true;
   bool anyChange = false;
-  float lastSaveTime = 0.f;     // scaled game time of the last local write
-  float lastChangeDate = 0.f;   // real time of the last periodic cloud sync
+  float lastSaveTime = 0.f;    // scaled game time of the last local write
+  float lastChangeDate = 0.f;  // real time of the last periodic cloud sync
 
   // ---- static operations (nothing, or the default, without a store) ----------------------------
   static void SetInt(std::string_view key, int value);

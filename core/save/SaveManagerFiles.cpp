@@ -3,10 +3,11 @@
 
 #include "core/save/JsonConverterForPlayerData.h"
 #include "core/save/SaveManager.h"
+#include "core/save/Utf8.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/Files.h"
-#include "platform/services/PreferenceStore.h"
+#include "platform/services/Preferences.h"
 
 namespace {
 
@@ -14,38 +15,15 @@ constexpr std::size_t kMinDataPathLength = 20;
 constexpr std::size_t kMaxFileBytes = 64u << 20;
 
 bool IsBlank(const std::string& s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
-}
-
-// Length of the well-formed UTF-8 sequence starting at s[i] (2..4 bytes), or 0.
-std::size_t MultiByteLength(const std::string& s, std::size_t i) {
-  const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char c = b(i);
-  std::size_t n = 0;
-  unsigned lo = 0x80, hi = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    if (c == 0xE0) lo = 0xA0;
-    if (c == 0xED) hi = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    if (c == 0xF0) lo = 0x90;
-    if (c == 0xF4) hi = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + n > s.size() || b(i + 1) < lo || b(i + 1) > hi) return 0;
-  for (std::size_t k = 2; k < n; ++k) {
-    if (b(i + k) < 0x80 || b(i + k) > 0xBF) return 0;
-  }
-  return n;
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
 
 }  // namespace
 
-bool SaveManager::UsableDataPath(const std::string& path) { return path.size() >= kMinDataPathLength; }
+bool SaveManager::UsableDataPath(const std::string& path) {
+  return path.size() >= kMinDataPathLength;
+}
 
 std::string SaveManager::GetPersistenPath() {
   services::FileLayer& files = services::Files::Layer();
@@ -77,15 +55,15 @@ std::string SaveManager::ProfileFileName(const std::string& username) {
   std::size_t i = 0;
   while (i < username.size()) {
     const unsigned char c = static_cast<unsigned char>(username[i]);
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
-                       c == '_' || c == '-';
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == ' ' || c == '_' || c == '-';
     if (plain) {
       out += static_cast<char>(c);
       ++i;
       continue;
     }
     if (c >= 0x80) {
-      if (const std::size_t n = MultiByteLength(username, i)) {
+      if (const std::size_t n = utf8::SequenceLength(username, i)) {
         out.append(username, i, n);
         i += n;
         continue;
@@ -116,7 +94,9 @@ bool SaveManager::WriteFile(const std::string& path, const std::string& text) {
   return true;
 }
 
-void SaveManager::SaveLocal(bool isForce) { WriteLocal(isForce, !isForce); }
+void SaveManager::SaveLocal(bool isForce) {
+  WriteLocal(isForce, !isForce);
+}
 
 void SaveManager::WriteLocal(bool isForce, bool throttle) {
   const std::string dir = GetPersistenPath();
@@ -131,7 +111,8 @@ void SaveManager::WriteLocal(bool isForce, bool throttle) {
         engine::Debug::LogWarning("The profile file of " + currentUsername_ +
                                   " could not be read earlier; it is not overwritten");
       } else {
-        WriteFile(dir + "/" + ProfileFileName(currentUsername_), JsonConverterForPlayerData::SerializeObject(*profile));
+        WriteFile(dir + "/" + ProfileFileName(currentUsername_),
+                  JsonConverterForPlayerData::SerializeObject(*profile));
       }
     }
   }
@@ -139,7 +120,8 @@ void SaveManager::WriteLocal(bool isForce, bool throttle) {
 }
 
 void SaveManager::WriteLoginRecordOnly(const std::string& dir) {
-  if (loginInfo) WriteFile(dir + "/" + kLoginFileName, JsonConverterForPlayerData::SerializeObject(*loginInfo));
+  if (loginInfo)
+    WriteFile(dir + "/" + kLoginFileName, JsonConverterForPlayerData::SerializeObject(*loginInfo));
 }
 
 void SaveManager::LoadLoginInfo() {
@@ -166,8 +148,9 @@ void SaveManager::LoadLoginInfo() {
   if (!parsed.ok) {
     std::string error;
     const std::string aside = services::MoveAside(files, path, &error);
-    engine::Debug::LogWarning("LoginInfo.json does not parse (" + parsed.error + ")" +
-                              (aside.empty() ? "; it could not be moved aside: " + error : "; kept as " + aside));
+    engine::Debug::LogWarning(
+        "LoginInfo.json does not parse (" + parsed.error + ")" +
+        (aside.empty() ? "; it could not be moved aside: " + error : "; kept as " + aside));
     loginInfo = std::make_shared<LoginInfo>();
     return;
   }
@@ -215,7 +198,9 @@ void SaveManager::LoadProfile(const std::string& username) {
   profile = parsed.value;  // null for an empty file or JSON null: no profile
 }
 
-std::string SaveManager::GetGuestUsername() const { return services::Preferences::GetString("GuestName", ""); }
+std::string SaveManager::GetGuestUsername() const {
+  return services::Preferences::GetString("GuestName", "");
+}
 
 bool SaveManager::HaveAGuestProfile() const {
   const std::string path = ProfileFilePath(GetGuestUsername());

@@ -4,15 +4,23 @@
 
 #include "core/save/SM.h"
 #include "core/save/SaveManager.h"
+#include "core/singletons/SingletonComponent.h"
 #include "platform/engine/Debug.h"
 
 const char* SaveValueTypeName(SaveValueType t) {
   switch (t) {
-    case SaveValueType::String: return "string";
-    case SaveValueType::Int: return "int";
-    case SaveValueType::Float: return "float";
+    case SaveValueType::String:
+      return "string";
+    case SaveValueType::Int:
+      return "int";
+    case SaveValueType::Float:
+      return "float";
   }
   return "unknown";
+}
+
+std::string SaveSystemData::TypeName(const char* mangled) {
+  return detail::DemangledTypeName(mangled);
 }
 
 void SaveSystemData::RaiseAnyChange() {
@@ -41,10 +49,11 @@ void SaveSystemData::Set(std::optional<std::string> k, float value) {
   RaiseAnyChange();
 }
 
-void SaveSystemData::SetUnsupported(std::optional<std::string> k, std::string text, const char* typeName) {
+void SaveSystemData::SetUnsupported(std::optional<std::string> k, std::string text,
+                                    const std::string& typeName) {
   sValue = std::move(text);
   key = std::move(k);
-  engine::Debug::LogError(std::string("An error occured. valueTypeCache : ") + typeName);
+  engine::Debug::LogError("An error occured. valueTypeCache : " + typeName);
   RaiseAnyChange();
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "core/save/ValueText.h"
 
@@ -35,7 +36,9 @@ class SaveSystemData {
   }
 
   void Set(std::optional<std::string> k, const std::optional<std::string>& value);
-  void Set(std::optional<std::string> k, const std::string& value) { Set(std::move(k), std::optional<std::string>(value)); }
+  void Set(std::optional<std::string> k, const std::string& value) {
+    Set(std::move(k), std::optional<std::string>(value));
+  }
   void Set(std::optional<std::string> k, const char* value) {
     Set(std::move(k), value ? std::optional<std::string>(value) : std::nullopt);
   }
@@ -59,7 +62,7 @@ class SaveSystemData {
   bool operator==(const SaveSystemData&) const = default;
 
  private:
-  void SetUnsupported(std::optional<std::string> k, std::string text, const char* typeName);
+  void SetUnsupported(std::optional<std::string> k, std::string text, const std::string& typeName);
   static void RaiseAnyChange();
   template <class V>
   static std::string OtherText(V v) {
@@ -72,11 +75,8 @@ class SaveSystemData {
     }
   }
   template <class V>
-  static const char* OtherName() {
-    if constexpr (std::is_same_v<V, bool>) return "bool";
-    if constexpr (std::is_same_v<V, double>) return "double";
-    if constexpr (std::is_same_v<V, long double>) return "long double";
-    if constexpr (std::is_integral_v<V> && std::is_signed_v<V>) return sizeof(V) == 8 ? "long" : "short";
-    return "unsigned";
+  static std::string OtherName() {
+    return TypeName(typeid(V).name());
   }
+  static std::string TypeName(const char* mangled);
 };

@@ -8,7 +8,9 @@ namespace valuetext {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -33,7 +35,9 @@ void Set(std::string* why, const char* text) {
 
 }  // namespace
 
-std::string FormatInt(int value) { return std::to_string(value); }
+std::string FormatInt(int value) {
+  return std::to_string(value);
+}
 
 std::string FormatFloat(float value) {
   if (std::isnan(value)) return "NaN";

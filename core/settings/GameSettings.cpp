@@ -32,10 +32,25 @@ thread_local std::array<input::KeyCode, GameSettings::kKeyCount> GameSettings::p
     input::KeyCode::Space,  input::KeyCode::B,      input::KeyCode::F,      input::KeyCode::T,
     input::KeyCode::Y};
 thread_local std::array<std::string, GameSettings::kKeyCount> GameSettings::playerKeysNames{
-    "Fire",       "Aim",         "Primary Weapon", "Secondary Weapon", "Special Weapon", "Reload",
-    "Move Front", "Move Backward", "Move Left",    "Move Right",       "Crouch",         "Sprint/Slow Walk",
-    "Jump",       "Buy Menu",    "Use",            "Chat",             "Team Chat"};
-thread_local std::optional<std::array<input::KeyCode, GameSettings::kKeyCount>> GameSettings::defaultPlayerKeys;
+    "Fire",
+    "Aim",
+    "Primary Weapon",
+    "Secondary Weapon",
+    "Special Weapon",
+    "Reload",
+    "Move Front",
+    "Move Backward",
+    "Move Left",
+    "Move Right",
+    "Crouch",
+    "Sprint/Slow Walk",
+    "Jump",
+    "Buy Menu",
+    "Use",
+    "Chat",
+    "Team Chat"};
+thread_local std::optional<std::array<input::KeyCode, GameSettings::kKeyCount>>
+    GameSettings::defaultPlayerKeys;
 thread_local int GameSettings::actionReportsLimit = 3;
 thread_local int GameSettings::chatMessagesLimit = 9;
 thread_local bool GameSettings::updateActionReports = false;
@@ -56,7 +71,9 @@ thread_local ui::Color GameSettings::drawColor{0.254f, 1.f, 0.395f, 1.f};
 thread_local ui::Color GameSettings::textShadowColor{0.f, 0.f, 0.f, 0.85f};
 thread_local float GameSettings::currentFPS = 100.f;
 
-std::string GameSettings::ColorToHex(const ui::Color32& color) { return ui::ToHexRGB(color); }
+std::string GameSettings::ColorToHex(const ui::Color32& color) {
+  return ui::ToHexRGB(color);
+}
 
 std::optional<ui::Color> GameSettings::HexToColor(std::string_view text) {
   if (text.size() < 6) return std::nullopt;

@@ -9,4 +9,6 @@ void NuvioRaycastBlocker::SetActive(bool active) {
   if (blocker) blocker->SetActive(active);
 }
 
-bool NuvioRaycastBlocker::Active() const { return blocker && blocker->activeSelf(); }
+bool NuvioRaycastBlocker::Active() const {
+  return blocker && blocker->activeSelf();
+}

@@ -1,8 +1,10 @@
 #include "core/singletons/ScreenFader.h"
 
-#include "platform/ui/Tween.h"
+#include "platform/ui/TweenService.h"
 
-void ScreenFader::FadeToBlack(std::function<void()> onCompleted) { Fade(std::nullopt, true, std::move(onCompleted)); }
+void ScreenFader::FadeToBlack(std::function<void()> onCompleted) {
+  Fade(std::nullopt, true, std::move(onCompleted));
+}
 
 void ScreenFader::FadeToTransparent(std::function<void()> onCompleted) {
   Fade(std::nullopt, false, std::move(onCompleted));
@@ -30,7 +32,8 @@ void ScreenFader::Awake() {
   }
 }
 
-void ScreenFader::InstanceFade(std::optional<float> duration, bool isToBlack, std::function<void()> onCompleted) {
+void ScreenFader::InstanceFade(std::optional<float> duration, bool isToBlack,
+                               std::function<void()> onCompleted) {
   duration_ = duration && *duration >= 0.0001f ? *duration : defaultDuration_;
   ui::Image* image = fadeImage.get();
   if (!image) {

@@ -4,9 +4,13 @@ namespace {
 thread_local engine::Ref<ParticleManager> tStatic;  // the one created last on this client
 }  // namespace
 
-ParticleManager* ParticleManager::Static() { return tStatic.get(); }
+ParticleManager* ParticleManager::Static() {
+  return tStatic.get();
+}
 
-void ParticleManager::Awake() { tStatic = this; }
+void ParticleManager::Awake() {
+  tStatic = this;
+}
 
 void ParticleManager::Impact(std::vector<engine::Ref<audio::ParticleSystem>>& ring, int& counter,
                              const engine::Vec3& point, const engine::Vec3& direction) {
@@ -43,8 +47,18 @@ void ParticleManager::SwitchOnAndRestart(const engine::Ref<engine::GameObject>& 
   Restart(effect);
 }
 
-void ParticleManager::Cash() { SwitchOnAndRestart(cashGO, cash); }
-void ParticleManager::PlayConfetti() { SwitchOnAndRestart(confettiGO, confetti); }
-void ParticleManager::PlayKillCashParticles() { SwitchOnAndRestart(killCashGO, killCashParticle); }
-void ParticleManager::PlayRecoveryParticles() { SwitchOnAndRestart(recoveryGO, recoveryParticle); }
-void ParticleManager::PlayLevelUpParticles() { Restart(levelUpParticle); }
+void ParticleManager::Cash() {
+  SwitchOnAndRestart(cashGO, cash);
+}
+void ParticleManager::PlayConfetti() {
+  SwitchOnAndRestart(confettiGO, confetti);
+}
+void ParticleManager::PlayKillCashParticles() {
+  SwitchOnAndRestart(killCashGO, killCashParticle);
+}
+void ParticleManager::PlayRecoveryParticles() {
+  SwitchOnAndRestart(recoveryGO, recoveryParticle);
+}
+void ParticleManager::PlayLevelUpParticles() {
+  Restart(levelUpParticle);
+}

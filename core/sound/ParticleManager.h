@@ -46,10 +46,9 @@ class ParticleManager : public engine::Component {
   void Awake() override;
 
  private:
-  static void Impact(std::vector<engine::Ref<audio::ParticleSystem>>& ring, int& counter, const engine::Vec3& point,
-                     const engine::Vec3& direction);
+  static void Impact(std::vector<engine::Ref<audio::ParticleSystem>>& ring, int& counter,
+                     const engine::Vec3& point, const engine::Vec3& direction);
   static void Restart(const engine::Ref<audio::ParticleSystem>& effect);
   static void SwitchOnAndRestart(const engine::Ref<engine::GameObject>& holder,
                                  const engine::Ref<audio::ParticleSystem>& effect);
-
 };

@@ -7,7 +7,9 @@ namespace {
 thread_local engine::Ref<SoundController> tStatic;  // the one created last on this client
 }  // namespace
 
-SoundController* SoundController::Static() { return tStatic.get(); }
+SoundController* SoundController::Static() {
+  return tStatic.get();
+}
 
 void SoundController::DeclarePlays(engine::MethodTable& t) {
   using S = SoundController;
@@ -68,7 +70,9 @@ void SoundController::DeclarePlays(engine::MethodTable& t) {
   t.Add("playCoinHit", &S::playCoinHit);
 }
 
-void SoundController::Awake() { tStatic = this; }
+void SoundController::Awake() {
+  tStatic = this;
+}
 
 void SoundController::Start() {
   kayitliVolume = backgroundSoundVolume = SaveManager::GetFloat("Ses", 1.f);
@@ -106,12 +110,14 @@ void SoundController::playCoinHit() {
 
 void SoundController::PlayKillAnnouncer() {
   if (kills.empty()) return;
-  swithAudioSources(kills[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(kills.size())))]);
+  swithAudioSources(
+      kills[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(kills.size())))]);
 }
 
 void SoundController::PlayStart() {
   if (starts.empty()) return;
-  swithAudioSources(starts[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(starts.size())))]);
+  swithAudioSources(
+      starts[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(starts.size())))]);
 }
 
 void SoundController::PlayCombo(int n) {

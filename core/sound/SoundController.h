@@ -41,10 +41,10 @@ class SoundController : public engine::Component {
   std::vector<audio::ClipRef> starts;
   std::vector<audio::ClipRef> sayac;  // 3 countdown clips
   int sayacInt = 2;
-  audio::ClipRef clickSound, negative, ammoPickUp, armorPickUp, health, registerCash, rank, rankStarDown, casino,
-      coinSeveral, odul, hitmarker, hitmarker_head, gem, openingCase, spray, tutor, kill, headShot, screenshot,
-      upgrade, upgradeFailed, metalHit, equip, armory, victory, defeat, draw, roundEnd, lvlUp, time, firstBlood,
-      hediye, spin, gameOver, zafer, coinHitSound, singleplayerEnd;
+  audio::ClipRef clickSound, negative, ammoPickUp, armorPickUp, health, registerCash, rank, rankStarDown,
+      casino, coinSeveral, odul, hitmarker, hitmarker_head, gem, openingCase, spray, tutor, kill, headShot,
+      screenshot, upgrade, upgradeFailed, metalHit, equip, armory, victory, defeat, draw, roundEnd, lvlUp,
+      time, firstBlood, hediye, spin, gameOver, zafer, coinHitSound, singleplayerEnd;
 
   // ---- volume and music ---------------------------------------------------------------------------
   void SesAyarlari(float volume);

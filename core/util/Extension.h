@@ -33,7 +33,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Texture.h"
-#include "platform/ui/Tween.h"
+#include "platform/ui/TweenService.h"
 #include "platform/ui/Widget.h"
 
 // Specialise for an enumeration to make TryParse and ParseEnum know its names:
@@ -44,8 +44,30 @@ template <class E>
 struct EnumNames;
 
 enum class RemapType {
-  f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
-  f13, f14, f15, f16, f17, f18, f19, f20, f21, f22, f23, f24,
+  f1,
+  f2,
+  f3,
+  f4,
+  f5,
+  f6,
+  f7,
+  f8,
+  f9,
+  f10,
+  f11,
+  f12,
+  f13,
+  f14,
+  f15,
+  f16,
+  f17,
+  f18,
+  f19,
+  f20,
+  f21,
+  f22,
+  f23,
+  f24,
 };
 
 // A civil date and time as the device's clock shows it (no time zone of its own).
@@ -105,9 +127,12 @@ class Extension {
   // ---- copies -----------------------------------------------------------------------------------------
   // Copies `length` elements (the rest when none) from `index` into a new, independent list.
   template <class T>
-  static std::vector<T> SubArrayDeepClone(const std::vector<T>& data, int index, std::optional<int> length = {}) {
-    if (index < 0 || static_cast<std::size_t>(index) > data.size()) throw std::out_of_range("SubArrayDeepClone index");
-    const std::size_t n = length ? static_cast<std::size_t>(*length) : data.size() - static_cast<std::size_t>(index);
+  static std::vector<T> SubArrayDeepClone(const std::vector<T>& data, int index,
+                                          std::optional<int> length = {}) {
+    if (index < 0 || static_cast<std::size_t>(index) > data.size())
+      throw std::out_of_range("SubArrayDeepClone index");
+    const std::size_t n =
+        length ? static_cast<std::size_t>(*length) : data.size() - static_cast<std::size_t>(index);
     if ((length && *length < 0) || static_cast<std::size_t>(index) + n > data.size()) {
       throw std::out_of_range("SubArrayDeepClone length");
     }
@@ -151,7 +176,9 @@ class Extension {
   static int GCD(int a, int b);
   static float Distance(const engine::Vec3& a, const engine::Vec3& b) { return engine::Distance(a, b); }
   static engine::Vec2 Rotate(const engine::Vec2& v, float degrees);
-  static engine::Quat ToQuaternion(const engine::Vec3& eulerDegrees) { return engine::EulerToQuat(eulerDegrees); }
+  static engine::Quat ToQuaternion(const engine::Vec3& eulerDegrees) {
+    return engine::EulerToQuat(eulerDegrees);
+  }
   static engine::Mat4 MatrixLerp(const engine::Mat4& a, const engine::Mat4& b, float t);
 
   // ---- text -------------------------------------------------------------------------------------------

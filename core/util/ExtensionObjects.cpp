@@ -53,7 +53,8 @@ engine::Vec2 Extension::SwitchToRectTransform(const ui::RectTransform& from, con
   return {local.x, local.y};
 }
 
-std::shared_ptr<ui::Texture> Extension::CreateColorFilledTexture(int width, int height, const ui::Color& color) {
+std::shared_ptr<ui::Texture> Extension::CreateColorFilledTexture(int width, int height,
+                                                                 const ui::Color& color) {
   constexpr int kMaxSide = 8192;
   if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) return nullptr;
   auto t = std::make_shared<ui::Texture>("ColorFilled", width, height);
@@ -112,7 +113,9 @@ bool Extension::CheckNet() {
   return services::Device::Current().internetReachability() != services::Reachability::NotReachable;
 }
 
-void Extension::Quit() { engine::Application::Quit(); }
+void Extension::Quit() {
+  engine::Application::Quit();
+}
 
 ui::Tween Extension::DoVolume(audio::AudioSource& source, float volume, float duration) {
   engine::Ref<audio::AudioSource> s(&source);

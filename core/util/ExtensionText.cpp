@@ -89,7 +89,8 @@ std::string Md5Hex(const std::string& message) {
   for (std::size_t chunk = 0; chunk < data.size(); chunk += 64) {
     std::uint32_t m[16];
     for (int i = 0; i < 16; ++i) {
-      const auto* p = reinterpret_cast<const unsigned char*>(data.data() + chunk + 4 * static_cast<std::size_t>(i));
+      const auto* p =
+          reinterpret_cast<const unsigned char*>(data.data() + chunk + 4 * static_cast<std::size_t>(i));
       m[i] = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
     }
     std::uint32_t a = h[0], b = h[1], c = h[2], d = h[3];
@@ -137,7 +138,9 @@ std::string TwoDigits(int v) {
   return s.size() == 1 ? "0" + s : s;
 }
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysInMonth(int y, int m) {
   static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -253,7 +256,9 @@ std::optional<std::string> Extension::DecompressString(std::string_view packedTe
   const auto packed = Base64Decode(packedText);
   if (!packed || packed->size() < 4) return std::nullopt;
   std::uint32_t n = 0;
-  for (int i = 0; i < 4; ++i) n |= static_cast<std::uint32_t>(static_cast<unsigned char>((*packed)[static_cast<std::size_t>(i)])) << (8 * i);
+  for (int i = 0; i < 4; ++i)
+    n |= static_cast<std::uint32_t>(static_cast<unsigned char>((*packed)[static_cast<std::size_t>(i)]))
+         << (8 * i);
   if (n > kMaxDecompressedBytes) return std::nullopt;
   std::string out(n, '\0');
   z_stream zs{};
@@ -297,7 +302,8 @@ std::optional<DateTime> Extension::ConvertStringToDateTime(std::string_view text
 
 std::string Extension::ConvertDateTimeToString(const DateTime& t) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", t.day, t.month, t.year, t.hour, t.minute, t.second);
+  std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", t.day, t.month, t.year, t.hour, t.minute,
+                t.second);
   return buf;
 }
 

@@ -1,8 +1,6 @@
-// Sound clips: named assets with a length. Scenes and templates hand clips to sources; the library
-// holds the clips of one client by name, so code can also find a clip by its name.
+// Sound clips: named assets with a length. Scenes and templates hand clips to sources.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,18 +19,5 @@ using ClipRef = std::shared_ptr<const AudioClip>;
 inline ClipRef MakeClip(const std::string& name, float length = 1.f) {
   return std::make_shared<const AudioClip>(name, length);
 }
-
-class ClipLibrary {
- public:
-  static ClipLibrary& Current();
-  // Adds (or replaces) a clip and returns it.
-  ClipRef Register(const std::string& name, float length = 1.f);
-  // The clip of that name, or null.
-  ClipRef Find(const std::string& name) const;
-  std::size_t size() const { return clips_.size(); }
-
- private:
-  std::map<std::string, ClipRef> clips_;
-};
 
 }  // namespace audio

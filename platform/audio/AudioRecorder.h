@@ -15,8 +15,8 @@ struct SoundPlay {
   PlayKind kind;
   std::string source;  // the name of the source's object
   std::string clip;
-  float volume;        // the source's volume times a one-shot's scale
-  double time;         // real seconds since start
+  float volume;  // the source's volume times a one-shot's scale
+  double time;   // real seconds since start
 };
 
 struct EffectPlay {

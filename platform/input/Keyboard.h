@@ -43,13 +43,4 @@ class Keyboard {
   std::set<KeyCode> held_, down_, up_;
 };
 
-// The game's static calls on the current client's keyboard.
-class Input {
- public:
-  static bool GetKey(KeyCode key) { return Keyboard::Current().GetKey(key); }
-  static bool GetKeyDown(KeyCode key) { return Keyboard::Current().GetKeyDown(key); }
-  static bool GetKeyUp(KeyCode key) { return Keyboard::Current().GetKeyUp(key); }
-  static bool anyKeyDown() { return Keyboard::Current().anyKeyDown(); }
-};
-
 }  // namespace input

@@ -2,7 +2,9 @@
 
 namespace services {
 
-std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
+std::string TemporaryPathFor(const std::string& path) {
+  return path + ".tmp";
+}
 
 std::string MoveAside(FileLayer& files, const std::string& path, std::string* error) {
   for (int n = 1; n <= 1000; ++n) {
@@ -17,13 +19,20 @@ std::string MoveAside(FileLayer& files, const std::string& path, std::string* er
 
 const char* ToString(WriteStep step) {
   switch (step) {
-    case WriteStep::None: return "none";
-    case WriteStep::Create: return "create";
-    case WriteStep::Write: return "write";
-    case WriteStep::Flush: return "flush";
-    case WriteStep::Sync: return "sync";
-    case WriteStep::Close: return "close";
-    case WriteStep::Rename: return "rename";
+    case WriteStep::None:
+      return "none";
+    case WriteStep::Create:
+      return "create";
+    case WriteStep::Write:
+      return "write";
+    case WriteStep::Flush:
+      return "flush";
+    case WriteStep::Sync:
+      return "sync";
+    case WriteStep::Close:
+      return "close";
+    case WriteStep::Rename:
+      return "rename";
   }
   return "unknown";
 }

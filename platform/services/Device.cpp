@@ -26,14 +26,16 @@ Device::Device() {
   locale_ = LocaleTagFromLocaleName(env);
 }
 
-Device& Device::Current() { return engine::Engine::Current().Service<Device>(); }
+Device& Device::Current() {
+  return engine::Engine::Current().Service<Device>();
+}
 
 std::string Device::LanguageFromLocaleName(const std::string& posixLocale) {
   static const std::pair<const char*, const char*> kTable[] = {
-      {"en", "English"},   {"tr", "Turkish"},   {"ru", "Russian"},   {"de", "German"},    {"fr", "French"},
-      {"es", "Spanish"},   {"it", "Italian"},   {"pt", "Portuguese"}, {"ar", "Arabic"},   {"nl", "Dutch"},
-      {"pl", "Polish"},    {"uk", "Ukrainian"}, {"zh", "Chinese"},   {"ja", "Japanese"},  {"ko", "Korean"},
-      {"az", "Azerbaijani"}, {"fa", "Persian"}, {"id", "Indonesian"}, {"hi", "Hindi"},    {"el", "Greek"},
+      {"en", "English"},     {"tr", "Turkish"},   {"ru", "Russian"},    {"de", "German"},   {"fr", "French"},
+      {"es", "Spanish"},     {"it", "Italian"},   {"pt", "Portuguese"}, {"ar", "Arabic"},   {"nl", "Dutch"},
+      {"pl", "Polish"},      {"uk", "Ukrainian"}, {"zh", "Chinese"},    {"ja", "Japanese"}, {"ko", "Korean"},
+      {"az", "Azerbaijani"}, {"fa", "Persian"},   {"id", "Indonesian"}, {"hi", "Hindi"},    {"el", "Greek"},
   };
   if (posixLocale.size() < 2) return "Unknown";
   const std::string code = posixLocale.substr(0, 2);

@@ -1,7 +1,7 @@
 // The file operations the game's stores use, behind an interface so tests can make any step fail.
 //
 // Every call reports failure instead of throwing; `error` texts name the path and the system's reason.
-// PosixFileLayer is the real one. A WritableFile buffers Write calls in memory; Flush hands the buffer
+// PosixFileLayer.h is the real one. A WritableFile buffers Write calls in memory; Flush hands the buffer
 // to the system, Sync makes it durable (fsync), Close releases the file. Callers that replace a file
 // use WriteFileAtomically (AtomicFile.h), which runs these steps in order and checks each.
 #pragma once
@@ -41,25 +41,14 @@ class FileLayer {
   // True when the path names a directory; an error while checking counts as no.
   virtual bool IsDirectory(const std::string& path) = 0;
   // Creates or truncates a file for writing; ownerOnly gives it mode 0600.
-  virtual std::unique_ptr<WritableFile> Create(const std::string& path, bool ownerOnly, std::string* error) = 0;
+  virtual std::unique_ptr<WritableFile> Create(const std::string& path, bool ownerOnly,
+                                               std::string* error) = 0;
   // Replaces `to` by `from` in one step (same directory).
   virtual bool Rename(const std::string& from, const std::string& to, std::string* error) = 0;
   virtual bool Remove(const std::string& path, std::string* error) = 0;
   virtual bool SyncDirectory(const std::string& dir, std::string* error) = 0;
   // Creates the directory and its parents; ownerOnly gives the last one mode 0700.
   virtual bool CreateDirectories(const std::string& path, bool ownerOnly, std::string* error) = 0;
-};
-
-class PosixFileLayer : public FileLayer {
- public:
-  ReadResult Read(const std::string& path, std::size_t maxBytes) override;
-  bool Exists(const std::string& path) override;
-  bool IsDirectory(const std::string& path) override;
-  std::unique_ptr<WritableFile> Create(const std::string& path, bool ownerOnly, std::string* error) override;
-  bool Rename(const std::string& from, const std::string& to, std::string* error) override;
-  bool Remove(const std::string& path, std::string* error) override;
-  bool SyncDirectory(const std::string& dir, std::string* error) override;
-  bool CreateDirectories(const std::string& path, bool ownerOnly, std::string* error) override;
 };
 
 // The directory part of a path ("." when it has none).

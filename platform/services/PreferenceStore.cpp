@@ -1,4 +1,5 @@
 #include "platform/services/PreferenceStore.h"
+#include "platform/services/PosixFileLayer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,12 +26,14 @@ bool ParseFloatText(const std::string& s, float& out) {
 
 std::string PathIn(const std::string& folder) {
   if (folder.empty()) return "";
-  return folder.back() == '/' ? folder + PreferenceStore::kFileName : folder + "/" + PreferenceStore::kFileName;
+  return folder.back() == '/' ? folder + PreferenceStore::kFileName
+                              : folder + "/" + PreferenceStore::kFileName;
 }
 
 }  // namespace
 
-PreferenceStore::PreferenceStore() : PreferenceStore(PathIn(engine::Application::persistentDataPath()), Files::Shared()) {
+PreferenceStore::PreferenceStore()
+    : PreferenceStore(PathIn(engine::Application::persistentDataPath()), Files::Shared()) {
   engine::Engine& e = engine::Engine::Current();
   engine_ = &e;
   hookId_ = e.AddHook(engine::Phase::EndOfFrame, [this] {
@@ -95,8 +98,8 @@ void PreferenceStore::Load() {
     const std::string aside = MoveAside(*files_, path_, &error);
     if (aside.empty()) {
       readOnly_ = true;
-      engine::Debug::LogWarning("Preferences: " + path_ + " does not parse and cannot be moved aside (" + error +
-                                "); changes stay in memory");
+      engine::Debug::LogWarning("Preferences: " + path_ + " does not parse and cannot be moved aside (" +
+                                error + "); changes stay in memory");
     } else {
       engine::Debug::LogWarning("Preferences: " + path_ + " does not parse; kept as " + aside);
     }
@@ -123,8 +126,8 @@ bool PreferenceStore::Save() {
   if (path_.empty() || readOnly_) return false;
   const WriteResult r = WriteFileAtomically(*files_, path_, Serialise());
   if (!r) {
-    engine::Debug::LogWarning(std::string("Preferences: cannot write ") + path_ + " (" + ToString(r.failedStep) +
-                              ": " + r.error + ")");
+    engine::Debug::LogWarning(std::string("Preferences: cannot write ") + path_ + " (" +
+                              ToString(r.failedStep) + ": " + r.error + ")");
     return false;
   }
   dirty_ = false;
@@ -138,9 +141,15 @@ void PreferenceStore::Set(const std::string& key, Value v) {
   dirty_ = true;
 }
 
-void PreferenceStore::SetInt(const std::string& key, int value) { Set(key, value); }
-void PreferenceStore::SetFloat(const std::string& key, float value) { Set(key, value); }
-void PreferenceStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void PreferenceStore::SetInt(const std::string& key, int value) {
+  Set(key, value);
+}
+void PreferenceStore::SetFloat(const std::string& key, float value) {
+  Set(key, value);
+}
+void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+  Set(key, value);
+}
 
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
   auto it = values_.find(key);
@@ -163,7 +172,9 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
   return v ? *v : defaultValue;
 }
 
-bool PreferenceStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool PreferenceStore::HasKey(const std::string& key) const {
+  return values_.count(key) != 0;
+}
 
 void PreferenceStore::DeleteKey(const std::string& key) {
   if (values_.erase(key) != 0) dirty_ = true;
@@ -174,7 +185,5 @@ void PreferenceStore::DeleteAll() {
   values_.clear();
   dirty_ = true;
 }
-
-PreferenceStore& Preferences::Store() { return engine::Engine::Current().Service<PreferenceStore>(); }
 
 }  // namespace services

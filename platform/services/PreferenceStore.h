@@ -9,7 +9,7 @@
 // - A file that does not parse is moved aside (".corrupt-N") and the store starts empty; a file that
 //   exists but cannot be read is never overwritten: the store then keeps changes in memory only.
 // - Floats are written independently of the locale and read back to the same value.
-// The engine's store (Preferences::Store()) lives in the app's persistent data folder; without one
+// The engine's store (Preferences.h) lives in the app's persistent data folder; without one
 // (empty path) it keeps values in memory only.
 #pragma once
 
@@ -68,26 +68,6 @@ class PreferenceStore {
   bool readOnly_ = false;
   int hookId_ = 0;
   void* engine_ = nullptr;  // the engine whose hook flushes this store
-};
-
-// The current engine's store, with the engine preference store's call names.
-class Preferences {
- public:
-  static PreferenceStore& Store();
-  static void SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
-  static void SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
-  static void SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
-  static int GetInt(const std::string& key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
-  static float GetFloat(const std::string& key, float defaultValue = 0.f) {
-    return Store().GetFloat(key, defaultValue);
-  }
-  static std::string GetString(const std::string& key, const std::string& defaultValue = "") {
-    return Store().GetString(key, defaultValue);
-  }
-  static bool HasKey(const std::string& key) { return Store().HasKey(key); }
-  static void DeleteKey(const std::string& key) { Store().DeleteKey(key); }
-  static void DeleteAll() { Store().DeleteAll(); }
-  static bool Save() { return Store().Save(); }
 };
 
 }  // namespace services

@@ -1,4 +1,5 @@
 #include "platform/services/SecureStore.h"
+#include "platform/services/PosixFileLayer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,8 +19,8 @@ std::string Encode(const std::string& in) {
   out.reserve((in.size() + 2) / 3 * 4);
   std::size_t i = 0;
   for (; i + 2 < in.size(); i += 3) {
-    const unsigned v = (static_cast<unsigned char>(in[i]) << 16) | (static_cast<unsigned char>(in[i + 1]) << 8) |
-                       static_cast<unsigned char>(in[i + 2]);
+    const unsigned v = (static_cast<unsigned char>(in[i]) << 16) |
+                       (static_cast<unsigned char>(in[i + 1]) << 8) | static_cast<unsigned char>(in[i + 2]);
     out += kAlphabet[(v >> 18) & 63];
     out += kAlphabet[(v >> 12) & 63];
     out += kAlphabet[(v >> 6) & 63];
@@ -76,15 +77,19 @@ std::string FolderIn(const std::string& dataPath) {
 
 }  // namespace
 
-SecureStore::SecureStore() : SecureStore(FolderIn(engine::Application::persistentDataPath()), Files::Shared()) {}
+SecureStore::SecureStore()
+    : SecureStore(FolderIn(engine::Application::persistentDataPath()), Files::Shared()) {}
 
 SecureStore::SecureStore(std::string privateFolder, std::shared_ptr<FileLayer> files)
-    : folder_(std::move(privateFolder)), files_(files ? std::move(files) : std::make_shared<PosixFileLayer>()) {
+    : folder_(std::move(privateFolder)),
+      files_(files ? std::move(files) : std::make_shared<PosixFileLayer>()) {
   if (!folder_.empty()) path_ = folder_ + "/" + kFileName;
   Load();
 }
 
-SecureStore& SecureStore::Current() { return engine::Engine::Current().Service<SecureStore>(); }
+SecureStore& SecureStore::Current() {
+  return engine::Engine::Current().Service<SecureStore>();
+}
 
 void SecureStore::Load() {
   if (path_.empty()) return;
@@ -136,10 +141,12 @@ bool SecureStore::Write(const std::map<std::string, std::string>& items) {
   for (const auto& [k, v] : items) out[k] = Encode(v);
   WriteOptions options;
   options.ownerOnly = true;
-  const WriteResult r = WriteFileAtomically(*files_, path_, j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), options);
+  const WriteResult r = WriteFileAtomically(
+      *files_, path_, j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), options);
   if (!r) {
     // The reason names paths and system errors only, never the secret.
-    engine::Debug::LogWarning(std::string("SecureStore: cannot write ") + path_ + " (" + ToString(r.failedStep) + ")");
+    engine::Debug::LogWarning(std::string("SecureStore: cannot write ") + path_ + " (" +
+                              ToString(r.failedStep) + ")");
     return false;
   }
   return true;

@@ -4,6 +4,8 @@
 
 namespace ui {
 
-bool Image::blocksTouches() const { return raycastTarget_ && enabled() && gameObject().activeInHierarchy(); }
+bool Image::blocksTouches() const {
+  return raycastTarget_ && enabled() && gameObject().activeInHierarchy();
+}
 
 }  // namespace ui

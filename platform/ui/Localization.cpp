@@ -4,7 +4,9 @@
 
 namespace ui {
 
-const std::string& Localization::language() { return engine::Engine::Current().Service<Localization>().current; }
+const std::string& Localization::language() {
+  return engine::Engine::Current().Service<Localization>().current;
+}
 
 void Localization::setLanguage(const std::string& name) {
   engine::Engine::Current().Service<Localization>().current = name;

@@ -1,10 +1,6 @@
-// Pictures and the materials that show them on scene objects.
-//
-// A Texture is a named picture; one made in code (Extension::CreateColorFilledTexture) also holds
-// its pixels. A Material shows its main texture on whatever carries it (a flag on a pole).
+// A named picture; one made in code (Extension::CreateColorFilledTexture) also holds its pixels.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,15 +22,6 @@ struct Texture {
 
   Texture() = default;
   explicit Texture(std::string n, int w = 0, int h = 0) : name(std::move(n)), width(w), height(h) {}
-};
-
-struct Material {
-  std::string name;
-  std::shared_ptr<Texture> mainTexture;
-  Color color = Color::white();
-
-  Material() = default;
-  explicit Material(std::string n) : name(std::move(n)) {}
 };
 
 }  // namespace ui

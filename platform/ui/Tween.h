@@ -1,5 +1,5 @@
-// The value-tweening service: moves a float from its current value to a target over a duration with
-// an easing curve, then runs an optional completion action.
+// A tween of the value-tweening service (TweenService.h): it moves a float from its current value to a target
+// over a duration with an easing curve, then runs an optional completion action.
 //
 // Callers may rely on:
 // - The start value is read when the tween is made; the setter then runs once per frame from the
@@ -26,8 +26,21 @@ namespace ui {
 
 class Widget;
 
-enum class Ease { Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-                  InBack, OutBack, InOutBack };
+enum class Ease {
+  Linear,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InBack,
+  OutBack,
+  InOutBack
+};
 
 // The eased fraction for t in 0..1 (clamped); 0 gives 0 and 1 gives 1 for every curve.
 float Evaluate(Ease ease, float t);
@@ -67,30 +80,5 @@ class Tween {
  private:
   std::shared_ptr<detail::TweenState> state_;
 };
-
-class TweenService {
- public:
-  TweenService();  // an engine service; joins the frame through an AfterUpdate hook
-  TweenService(const TweenService&) = delete;
-  TweenService& operator=(const TweenService&) = delete;
-  static TweenService& Current();
-
-  // Default easing is OutQuad, as in the usual tween libraries; pass SetEase(Ease::Linear) for fades.
-  Tween To(const void* target, const std::function<float()>& getter, std::function<void(float)> setter, float to,
-           float duration, engine::Object* owner = nullptr);
-  // Stops every running tween on the target; returns how many.
-  int Kill(const void* target, bool complete = false);
-  bool IsTweening(const void* target) const;
-  std::size_t runningCount() const;
-
-  // Runs one step (the hook calls it; exposed for tests that drive the service directly).
-  void Step();
-
- private:
-  std::vector<std::shared_ptr<detail::TweenState>> tweens_;
-};
-
-// Tweens a widget's alpha; the widget is target and owner.
-Tween DOFade(Widget& widget, float to, float duration);
 
 }  // namespace ui

@@ -9,7 +9,9 @@ void TweenScale::ResetToBeginning() {
   Apply();
 }
 
-void TweenScale::PlayForward() { playing_ = true; }
+void TweenScale::PlayForward() {
+  playing_ = true;
+}
 
 void TweenScale::Update() {
   if (!playing_) return;

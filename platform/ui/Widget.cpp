@@ -4,6 +4,8 @@
 
 namespace ui {
 
-bool Widget::visible() const { return enabled() && gameObject().activeInHierarchy() && color_.a > 0.f; }
+bool Widget::visible() const {
+  return enabled() && gameObject().activeInHierarchy() && color_.a > 0.f;
+}
 
 }  // namespace ui

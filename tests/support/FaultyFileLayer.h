@@ -7,20 +7,22 @@
 
 #include "platform/services/AtomicFile.h"
 #include "platform/services/FileLayer.h"
+#include "platform/services/PosixFileLayer.h"
 
 namespace testsupport {
 
 class FaultyFileLayer : public services::FileLayer {
  public:
   services::WriteStep failStep = services::WriteStep::None;
-  std::set<std::string> unreadable;   // path suffixes whose reads fail
+  std::set<std::string> unreadable;  // path suffixes whose reads fail
   bool failRemove = false;
-  bool failRenameAside = false;       // renames to ".corrupt-N" fail
-  int writes = 0;                     // files created
+  bool failRenameAside = false;  // renames to ".corrupt-N" fail
+  int writes = 0;                // files created
 
   services::ReadResult Read(const std::string& path, std::size_t maxBytes) override {
     for (const auto& s : unreadable) {
-      if (path.size() >= s.size() && path.compare(path.size() - s.size(), s.size(), s) == 0 && real_.Exists(path)) {
+      if (path.size() >= s.size() && path.compare(path.size() - s.size(), s.size(), s) == 0 &&
+          real_.Exists(path)) {
         return {services::ReadStatus::Error, "", path + ": injected read failure"};
       }
     }
@@ -28,7 +30,8 @@ class FaultyFileLayer : public services::FileLayer {
   }
   bool Exists(const std::string& path) override { return real_.Exists(path); }
   bool IsDirectory(const std::string& path) override { return real_.IsDirectory(path); }
-  std::unique_ptr<services::WritableFile> Create(const std::string& path, bool ownerOnly, std::string* error) override {
+  std::unique_ptr<services::WritableFile> Create(const std::string& path, bool ownerOnly,
+                                                 std::string* error) override {
     if (failStep == services::WriteStep::Create) {
       if (error) *error = "injected create failure";
       return nullptr;
@@ -50,7 +53,9 @@ class FaultyFileLayer : public services::FileLayer {
     if (failRemove) return false;
     return real_.Remove(path, error);
   }
-  bool SyncDirectory(const std::string& dir, std::string* error) override { return real_.SyncDirectory(dir, error); }
+  bool SyncDirectory(const std::string& dir, std::string* error) override {
+    return real_.SyncDirectory(dir, error);
+  }
   bool CreateDirectories(const std::string& path, bool ownerOnly, std::string* error) override {
     return real_.CreateDirectories(path, ownerOnly, error);
   }
@@ -58,8 +63,11 @@ class FaultyFileLayer : public services::FileLayer {
  private:
   class File : public services::WritableFile {
    public:
-    File(std::unique_ptr<services::WritableFile> inner, services::WriteStep fail) : inner_(std::move(inner)), fail_(fail) {}
-    bool Write(std::string_view bytes) override { return Step(services::WriteStep::Write) && inner_->Write(bytes); }
+    File(std::unique_ptr<services::WritableFile> inner, services::WriteStep fail)
+        : inner_(std::move(inner)), fail_(fail) {}
+    bool Write(std::string_view bytes) override {
+      return Step(services::WriteStep::Write) && inner_->Write(bytes);
+    }
     bool Flush() override { return Step(services::WriteStep::Flush) && inner_->Flush(); }
     bool Sync() override { return Step(services::WriteStep::Sync) && inner_->Sync(); }
     bool Close() override { return Step(services::WriteStep::Close) && inner_->Close(); }

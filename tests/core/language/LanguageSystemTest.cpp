@@ -23,8 +23,10 @@ class LanguageSystemTest : public CoreTest {
 };
 
 TEST_F(LanguageSystemTest, TheFirstStartFollowsTheDevice) {
-  const std::pair<const char*, std::pair<const char*, int>> cases[] = {
-      {"German", {"Russian", 2}}, {"Turkish", {"Turkish", 1}}, {"English", {"English", 0}}, {"Unknown", {"Russian", 2}}};
+  const std::pair<const char*, std::pair<const char*, int>> cases[] = {{"German", {"Russian", 2}},
+                                                                       {"Turkish", {"Turkish", 1}},
+                                                                       {"English", {"English", 0}},
+                                                                       {"Unknown", {"Russian", 2}}};
   for (const auto& [device, expected] : cases) {
     SCOPED_TRACE(device);
     SaveManager::DeleteKey("Language");

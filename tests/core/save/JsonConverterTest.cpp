@@ -25,14 +25,17 @@ TEST(JsonConverter, BadUtf8IsWrittenAsAReplacementSoTheFileStillReads) {
   Profile p;
   p.username = std::string("a\xff") + "b\xe2\x82";
   const std::string text = J::SerializeObject(p);
-  EXPECT_EQ(text, "{\"username\":\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD\",\"playerData\":null}");
+  EXPECT_EQ(text,
+            "{\"username\":\"a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD\xEF\xBF\xBD\",\"playerData\":null}");
   EXPECT_TRUE(J::DeserializeObject<Profile>(text).ok);
 }
 
 TEST(JsonConverter, ReadsWhatItWrites) {
   Profile p;
   p.username = "ali";
-  p.playerData = Profile::EntryList{std::make_shared<SaveSystemData>("a", 1), std::make_shared<SaveSystemData>("b", 0.5f),
+  p.playerData = Profile::EntryList{std::make_shared<SaveSystemData>("a", 1),
+                                    std::make_shared<SaveSystemData>("b", 0.5f),
                                     std::make_shared<SaveSystemData>("c", std::string("x"))};
   const auto back = J::DeserializeObject<Profile>(J::SerializeObject(p));
   ASSERT_TRUE(back.ok);

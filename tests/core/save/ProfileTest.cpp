@@ -8,7 +8,9 @@ using coretest::CoreTest;
 
 namespace {
 
-Profile::Entry Int(const std::string& key, int v) { return std::make_shared<SaveSystemData>(key, v); }
+Profile::Entry Int(const std::string& key, int v) {
+  return std::make_shared<SaveSystemData>(key, v);
+}
 
 // An entry whose JSON takes exactly `bytes` bytes.
 Profile::Entry Sized(const std::string& key, std::size_t bytes) {
@@ -21,7 +23,9 @@ Profile::Entry Sized(const std::string& key, std::size_t bytes) {
   return e;
 }
 
-std::size_t Utf8Bytes(const std::optional<std::string>& s) { return s ? s->size() : 0; }
+std::size_t Utf8Bytes(const std::optional<std::string>& s) {
+  return s ? s->size() : 0;
+}
 
 }  // namespace
 
@@ -88,7 +92,8 @@ TEST_F(ProfileTest, PacksTwentyFiveThousandBytesIntoThreeChunks) {
   for (std::size_t i = 1; i < data.size(); ++i) {
     EXPECT_EQ(data[i].first, "playerData" + std::to_string(i - 1));
     EXPECT_LE(Utf8Bytes(data[i].second), Profile::kMaxChunkBytes);
-    entries += JsonConverterForPlayerData::DeserializeObject<Profile::EntryList>(*data[i].second).value->size();
+    entries +=
+        JsonConverterForPlayerData::DeserializeObject<Profile::EntryList>(*data[i].second).value->size();
   }
   EXPECT_EQ(entries, 100u);
   // A chunk closes only when the next entry would push it past the limit.
@@ -132,7 +137,8 @@ TEST_F(ProfileTest, MergingKeepsLocalEntriesAndAddsCloudOnlyOnes) {
   local.playerData->push_back(Int("TotalCoin", 100));
   const Profile::DataDictionary cloud = {
       {"username", "cloudname"},
-      {"playerData0", R"([{"key":"TotalCoin","valueT":1,"sValue":"5"},{"key":"Gold","valueT":1,"sValue":"7"}])"},
+      {"playerData0",
+       R"([{"key":"TotalCoin","valueT":1,"sValue":"5"},{"key":"Gold","valueT":1,"sValue":"7"}])"},
       {"playerData1", R"([{"key":"Gold","valueT":1,"sValue":"8"},{"key":"Later","valueT":0,"sValue":"x"}])"},
       {"playerData2", "not json"},
       {"other", "ignored"},

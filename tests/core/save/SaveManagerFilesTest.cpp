@@ -5,7 +5,7 @@
 
 #include "core/save/JsonConverterForPlayerData.h"
 #include "core/save/SM.h"
-#include "platform/services/PreferenceStore.h"
+#include "platform/services/Preferences.h"
 #include "platform/services/SecureStore.h"
 #include "tests/core/CoreFixture.h"
 
@@ -36,9 +36,11 @@ TEST_F(SaveManagerFiles, NonForcedWritesAreThrottledToOneEveryHalfSecond) {
   SaveManager::SetInt("x", 1);
   engine.StepFor(0.3f);
   sm->SaveLocal(false);
-  EXPECT_EQ(dir.Read(ProfileFile("Guest1234")).find("\"x\""), std::string::npos) << "0.3 s later nothing is written";
+  EXPECT_EQ(dir.Read(ProfileFile("Guest1234")).find("\"x\""), std::string::npos)
+      << "0.3 s later nothing is written";
   sm->SaveLocal(true);
-  EXPECT_NE(dir.Read(ProfileFile("Guest1234")).find("\"x\""), std::string::npos) << "a forced write always writes";
+  EXPECT_NE(dir.Read(ProfileFile("Guest1234")).find("\"x\""), std::string::npos)
+      << "a forced write always writes";
   SaveManager::SetInt("y", 1);
   engine.StepFor(0.6f);
   sm->SaveLocal(false);
@@ -122,13 +124,15 @@ TEST_F(SaveManagerFiles, AProfileThatDoesNotParseIsMovedAsideAndReplaced) {
   EXPECT_EQ(sm->profile->Username(), "Guest1234");
   EXPECT_TRUE(sm->profile->playerData->empty());
   EXPECT_FALSE(dir.Has(ProfileFile("Guest1234"))) << "no file stays at the original name";
-  EXPECT_EQ(dir.Read(ProfileFile("Guest1234") + ".corrupt-1"), "{\"username\":\"Guest1234\",\"playerData\":[{\"key\":");
+  EXPECT_EQ(dir.Read(ProfileFile("Guest1234") + ".corrupt-1"),
+            "{\"username\":\"Guest1234\",\"playerData\":[{\"key\":");
   sm->SaveLocal(true);
   EXPECT_TRUE(dir.Has(ProfileFile("Guest1234")));
 }
 
 TEST_F(SaveManagerFiles, AProfileThatCannotBeReadIsNeverOverwritten) {
-  const std::string original = R"({"username":"Guest1234","playerData":[{"key":"TotalCoin","valueT":1,"sValue":"900"}]})";
+  const std::string original =
+      R"({"username":"Guest1234","playerData":[{"key":"TotalCoin","valueT":1,"sValue":"900"}]})";
   dir.Write(ProfileFile("Guest1234"), original);
   auto files = InstallFaultyFiles();
   files->unreadable.insert(ProfileFile("Guest1234"));
@@ -187,8 +191,8 @@ TEST_F(SaveManagerFiles, LoginRecordLoads) {
   };
   const Case cases[] = {
       {"missing", std::nullopt, true, Method::None},
-      {"guest", R"({"loginMethod":3,"usernameForVornakLoginMethod":"","passwordForVornakLoginMethod":""})", true,
-       Method::Guest},
+      {"guest", R"({"loginMethod":3,"usernameForVornakLoginMethod":"","passwordForVornakLoginMethod":""})",
+       true, Method::Guest},
       {"extra members", R"({"x":1,"loginMethod":2})", true, Method::Vornak},
       {"empty", "", false, Method::None},
       {"does not parse", "{loginMethod", true, Method::None},
@@ -207,8 +211,9 @@ TEST_F(SaveManagerFiles, LoginRecordLoads) {
 }
 
 TEST_F(SaveManagerFiles, ALegacyClearPasswordMovesToTheSecureStoreAtOnce) {
-  dir.Write("LoginInfo.json",
-            R"({"loginMethod":2,"usernameForVornakLoginMethod":"ali","passwordForVornakLoginMethod":"s3cret!"})");
+  dir.Write(
+      "LoginInfo.json",
+      R"({"loginMethod":2,"usernameForVornakLoginMethod":"ali","passwordForVornakLoginMethod":"s3cret!"})");
   SaveManager* sm = AddStore();
   ASSERT_NE(sm->loginInfo, nullptr);
   EXPECT_EQ(sm->loginInfo->GetPassword(), "s3cret!") << "automatic login still works";
@@ -251,7 +256,8 @@ TEST_F(SaveManagerFiles, ATraversalNameIsSavedAndLoadedInsideTheFolder) {
   SaveManager* sm = GuestStore("../../outside");
   SaveManager::SetInt("x", 3);
   sm->SaveLocal(true);
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.path()).parent_path().parent_path() / "outside.json"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.path()).parent_path().parent_path() /
+                                       "outside.json"));
   sm->LoadProfile("../../outside");
   EXPECT_EQ(SaveManager::GetInt("x"), 3);
 }

@@ -13,9 +13,17 @@ TEST(ValueText, IntegersParseLikeTheStoreExpects) {
     std::optional<int> value;
   };
   const Case cases[] = {
-      {"12", 12},          {" -7 ", -7},          {"+3", 3},          {"2147483647", 2147483647},
-      {"-2147483648", -2147483647 - 1},           {"2147483648", std::nullopt},         {"12a", std::nullopt},
-      {"", std::nullopt},  {"-", std::nullopt},   {"1.5", std::nullopt}, {"1 2", std::nullopt},
+      {"12", 12},
+      {" -7 ", -7},
+      {"+3", 3},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"2147483648", std::nullopt},
+      {"12a", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"1.5", std::nullopt},
+      {"1 2", std::nullopt},
       {"99999999999999999999", std::nullopt},
   };
   for (const Case& c : cases) {
@@ -32,8 +40,8 @@ TEST(ValueText, FloatsAcceptCommaOrPointAndNothingElse) {
     std::optional<float> value;
   };
   const Case cases[] = {
-      {"0.15", 0.15f},      {"0,15", 0.15f},        {" -2.5e3 ", -2500.f}, {"+.5", 0.5f},
-      {"5.", 5.f},          {"1E-05", 1e-5f},       {"abc", std::nullopt}, {"", std::nullopt},
+      {"0.15", 0.15f},       {"0,15", 0.15f},           {" -2.5e3 ", -2500.f},  {"+.5", 0.5f},
+      {"5.", 5.f},           {"1E-05", 1e-5f},          {"abc", std::nullopt},  {"", std::nullopt},
       {"--1", std::nullopt}, {"1,000.5", std::nullopt}, {"0x10", std::nullopt}, {"1e50", std::nullopt},
   };
   for (const Case& c : cases) {
@@ -57,5 +65,6 @@ TEST(ValueText, FloatTextIsShortestAndReadsBackExactly) {
     EXPECT_EQ(*back, f);
     EXPECT_EQ(FormatFloat(*back), FormatFloat(f)) << "an unchanged value gives an unchanged text";
   }
-  EXPECT_EQ(*ParseFloat(FormatFloat(std::numeric_limits<float>::infinity())), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(*ParseFloat(FormatFloat(std::numeric_limits<float>::infinity())),
+            std::numeric_limits<float>::infinity());
 }

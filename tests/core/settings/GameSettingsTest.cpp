@@ -20,7 +20,8 @@ TEST(GameSettings, StartValues) {
   OnFreshThread([] {
     EXPECT_EQ(G::switchWeaponIndex, 1);
     EXPECT_TRUE(G::refillingAmmo);
-    EXPECT_FALSE(G::mobileFiring || G::mobileReloading || G::mobileAiming || G::mobileJumping || G::menuOpened);
+    EXPECT_FALSE(G::mobileFiring || G::mobileReloading || G::mobileAiming || G::mobileJumping ||
+                 G::menuOpened);
     EXPECT_EQ(G::moveDirection, engine::Vec2(0.f, 0.f));
     EXPECT_FALSE(G::rc);
     EXPECT_EQ(G::ourTeam, 0);
@@ -43,14 +44,22 @@ TEST(GameSettings, StartValues) {
 TEST(GameSettings, KeyBindingsMatchTheirLabels) {
   OnFreshThread([] {
     const std::pair<const char*, KeyCode> expected[] = {
-        {"Fire", KeyCode::Mouse0},         {"Aim", KeyCode::Mouse1},
-        {"Primary Weapon", KeyCode::Alpha3}, {"Secondary Weapon", KeyCode::Alpha2},
-        {"Special Weapon", KeyCode::Alpha1}, {"Reload", KeyCode::R},
-        {"Move Front", KeyCode::W},        {"Move Backward", KeyCode::S},
-        {"Move Left", KeyCode::A},         {"Move Right", KeyCode::D},
-        {"Crouch", KeyCode::C},            {"Sprint/Slow Walk", KeyCode::LeftShift},
-        {"Jump", KeyCode::Space},          {"Buy Menu", KeyCode::B},
-        {"Use", KeyCode::F},               {"Chat", KeyCode::T},
+        {"Fire", KeyCode::Mouse0},
+        {"Aim", KeyCode::Mouse1},
+        {"Primary Weapon", KeyCode::Alpha3},
+        {"Secondary Weapon", KeyCode::Alpha2},
+        {"Special Weapon", KeyCode::Alpha1},
+        {"Reload", KeyCode::R},
+        {"Move Front", KeyCode::W},
+        {"Move Backward", KeyCode::S},
+        {"Move Left", KeyCode::A},
+        {"Move Right", KeyCode::D},
+        {"Crouch", KeyCode::C},
+        {"Sprint/Slow Walk", KeyCode::LeftShift},
+        {"Jump", KeyCode::Space},
+        {"Buy Menu", KeyCode::B},
+        {"Use", KeyCode::F},
+        {"Chat", KeyCode::T},
         {"Team Chat", KeyCode::Y},
     };
     for (int i = 0; i < G::kKeyCount; ++i) {
@@ -111,7 +120,8 @@ TEST(SetupGUIStyles, FillsTheWindowStylesFromItsSkin) {
     EXPECT_EQ(G::roomBrowserHeadersStyle.fontSize, 18);
     EXPECT_EQ(G::roomBrowserHeadersStyle.normal.background->name, "scroll");
     EXPECT_EQ(G::roomBrowserHeadersStyle.padding, ui::RectOffset(7, 7, 7, 7));
-    EXPECT_EQ(G::createRoomOptionsStyle.normal.textColor, ui::Color(0.5f, 0.5f, 0.5f)) << "a copy of the label style";
+    EXPECT_EQ(G::createRoomOptionsStyle.normal.textColor, ui::Color(0.5f, 0.5f, 0.5f))
+        << "a copy of the label style";
     EXPECT_EQ(G::createRoomOptionsStyle.alignment, ui::TextAnchor::MiddleCenter);
     EXPECT_EQ(skin->label.alignment, ui::TextAnchor::UpperLeft) << "the skin itself is untouched";
     EXPECT_EQ(G::timeStyle.alignment, ui::TextAnchor::UpperCenter);

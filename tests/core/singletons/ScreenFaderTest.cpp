@@ -33,7 +33,8 @@ TEST_F(ScreenFaderTest, DurationsBelowTheMinimumMeanTheDefault) {
     std::optional<float> given;
     float used;
   };
-  const Case cases[] = {{std::nullopt, 0.4f}, {0.00005f, 0.4f}, {0.f, 0.4f}, {-1.f, 0.4f}, {1.5f, 1.5f}, {0.0001f, 0.0001f}};
+  const Case cases[] = {{std::nullopt, 0.4f}, {0.00005f, 0.4f}, {0.f, 0.4f},
+                        {-1.f, 0.4f},         {1.5f, 1.5f},     {0.0001f, 0.0001f}};
   for (const Case& c : cases) {
     ScreenFader::Fade(c.given, true);
     EXPECT_EQ(fader->duration(), c.used);

@@ -40,7 +40,8 @@ class SingletonTest : public CoreTest {
 TEST_F(SingletonTest, AKeptAliveDuplicateWarnsRunsItsCreationOnceAndIsGoneAfterTheFrame) {
   Counted* first = Make("First", true);
   Counted* second = Make("Second", true);
-  EXPECT_EQ(engine.log().Count("[SingletonComponent] Instance already set for type singletontest::Counted"), 1);
+  EXPECT_EQ(engine.log().Count("[SingletonComponent] Instance already set for type singletontest::Counted"),
+            1);
   EXPECT_EQ(Counted::restOfCreation, 2) << "the duplicate's creation step still ran, once";
   EXPECT_EQ(Counted::Instance(), first);
   EXPECT_NE(engine.Find("Second"), nullptr) << "destruction waits for the end of the frame";

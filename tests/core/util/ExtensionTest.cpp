@@ -79,7 +79,8 @@ TEST(Extension, NumbersAndRemap) {
   EXPECT_FLOAT_EQ(Extension::Remap(RemapType::f3, 5.f, 0.f, 10.f, 100.f, 200.f), 150.f);
   EXPECT_EQ(Extension::Remap(static_cast<RemapType>(30), 5.f, 0.f, 10.f, 100.f, 200.f), -1e11f);
   std::set<float> distinct;
-  for (int t = 0; t < 24; ++t) distinct.insert(Extension::Remap(static_cast<RemapType>(t), 3.f, 1.f, 7.f, 20.f, 50.f));
+  for (int t = 0; t < 24; ++t)
+    distinct.insert(Extension::Remap(static_cast<RemapType>(t), 3.f, 1.f, 7.f, 20.f, 50.f));
   EXPECT_GT(distinct.size(), 12u) << "the 24 orders really differ";
   EXPECT_EQ(Extension::GCD(12, 18), 6);
   EXPECT_EQ(Extension::GCD(7, 13), 1);
@@ -101,7 +102,8 @@ TEST(Extension, TextFormats) {
   EXPECT_EQ(Extension::CharToLower('1'), '1');
   EXPECT_TRUE(Extension::ContainsAny("Buy Menu", {"x", "Menu"}));
   EXPECT_FALSE(Extension::ContainsAny("Buy Menu", {}));
-  EXPECT_EQ(Extension::ParseCSVFile("a,b\nc", ','), (std::vector<std::vector<std::string>>{{"a", "b"}, {"c"}}));
+  EXPECT_EQ(Extension::ParseCSVFile("a,b\nc", ','),
+            (std::vector<std::vector<std::string>>{{"a", "b"}, {"c"}}));
   EXPECT_EQ(Extension::CalculateMD5Hash(""), "d41d8cd98f00b204e9800998ecf8427e");
   EXPECT_EQ(Extension::CalculateMD5Hash("The quick brown fox jumps over the lazy dog"),
             "9e107d9d372bb6826bd81d3542a419d6");
@@ -216,7 +218,8 @@ TEST(Extension, FileSearches) {
   dir.Write("b/x.json", "");
   EXPECT_EQ(Extension::FindFile("target", dir.path()), dir.File("a/target.txt"));
   EXPECT_FALSE(Extension::FindFile("none", dir.path()));
-  EXPECT_EQ(Extension::GetFilesRecursively(dir.path(), "*.json"),
-            (std::vector<std::string>{dir.File("top.json"), dir.File("b/x.json"), dir.File("b/deep/target.json")}));
+  EXPECT_EQ(
+      Extension::GetFilesRecursively(dir.path(), "*.json"),
+      (std::vector<std::string>{dir.File("top.json"), dir.File("b/x.json"), dir.File("b/deep/target.json")}));
   EXPECT_TRUE(Extension::GetFilesRecursively(dir.File("missing"), "*").empty());
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
-#include "platform/input/Keyboard.h"
+#include "platform/input/Input.h"
 
 using input::Input;
 using input::KeyCode;
@@ -12,8 +12,8 @@ class KeyProbe : public engine::Component {
  public:
   std::vector<std::string> seen;
   void Update() override {
-    seen.push_back(std::string(Input::GetKeyDown(KeyCode::B) ? "down " : "") + (Input::GetKey(KeyCode::B) ? "held" : "") +
-                   (Input::GetKeyUp(KeyCode::B) ? "up" : ""));
+    seen.push_back(std::string(Input::GetKeyDown(KeyCode::B) ? "down " : "") +
+                   (Input::GetKey(KeyCode::B) ? "held" : "") + (Input::GetKeyUp(KeyCode::B) ? "up" : ""));
   }
 };
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/AtomicFile.h"
+#include "platform/services/PosixFileLayer.h"
 #include "tests/support/FaultyFileLayer.h"
 #include "tests/support/TempDir.h"
 
@@ -20,8 +21,8 @@ TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
 
 // A crash or a full disk at any step before the rename must leave the previous file whole.
 TEST(AtomicFile, AFailureAtAnyStepKeepsThePreviousFile) {
-  for (WriteStep step : {WriteStep::Create, WriteStep::Write, WriteStep::Flush, WriteStep::Sync, WriteStep::Close,
-                         WriteStep::Rename}) {
+  for (WriteStep step : {WriteStep::Create, WriteStep::Write, WriteStep::Flush, WriteStep::Sync,
+                         WriteStep::Close, WriteStep::Rename}) {
     SCOPED_TRACE(services::ToString(step));
     TempDir dir;
     dir.Write("save.json", "previous");
@@ -43,7 +44,8 @@ TEST(AtomicFile, OwnerOnlyFilesAreNotReadableByOthers) {
   options.ownerOnly = true;
   ASSERT_TRUE(services::WriteFileAtomically(files, dir.File("secret"), "x", options).ok);
   const auto perms = std::filesystem::status(dir.File("secret")).permissions();
-  EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(perms & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(AtomicFile, MoveAsideKeepsEveryEarlierCopy) {

@@ -9,8 +9,9 @@ TEST(Device, LanguageAndLocaleComeFromThePosixLocaleName) {
     const char* tag;
   };
   const Case cases[] = {
-      {"tr_TR.UTF-8", "Turkish", "tr-TR"}, {"en_US.UTF-8", "English", "en-US"}, {"de_DE@euro", "German", "de-DE"},
-      {"ru", "Russian", "ru"},             {"C", "Unknown", "en-US"},           {"", "Unknown", "en-US"},
+      {"tr_TR.UTF-8", "Turkish", "tr-TR"}, {"en_US.UTF-8", "English", "en-US"},
+      {"de_DE@euro", "German", "de-DE"},   {"ru", "Russian", "ru"},
+      {"C", "Unknown", "en-US"},           {"", "Unknown", "en-US"},
       {"zz_ZZ", "Unknown", "zz-ZZ"},       {"english", "Unknown", "english"},
   };
   for (const Case& c : cases) {

@@ -2,7 +2,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/services/Files.h"
+#include "platform/services/PosixFileLayer.h"
 #include "platform/services/PreferenceStore.h"
+#include "platform/services/Preferences.h"
 #include "tests/support/FaultyFileLayer.h"
 #include "tests/support/TempDir.h"
 
@@ -10,7 +12,9 @@ using services::PreferenceStore;
 using testsupport::TempDir;
 
 namespace {
-std::shared_ptr<services::FileLayer> Real() { return std::make_shared<services::PosixFileLayer>(); }
+std::shared_ptr<services::FileLayer> Real() {
+  return std::make_shared<services::PosixFileLayer>();
+}
 }  // namespace
 
 TEST(PreferenceStore, ReadsAreTypedAndFallBackToTheDefault) {

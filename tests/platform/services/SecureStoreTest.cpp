@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/engine/Engine.h"
+#include "platform/services/PosixFileLayer.h"
 #include "platform/services/SecureStore.h"
 #include "tests/support/FaultyFileLayer.h"
 #include "tests/support/TempDir.h"
@@ -24,7 +25,8 @@ TEST(SecureStore, KeepsSecretsInAnOwnerOnlyFileAcrossRuns) {
   SecureStore again(folder, std::make_shared<services::PosixFileLayer>());
   EXPECT_EQ(again.Get("LoginInfo.vornakPassword"), std::string("p\0ss\xff", 5));
   EXPECT_TRUE(again.Remove("LoginInfo.vornakPassword"));
-  EXPECT_FALSE(SecureStore(folder, std::make_shared<services::PosixFileLayer>()).Has("LoginInfo.vornakPassword"));
+  EXPECT_FALSE(
+      SecureStore(folder, std::make_shared<services::PosixFileLayer>()).Has("LoginInfo.vornakPassword"));
 }
 
 TEST(SecureStore, AFailedWriteIsReportedAndChangesNothing) {
@@ -35,7 +37,8 @@ TEST(SecureStore, AFailedWriteIsReportedAndChangesNothing) {
   faulty->failStep = services::WriteStep::Rename;
   EXPECT_FALSE(s.Set("item", "second"));
   EXPECT_EQ(s.Get("item"), "first");
-  EXPECT_EQ(SecureStore(dir.File("private"), std::make_shared<services::PosixFileLayer>()).Get("item"), "first");
+  EXPECT_EQ(SecureStore(dir.File("private"), std::make_shared<services::PosixFileLayer>()).Get("item"),
+            "first");
 }
 
 TEST(SecureStore, NeverLogsASecret) {

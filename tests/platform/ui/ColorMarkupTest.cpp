@@ -16,7 +16,8 @@ TEST(ColorMarkup, ParsesRunsOfColour) {
   };
   const Case cases[] = {
       {"plain", {{"plain", std::nullopt}}},
-      {"[7AE52CFF]Ali[-] killed [DF2226FF]Veli[-]", {{"Ali", green}, {" killed ", std::nullopt}, {"Veli", red}}},
+      {"[7AE52CFF]Ali[-] killed [DF2226FF]Veli[-]",
+       {{"Ali", green}, {" killed ", std::nullopt}, {"Veli", red}}},
       {"[7ae52c]six digits[-]", {{"six digits", green}}},
       {"[7AE52CFF]outer [DF2226FF]inner[-] outer[-]", {{"outer ", green}, {"inner", red}, {" outer", green}}},
       {"[-]stray close", {{"stray close", std::nullopt}}},

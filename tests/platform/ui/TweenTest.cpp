@@ -2,8 +2,8 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Tween.h"
 #include "platform/ui/TweenScale.h"
+#include "platform/ui/TweenService.h"
 
 using ui::Ease;
 
@@ -65,8 +65,13 @@ TEST(Tween, UnscaledTweensIgnoreTheTimeScale) {
   engine::Engine e;
   float scaled = 0.f, unscaled = 0.f;
   auto& tweens = ui::TweenService::Current();
-  tweens.To(&scaled, [&] { return scaled; }, [&](float v) { scaled = v; }, 1.f, 1.f).SetEase(Ease::Linear);
-  tweens.To(&unscaled, [&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.f, 1.f)
+  tweens
+      .To(
+          &scaled, [&] { return scaled; }, [&](float v) { scaled = v; }, 1.f, 1.f)
+      .SetEase(Ease::Linear);
+  tweens
+      .To(
+          &unscaled, [&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.f, 1.f)
       .SetEase(Ease::Linear)
       .SetUnscaledTime(true);
   engine::Time::setTimeScale(0.f);
