@@ -1,10 +1,51 @@
 // The headless game: boots the runtime into scene 0 and runs frames at a fixed step.
+//
+// Scene 0 holds the save store (kept across scenes), the screen fader and the sound player. Before any
+// login the store keeps values in its memory-only list; the run shows that list at work and the login
+// record file it writes and reads back in the data folder.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "core/save/SaveManager.h"
+#include "core/singletons/ScreenFader.h"
+#include "core/sound/SoundController.h"
+#include "platform/audio/AudioRecorder.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+void BuildStartScene(engine::Engine& e) {
+  auto* store = e.CreateGameObject("SaveManager")->AddComponent<SaveManager>();
+  store->IsDontDestroyOnLoad = true;
+
+  auto* faderObject = e.CreateGameObject("ScreenFader");
+  auto* image = faderObject->AddComponent<ui::Image>();
+  image->setColor(ui::Color::black());
+  faderObject->AddComponent<ScreenFader>()->fadeImage = image;
+
+  auto* sound = e.CreateGameObject("SoundController")->AddComponent<SoundController>();
+  for (int i = 0; i < 2; ++i) {
+    auto* channel = e.CreateGameObject("Channel" + std::to_string(i), &sound->transform());
+    sound->audioSources.push_back(channel->AddComponent<audio::AudioSource>());
+  }
+  sound->ayarlanacakKaynaklar = sound->audioSources;
+  sound->clickSound = audio::ClipLibrary::Current().Register("click", 0.15f);
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Headless game client"};
@@ -20,17 +61,49 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dataDir, ec);
   engine::EngineConfig config;
   config.seed = seed;
-  config.app.persistentDataPath = std::filesystem::absolute(dataDir, ec).string();
+  config.app.persistentDataPath = std::filesystem::absolute(dataDir, ec).lexically_normal().string();
   engine::Engine game(config);
   game.log().setListener([](const engine::LogEntry& e) { std::printf("log: %s\n", e.text.c_str()); });
 
-  game.scenes().Register(0, "Start", [](engine::Engine& e) { e.CreateGameObject("Main Camera"); });
+  game.scenes().Register(0, "Start", BuildStartScene);
   engine::SceneManager::LoadScene(0);
   game.Step(1.f / 60.f);
   const auto& scene = engine::SceneManager::GetActiveScene();
-  std::printf("scene %d \"%s\" loaded: %zu objects (start-up scene is empty for now)\n", scene.buildIndex,
-              scene.name.c_str(), game.objectCount());
+  std::printf("scene %d \"%s\" loaded: %zu objects\n", scene.buildIndex, scene.name.c_str(),
+              game.objectCount());
+
+  SaveManager* store = SaveManager::Instance();
+  const std::string folder = SaveManager::GetPersistenPath();
+  std::printf("store: data folder %s\n", folder.c_str());
+  std::printf("store: login method %d (no login yet: values stay in the memory-only list)\n",
+              store->loginInfo ? static_cast<int>(store->loginInfo->loginMethod) : -1);
+
+  // The start-up scene fades in from black, as the login screen asks when it starts.
+  ScreenFader::FadeToTransparent([] { std::printf("fader: transparent, touches pass\n"); });
+
+  SaveManager::SetInt("TotalCoin", SaveManager::GetInt("TotalCoin") + 150);
+  SaveManager::SetFloat("Ses", 0.75f);
+  SaveManager::SetString("FromSingle", "0");
+  std::printf(
+      "store: memory-only list has %zu entries: TotalCoin=%d Ses=%.2f FromSingle=\"%s\" (as int %d)\n",
+      store->dataCacheForNotLoginedUser()->size(), SaveManager::GetInt("TotalCoin"),
+      SaveManager::GetFloat("Ses"), SaveManager::GetString("FromSingle").c_str(),
+      SaveManager::GetInt("FromSingle"));
+  if (SoundController* sound = SoundController::Static()) sound->PlayClickSound();
+
+  // Without a login method a forced write writes the login record only.
+  store->SaveLocal(true);
+  const std::string loginFile = folder + "/" + SaveManager::kLoginFileName;
+  std::printf("store: wrote %s: %s\n", loginFile.c_str(), ReadText(loginFile).c_str());
+  store->LoadLoginInfo();
+  std::printf("store: read it back: login method %d\n", static_cast<int>(store->loginInfo->loginMethod));
+  std::printf("store: a guest named \"Guest1234\" would save to %s\n",
+              SaveManager::ProfileFilePath("Guest1234").c_str());
+
   game.StepFrames(frames - 1, 1.f / 60.f);
+  for (const auto& p : audio::AudioRecorder::Current().sounds()) {
+    std::printf("sound: %s on %s at %.2f s\n", p.clip.c_str(), p.source.c_str(), p.time);
+  }
   std::printf("ran %d frames, game time %.2f s\n", engine::Time::frameCount(), engine::Time::time());
   return 0;
 }

@@ -1,0 +1,290 @@
+#include "core/save/JsonConverterForPlayerData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+#include "core/save/Utf8.h"
+
+namespace {
+
+using nlohmann::json;
+
+void AppendEscaped(std::string& out, std::string_view s) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x80) {
+      const std::size_t n = utf8::SequenceLength(s, i);
+      if (n == 0) {
+        out += "\xEF\xBF\xBD";  // U+FFFD for a byte that starts no valid sequence
+        ++i;
+      } else {
+        out.append(s.substr(i, n));
+        i += n;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (c < 0x20) {
+          out += "\\u00";
+          out += kHex[c >> 4];
+          out += kHex[c & 15];
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+    ++i;
+  }
+  out += '"';
+}
+
+// Parse helpers: each returns false with `error` set when the member has the wrong kind.
+bool ReadString(const json& obj, const char* name, std::optional<std::string>& out, std::string& error) {
+  auto it = obj.find(name);
+  if (it == obj.end()) return true;
+  if (it->is_null()) {
+    out.reset();
+    return true;
+  }
+  if (!it->is_string()) {
+    error = std::string("\"") + name + "\" is not a string";
+    return false;
+  }
+  out = it->get<std::string>();
+  return true;
+}
+
+bool ReadInt(const json& obj, const char* name, int& out, std::string& error) {
+  auto it = obj.find(name);
+  if (it == obj.end()) return true;
+  if (it->is_number_integer()) {
+    if (it->is_number_unsigned()) {
+      const auto v = it->get<std::uint64_t>();
+      if (v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+        out = static_cast<int>(v);
+        return true;
+      }
+    } else {
+      const auto v = it->get<std::int64_t>();
+      if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+        out = static_cast<int>(v);
+        return true;
+      }
+    }
+    error = std::string("\"") + name + "\" is outside the 32-bit range";
+    return false;
+  }
+  error = std::string("\"") + name + "\" is not an integer";
+  return false;
+}
+
+bool ReadEntry(const json& j, Profile::Entry& out, std::string& error) {
+  if (j.is_null()) {
+    out = nullptr;
+    return true;
+  }
+  if (!j.is_object()) {
+    error = "an entry is not an object";
+    return false;
+  }
+  auto e = std::make_shared<SaveSystemData>();
+  if (!ReadString(j, "key", e->key, error) || !ReadInt(j, "valueT", e->valueT, error) ||
+      !ReadString(j, "sValue", e->sValue, error)) {
+    return false;
+  }
+  out = std::move(e);
+  return true;
+}
+
+bool ReadEntryList(const json& j, Profile::EntryList& out, std::string& error) {
+  if (!j.is_array()) {
+    error = "the entry list is not an array";
+    return false;
+  }
+  out.clear();
+  out.reserve(j.size());
+  for (const json& item : j) {
+    Profile::Entry e;
+    if (!ReadEntry(item, e, error)) return false;
+    out.push_back(std::move(e));
+  }
+  return true;
+}
+
+bool IsBlank(std::string_view text) {
+  for (char c : text) {
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
+  }
+  return true;
+}
+
+// Parses text; `parsed` is null JSON for blank text. False with `error` for text that is not JSON.
+bool ParseText(std::string_view text, json& parsed, std::string& error) {
+  if (IsBlank(text)) {
+    parsed = nullptr;
+    return true;
+  }
+  // The throwing parser, caught here, gives a description of the failure that can be logged.
+  try {
+    parsed = json::parse(text);
+  } catch (const json::exception& e) {
+    error = e.what();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void JsonConverterForPlayerData::AppendString(std::string& out, const std::optional<std::string>& s) {
+  if (s) {
+    AppendEscaped(out, *s);
+  } else {
+    out += "null";
+  }
+}
+
+void JsonConverterForPlayerData::AppendEntry(std::string& out, const SaveSystemData* entry) {
+  if (!entry) {
+    out += "null";
+    return;
+  }
+  out += "{\"key\":";
+  AppendString(out, entry->key);
+  out += ",\"valueT\":";
+  out += std::to_string(entry->valueT);
+  out += ",\"sValue\":";
+  AppendString(out, entry->sValue);
+  out += '}';
+}
+
+std::string JsonConverterForPlayerData::SerializeObject(const SaveSystemData& entry) {
+  std::string out;
+  AppendEntry(out, &entry);
+  return out;
+}
+
+std::string JsonConverterForPlayerData::SerializeObject(const Profile::EntryList& list) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i) out += ',';
+    AppendEntry(out, list[i].get());
+  }
+  out += ']';
+  return out;
+}
+
+std::string JsonConverterForPlayerData::SerializeObject(const Profile& profile) {
+  std::string out = "{\"username\":";
+  AppendString(out, profile.username);
+  out += ",\"playerData\":";
+  if (profile.playerData) {
+    out += SerializeObject(*profile.playerData);
+  } else {
+    out += "null";
+  }
+  out += '}';
+  return out;
+}
+
+std::string JsonConverterForPlayerData::SerializeObject(const LoginInfo& record) {
+  std::string out = "{\"loginMethod\":";
+  out += std::to_string(static_cast<int>(record.loginMethod));
+  out += ",\"usernameForVornakLoginMethod\":";
+  AppendString(out, record.usernameForVornakLoginMethod);
+  // The password never goes to the file; it lives in the secure credential store.
+  out += ",\"passwordForVornakLoginMethod\":\"\"}";
+  return out;
+}
+
+template <>
+JsonResult<Profile> JsonConverterForPlayerData::DeserializeObject<Profile>(std::string_view text) {
+  JsonResult<Profile> r;
+  json j;
+  if (!ParseText(text, j, r.error)) return r;
+  r.ok = true;
+  if (j.is_null()) return r;
+  r.ok = false;
+  if (!j.is_object()) {
+    r.error = "the profile is not an object";
+    return r;
+  }
+  auto p = std::make_shared<Profile>();
+  if (!ReadString(j, "username", p->username, r.error)) return r;
+  auto it = j.find("playerData");
+  if (it != j.end() && !it->is_null()) {
+    Profile::EntryList list;
+    if (!ReadEntryList(*it, list, r.error)) return r;
+    p->playerData = std::move(list);
+  }
+  r.ok = true;
+  r.value = std::move(p);
+  return r;
+}
+
+template <>
+JsonResult<Profile::EntryList> JsonConverterForPlayerData::DeserializeObject<Profile::EntryList>(
+    std::string_view text) {
+  JsonResult<Profile::EntryList> r;
+  json j;
+  if (!ParseText(text, j, r.error)) return r;
+  r.ok = true;
+  if (j.is_null()) return r;
+  auto list = std::make_shared<Profile::EntryList>();
+  if (!ReadEntryList(j, *list, r.error)) {
+    r.ok = false;
+    return r;
+  }
+  r.value = std::move(list);
+  return r;
+}
+
+template <>
+JsonResult<LoginInfo> JsonConverterForPlayerData::DeserializeObject<LoginInfo>(std::string_view text) {
+  JsonResult<LoginInfo> r;
+  json j;
+  if (!ParseText(text, j, r.error)) return r;
+  r.ok = true;
+  if (j.is_null()) return r;
+  r.ok = false;
+  if (!j.is_object()) {
+    r.error = "the login record is not an object";
+    return r;
+  }
+  auto info = std::make_shared<LoginInfo>();
+  int method = static_cast<int>(info->loginMethod);
+  if (!ReadInt(j, "loginMethod", method, r.error) ||
+      !ReadString(j, "usernameForVornakLoginMethod", info->usernameForVornakLoginMethod, r.error) ||
+      !ReadString(j, "passwordForVornakLoginMethod", info->passwordForVornakLoginMethod, r.error)) {
+    return r;
+  }
+  info->loginMethod = static_cast<LoginInfo::LoginMethod>(method);
+  r.ok = true;
+  r.value = std::move(info);
+  return r;
+}

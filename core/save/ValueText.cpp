@@ -1,0 +1,120 @@
+#include "core/save/ValueText.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace valuetext {
+
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+void Set(std::string* why, const char* text) {
+  if (why) *why = text;
+}
+
+}  // namespace
+
+std::string FormatInt(int value) {
+  return std::to_string(value);
+}
+
+std::string FormatFloat(float value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, r.ptr);
+}
+
+std::optional<int> ParseInt(std::string_view text, std::string* why) {
+  std::string_view s = Trim(text);
+  bool negative = false;
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+    negative = s.front() == '-';
+    s.remove_prefix(1);
+  }
+  if (s.empty()) {
+    Set(why, "the text is not a decimal integer");
+    return std::nullopt;
+  }
+  long long v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') {
+      Set(why, "the text is not a decimal integer");
+      return std::nullopt;
+    }
+    v = v * 10 + (c - '0');
+    if (v > static_cast<long long>(std::numeric_limits<int>::max()) + 1) {
+      Set(why, "the value is outside the 32-bit integer range");
+      return std::nullopt;
+    }
+  }
+  if (negative) v = -v;
+  if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min()) {
+    Set(why, "the value is outside the 32-bit integer range");
+    return std::nullopt;
+  }
+  return static_cast<int>(v);
+}
+
+std::optional<float> ParseFloat(std::string_view text, std::string* why) {
+  std::string s(text);
+  for (char& c : s) {
+    if (c == ',') c = '.';
+  }
+  std::string_view v = Trim(s);
+  bool negative = false;
+  if (!v.empty() && (v.front() == '+' || v.front() == '-')) {
+    negative = v.front() == '-';
+    v.remove_prefix(1);
+  }
+  if (v.empty() || v.front() == '+' || v.front() == '-') {
+    Set(why, "the text is not a number");
+    return std::nullopt;
+  }
+  if (EqualsIgnoreCase(v, "nan")) return std::numeric_limits<float>::quiet_NaN();
+  if (EqualsIgnoreCase(v, "infinity") || EqualsIgnoreCase(v, "inf")) {
+    return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+  }
+  // Only plain decimal forms: digits, one point, an optional exponent.
+  for (char c : v) {
+    if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-')) {
+      Set(why, "the text is not a number");
+      return std::nullopt;
+    }
+  }
+  float out = 0.f;
+  const auto r = std::from_chars(v.data(), v.data() + v.size(), out, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    Set(why, "the value is outside the float range");
+    return std::nullopt;
+  }
+  if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+    Set(why, "the text is not a number");
+    return std::nullopt;
+  }
+  return negative ? -out : out;
+}
+
+}  // namespace valuetext

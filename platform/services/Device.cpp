@@ -1,0 +1,58 @@
+#include "platform/services/Device.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/engine/Engine.h"
+
+namespace services {
+
+namespace {
+
+std::string EnvironmentLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(name);
+    if (v && *v) return v;
+  }
+  return "";
+}
+
+}  // namespace
+
+Device::Device() {
+  const std::string env = EnvironmentLocale();
+  language_ = LanguageFromLocaleName(env);
+  locale_ = LocaleTagFromLocaleName(env);
+}
+
+Device& Device::Current() {
+  return engine::Engine::Current().Service<Device>();
+}
+
+std::string Device::LanguageFromLocaleName(const std::string& posixLocale) {
+  static const std::pair<const char*, const char*> kTable[] = {
+      {"en", "English"},     {"tr", "Turkish"},   {"ru", "Russian"},    {"de", "German"},   {"fr", "French"},
+      {"es", "Spanish"},     {"it", "Italian"},   {"pt", "Portuguese"}, {"ar", "Arabic"},   {"nl", "Dutch"},
+      {"pl", "Polish"},      {"uk", "Ukrainian"}, {"zh", "Chinese"},    {"ja", "Japanese"}, {"ko", "Korean"},
+      {"az", "Azerbaijani"}, {"fa", "Persian"},   {"id", "Indonesian"}, {"hi", "Hindi"},    {"el", "Greek"},
+  };
+  if (posixLocale.size() < 2) return "Unknown";
+  const std::string code = posixLocale.substr(0, 2);
+  if (posixLocale.size() > 2 && std::isalpha(static_cast<unsigned char>(posixLocale[2]))) return "Unknown";
+  for (const auto& [c, name] : kTable) {
+    if (code == c) return name;
+  }
+  return "Unknown";
+}
+
+std::string Device::LocaleTagFromLocaleName(const std::string& posixLocale) {
+  if (posixLocale.empty() || posixLocale == "C" || posixLocale == "POSIX") return "en-US";
+  std::string base = posixLocale.substr(0, posixLocale.find_first_of(".@"));
+  for (char& c : base) {
+    if (c == '_') c = '-';
+  }
+  return base;
+}
+
+}  // namespace services

@@ -1,0 +1,12 @@
+#include "platform/services/FileLayer.h"
+
+namespace services {
+
+std::string ParentDirectory(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+}  // namespace services

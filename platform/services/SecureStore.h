@@ -1,0 +1,52 @@
+// The platform's secure credential store: small secrets (account passwords) by item name.
+//
+// Stand-in for the phone's keystore-backed storage. Callers may rely on:
+// - Items live in one file readable by this user only (mode 0600) inside the app's private folder
+//   (mode 0700), replaced atomically on every change; a change that could not be written is
+//   reported as false and the store keeps its previous contents.
+// - Secret values never reach a log line, an error text or any other file; only item names may.
+// - A file that does not parse is moved aside and the store starts empty.
+// The engine's store (SecureStore::Current()) lives in Application::persistentDataPath() + "/private";
+// without a data folder it keeps items in memory only.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/services/FileLayer.h"
+
+namespace services {
+
+class SecureStore {
+ public:
+  SecureStore();  // the engine service
+  // A store in an explicit private folder (empty: memory only).
+  SecureStore(std::string privateFolder, std::shared_ptr<FileLayer> files);
+  SecureStore(const SecureStore&) = delete;
+  SecureStore& operator=(const SecureStore&) = delete;
+
+  static SecureStore& Current();
+
+  bool Set(const std::string& item, const std::string& secret);
+  std::optional<std::string> Get(const std::string& item) const;
+  bool Has(const std::string& item) const { return items_.count(item) != 0; }
+  bool Remove(const std::string& item);
+
+  const std::string& filePath() const { return path_; }
+  static constexpr const char* kFolderName = "private";
+  static constexpr const char* kFileName = "credentials.json";
+
+ private:
+  void Load();
+  bool Write(const std::map<std::string, std::string>& items);
+
+  std::string folder_;
+  std::string path_;
+  std::shared_ptr<FileLayer> files_;
+  std::map<std::string, std::string> items_;
+  bool readOnly_ = false;
+};
+
+}  // namespace services

@@ -1,0 +1,14 @@
+// The root of a canvas UI tree; Extension::GetCanvas finds the nearest one upwards.
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace ui {
+
+class Canvas : public engine::Component {
+ public:
+  bool overlay = true;  // screen-space overlay
+  int sortingOrder = 0;
+};
+
+}  // namespace ui

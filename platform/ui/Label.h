@@ -1,0 +1,27 @@
+// A text label. Its text may carry the kit's colour markup ("[RRGGBBAA]...[-]", see ColorMarkup.h);
+// plainText() is what a player reads and runs() the coloured pieces.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/ColorMarkup.h"
+#include "platform/ui/Widget.h"
+
+namespace ui {
+
+class Label : public Widget {
+ public:
+  const std::string& text() const { return text_; }
+  void setText(std::string text) { text_ = std::move(text); }
+  std::string plainText() const { return ColorMarkup::Strip(text_); }
+  std::vector<ColoredRun> runs() const { return ColorMarkup::Parse(text_); }
+  int fontSize() const { return fontSize_; }
+  void setFontSize(int size) { fontSize_ = size; }
+
+ private:
+  std::string text_;
+  int fontSize_ = 20;
+};
+
+}  // namespace ui
