@@ -5,35 +5,60 @@
 #include <set>
 
 #include "platform/engine/DataChecks.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace {
 
 using FieldCheck = std::function<void(const engine::DataNode& fields)>;
+using Builder = std::function<void(const MapObject& object, engine::GameObject& target)>;
 
 struct Kind {
   const char* name;
+  bool placed;  // may appear in a map's "objects"; the others are the volume lists' kinds
   FieldCheck check;
+  Builder build;
 };
+
+// Level volumes are static triggers: they never move and only report who is inside.
+void TriggerBox(engine::GameObject& target, const engine::Vec3& size) {
+  auto* box = target.AddComponent<physics::BoxCollider>();
+  box->setSize(size);
+  box->setStatic(true);
+  box->setTrigger(true);
+}
+
+void SizedTrigger(const MapObject& object, engine::GameObject& target) {
+  const engine::DataNode f = object.fields();
+  if (f.Has("size")) TriggerBox(target, f["size"].Vec3Value());
+}
+
+void SizeOnly(const engine::DataNode& f) {
+  engine::data::OnlyKeys(f, {"size"});
+  engine::data::Size(f["size"]);
+}
 
 const std::vector<Kind>& Table() {
   static const std::vector<Kind> table = {
-      {"Checkpoint",
+      {"Checkpoint", true,
        [](const engine::DataNode& f) {
          engine::data::OnlyKeys(f, {"checkpointID", "endGamePoint", "size"});
          f["checkpointID"].Int(0, 99);
          f.BoolOr("endGamePoint", false);
          if (f.Has("size")) engine::data::Size(f["size"]);
-       }},
-      {"CheckpointManager",
+       },
+       SizedTrigger},
+      {"CheckpointManager", true,
        [](const engine::DataNode& f) {
          engine::data::OnlyKeys(f, {"sonLevel"});
          f.BoolOr("sonLevel", false);
-       }},
-      {"TutorBox",
-       [](const engine::DataNode& f) {
-         engine::data::OnlyKeys(f, {"size"});
-         engine::data::Size(f["size"]);
-       }},
+       },
+       [](const MapObject&, engine::GameObject&) {}},
+      {"TutorBox", true, SizeOnly, SizedTrigger},
+      {MapObjectKinds::kBuySpot, false, SizeOnly, SizedTrigger},
+      {MapObjectKinds::kLadder, false, SizeOnly, SizedTrigger},
+      {MapObjectKinds::kWater, false, SizeOnly, SizedTrigger},
   };
   return table;
 }
@@ -48,19 +73,50 @@ const Kind* Find(const std::string& name) {
 }  // namespace
 
 bool MapObjectKinds::IsKnown(const std::string& kind) {
-  return Find(kind) != nullptr;
+  const Kind* k = Find(kind);
+  return k && k->placed;
 }
 
 std::vector<std::string> MapObjectKinds::Kinds() {
   std::vector<std::string> out;
-  for (const Kind& k : Table()) out.emplace_back(k.name);
+  for (const Kind& k : Table()) {
+    if (k.placed) out.emplace_back(k.name);
+  }
   return out;
+}
+
+bool MapObjectKinds::HasBuilder(const std::string& kind) {
+  const Kind* k = Find(kind);
+  return k && k->build;
 }
 
 void MapObjectKinds::CheckObject(const MapObject& object, const engine::DataNode& objectNode) {
   const Kind* kind = Find(object.kind);
-  if (!kind) objectNode["kind"].Fail("\"" + object.kind + "\" is not a known kind of object");
+  if (!kind || !kind->placed)
+    objectNode["kind"].Fail("\"" + object.kind + "\" is not a known kind of object");
   kind->check(object.fields());
+}
+
+void MapObjectKinds::Build(const MapObject& object, engine::GameObject& target) {
+  const Kind* kind = Find(object.kind);
+  if (!kind || !kind->build) {
+    engine::Debug::LogError(object.file + ": " + object.path + ": no builder for kind \"" + object.kind +
+                            "\"");
+    return;
+  }
+  kind->build(object, target);
+}
+
+MapObject MapObjectKinds::VolumeObject(const char* kind, const MapVolume& volume, const std::string& file,
+                                       const std::string& path) {
+  MapObject o;
+  o.kind = kind;
+  o.name = volume.name;
+  o.pose = volume.pose;
+  o.fieldsJson = nlohmann::json::object({{"size", {volume.size.x, volume.size.y, volume.size.z}}});
+  o.file = file;
+  o.path = path;
+  return o;
 }
 
 void MapObjectKinds::CheckMap(const MapData& map, const engine::DataNode& objectsNode) {

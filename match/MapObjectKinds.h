@@ -2,9 +2,13 @@
 //
 // A placed object names a component kind and carries that kind's fields; the map's scene builder turns
 // it into an object with that component. The format stays the same when a kind is added: a new kind is
-// one more row in the table in MapObjectKinds.cpp (its name, its field check) and a builder.
+// one more row in the table in MapObjectKinds.cpp (its name, its field check and its builder).
 //
-// Kinds known now:
+// The same table holds the builders of the map's volume lists (kinds "BuySpot", "Ladder", "Water"),
+// so the components that later act in those volumes are attached in this one place too. Volume kinds
+// are not accepted in a map's "objects": the file lists them under "buySpots", "ladders", "water".
+//
+// Placed kinds known now:
 // - "Checkpoint": a checkpoint spot (pose = the start pose). Fields: "checkpointID" (int 0..99),
 //   "endGamePoint" (bool, default false), "size" (its trigger box; absent for a spot without one, such
 //   as the level's beginning).
@@ -16,6 +20,10 @@
 // spots that are not end points run from 0 without gaps (the registry's list is indexed by id); a map
 // with the "Offline" (campaign) mode holds spots 0, 1 and 2, the ids a saved checkpoint can take at a
 // level's start, and an end point.
+//
+// What the builders give now (the kinds' own components come with the issues that build them): every
+// volume, a "Checkpoint" with a "size" and a "TutorBox" get a static trigger box of that size; a
+// "CheckpointManager" is a bare object.
 #pragma once
 
 #include <string>
@@ -23,11 +31,31 @@
 
 #include "match/MapData.h"
 
+namespace engine {
+class GameObject;
+}
+
 class MapObjectKinds {
  public:
+  // The kinds of the volume lists; a volume reaches its builder as an object of that kind whose only
+  // field is its "size".
+  static constexpr const char* kBuySpot = "BuySpot";
+  static constexpr const char* kLadder = "Ladder";
+  static constexpr const char* kWater = "Water";
+
+  // True for the kinds a map's "objects" may hold.
   static bool IsKnown(const std::string& kind);
   static std::vector<std::string> Kinds();
+  // True when the table can build `kind` (placed and volume kinds).
+  static bool HasBuilder(const std::string& kind);
   // Fails unless the object's kind is known and its fields pass the kind's check.
   static void CheckObject(const MapObject& object, const engine::DataNode& objectNode);
   static void CheckMap(const MapData& map, const engine::DataNode& objectsNode);
+
+  // Gives `target` (already named, placed and parented by the scene builder) what `object`'s kind
+  // needs. An object whose kind has no builder is logged as an error and left bare; nothing throws.
+  static void Build(const MapObject& object, engine::GameObject& target);
+  // The volume as the object its builder takes: kind `kind`, the volume's name and pose, field "size".
+  static MapObject VolumeObject(const char* kind, const MapVolume& volume, const std::string& file,
+                                const std::string& path);
 };

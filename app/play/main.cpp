@@ -2,7 +2,8 @@
 //
 // Scene 0 holds the save store (kept across scenes), the screen fader and the sound player. Before any
 // login the store keeps values in its memory-only list; the run shows that list at work and the login
-// record file it writes and reads back in the data folder.
+// record file it writes and reads back in the data folder. With --map the run then loads that map's
+// scene and shows what it holds.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -13,9 +14,14 @@
 #include "core/save/SaveManager.h"
 #include "core/singletons/ScreenFader.h"
 #include "core/sound/SoundController.h"
+#include "match/MapRegistry.h"
+#include "match/MapSceneBuilder.h"
+#include "match/SpawnManager.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Engine.h"
+#include "platform/nav/NavWorld.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -38,6 +44,30 @@ void BuildStartScene(engine::Engine& e) {
   sound->clickSound = audio::ClipLibrary::Current().Register("click", 0.15f);
 }
 
+// Loads the map scene and prints what the match will find in it; false when it did not load.
+bool ShowMap(engine::Engine& game, const std::string& mapName) {
+  // Only names on the shipped list become scene loads, as in the lobby.
+  if (!MapRegistry::Shipped().Contains(mapName)) {
+    std::printf("map: \"%s\" is not a shipped map\n", mapName.c_str());
+    return false;
+  }
+  engine::SceneManager::LoadScene(mapName);
+  game.Step(1.f / 60.f);
+  const auto& scene = engine::SceneManager::GetActiveScene();
+  const SpawnManager* spawns = SpawnManager::Static();
+  if (scene.name != mapName || !spawns) {
+    std::printf("map: \"%s\" did not load\n", mapName.c_str());
+    return false;
+  }
+  const nav::NavMesh* mesh = game.Service<nav::NavWorld>().navMesh();
+  std::printf("scene %d \"%s\" loaded: %zu objects, %zu colliders, %d navigation polygons\n",
+              scene.buildIndex, scene.name.c_str(), game.objectCount(),
+              physics::PhysicsWorld::Of(game).colliderCount(), mesh ? mesh->polygonCount() : 0);
+  std::printf("map: spawn points A %zu, B %zu; buy spots %zu; ladders %zu\n", spawns->SpawnPointsA.size(),
+              spawns->SpawnPointsB.size(), spawns->BuySpots.size(), spawns->Ladders.size());
+  return true;
+}
+
 std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
@@ -52,7 +82,9 @@ int main(int argc, char** argv) {
   std::string dataDir = "build/profile-data";
   int frames = 120;
   unsigned seed = 12345;
+  std::string mapName;
   cli.add_option("--data", dataDir, "folder for the player's saved data");
+  cli.add_option("--map", mapName, "after the start-up scene, load this map's scene (its MapName)");
   cli.add_option("--frames", frames, "frames to run");
   cli.add_option("--seed", seed, "random seed");
   CLI11_PARSE(cli, argc, argv);
@@ -66,6 +98,13 @@ int main(int argc, char** argv) {
   game.log().setListener([](const engine::LogEntry& e) { std::printf("log: %s\n", e.text.c_str()); });
 
   game.scenes().Register(0, "Start", BuildStartScene);
+  bool mapsRegistered = false;
+  try {
+    MapSceneBuilder::RegisterScenes(game);
+    mapsRegistered = true;
+  } catch (const engine::DataError& e) {
+    std::printf("maps: %s\n", e.what());  // the start-up scene still runs; no map scene can load
+  }
   engine::SceneManager::LoadScene(0);
   game.Step(1.f / 60.f);
   const auto& scene = engine::SceneManager::GetActiveScene();
@@ -100,7 +139,13 @@ int main(int argc, char** argv) {
   std::printf("store: a guest named \"Guest1234\" would save to %s\n",
               SaveManager::ProfileFilePath("Guest1234").c_str());
 
-  game.StepFrames(frames - 1, 1.f / 60.f);
+  int framesLeft = frames - 1;
+  if (!mapName.empty()) {
+    if (!mapsRegistered || !ShowMap(game, mapName)) return 2;
+    --framesLeft;
+  }
+
+  game.StepFrames(framesLeft, 1.f / 60.f);
   for (const auto& p : audio::AudioRecorder::Current().sounds()) {
     std::printf("sound: %s on %s at %.2f s\n", p.clip.c_str(), p.source.c_str(), p.time);
   }

@@ -4,8 +4,10 @@
 
 #include <DetourNavMeshBuilder.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "platform/nav/detail/DetourMesh.h"
 
@@ -32,6 +34,55 @@ struct RecastScratch {
 bool Fail(std::string* error, const std::string& text) {
   if (error) *error = text;
   return false;
+}
+
+// Rasterising a closed box only marks its surface: the floor below its bottom face would stay walkable
+// whenever the box is taller than the agent. Filling each covered column from the box's bottom to its
+// top merges those spans into one solid whose walkable flag comes from the top face alone.
+void FillSolid(rcContext& ctx, rcHeightfield& hf, const NavMeshSource::SolidBox& box, int flagMergeThr) {
+  const Vec3 h = box.size * 0.5f;
+  const engine::Quat toLocal = glm::inverse(box.rotation);
+  Vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 c =
+        box.center + box.rotation * Vec3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
+    lo = glm::min(lo, c);
+    hi = glm::max(hi, c);
+  }
+  const int x0 = std::max(0, static_cast<int>(std::floor((lo.x - hf.bmin[0]) / hf.cs)));
+  const int x1 = std::min(hf.width - 1, static_cast<int>(std::floor((hi.x - hf.bmin[0]) / hf.cs)));
+  const int z0 = std::max(0, static_cast<int>(std::floor((lo.z - hf.bmin[2]) / hf.cs)));
+  const int z1 = std::min(hf.height - 1, static_cast<int>(std::floor((hi.z - hf.bmin[2]) / hf.cs)));
+  const Vec3 up = toLocal * Vec3(0.f, 1.f, 0.f);
+  for (int z = z0; z <= z1; ++z) {
+    for (int x = x0; x <= x1; ++x) {
+      // The vertical line through the cell centre, in the box's frame: y(t) = t; clip it to the slabs.
+      const Vec3 o = toLocal * (Vec3(hf.bmin[0] + (x + 0.5f) * hf.cs, 0.f, hf.bmin[2] + (z + 0.5f) * hf.cs) -
+                                box.center);
+      float tmin = std::numeric_limits<float>::lowest(), tmax = std::numeric_limits<float>::max();
+      bool inside = true;
+      for (int a = 0; a < 3 && inside; ++a) {
+        if (std::abs(up[a]) < 1e-6f) {
+          inside = std::abs(o[a]) <= h[a];
+          continue;
+        }
+        float t0 = (-h[a] - o[a]) / up[a], t1 = (h[a] - o[a]) / up[a];
+        if (t0 > t1) std::swap(t0, t1);
+        tmin = std::max(tmin, t0);
+        tmax = std::min(tmax, t1);
+        inside = tmin < tmax;
+      }
+      if (!inside || tmax < hf.bmin[1] || tmin > hf.bmax[1]) continue;
+      // The same rounding as Recast's own rasteriser, so the top meets the top face's span.
+      const float ich = 1.f / hf.ch;
+      const int smin =
+          std::clamp(static_cast<int>(std::floor((tmin - hf.bmin[1]) * ich)), 0, RC_SPAN_MAX_HEIGHT);
+      const int smax =
+          std::clamp(static_cast<int>(std::ceil((tmax - hf.bmin[1]) * ich)), smin + 1, RC_SPAN_MAX_HEIGHT);
+      rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(smin), static_cast<unsigned short>(smax),
+                RC_NULL_AREA, flagMergeThr);
+    }
+  }
 }
 
 }  // namespace
@@ -66,12 +117,14 @@ void NavMeshSource::AddBox(const Vec3& center, const Vec3& size, const engine::Q
     AddTriangle(mm, pm, pp);
     AddTriangle(mm, pp, mp);
   }
+  solids.push_back({center, size, rotation});
 }
 
 void NavMeshSource::Append(const NavMeshSource& other) {
   const int base = static_cast<int>(vertices.size());
   vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
   for (int i : other.triangles) triangles.push_back(base + i);
+  solids.insert(solids.end(), other.solids.begin(), other.solids.end());
 }
 
 float NavPath::Length() const {
@@ -149,6 +202,8 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source, const NavBu
     Fail(error, "cannot rasterise the triangles");
     return nullptr;
   }
+  for (const NavMeshSource::SolidBox& box : source.solids)
+    FillSolid(ctx, *r.heightfield, box, cfg.walkableClimb);
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.heightfield);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.heightfield);
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *r.heightfield);

@@ -25,13 +25,22 @@ namespace nav {
 
 using engine::Vec3;
 
-// Triangles in world space; each index triple is one triangle, wound either way.
+// Triangles in world space; each index triple is one triangle, wound either way. Triangles are
+// surfaces; boxes are solids: nothing inside a box counts as walkable (a floor under a box taller than
+// the agent is not a room the agent could stand in).
 struct NavMeshSource {
+  struct SolidBox {
+    Vec3 center{0.f};
+    Vec3 size{1.f};
+    engine::Quat rotation = engine::IdentityQuat();
+  };
+
   std::vector<Vec3> vertices;
   std::vector<int> triangles;
+  std::vector<SolidBox> solids;
 
   void AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c);
-  // Adds the 12 triangles of a box given by its centre, full size and rotation.
+  // Adds the 12 triangles of a box given by its centre, full size and rotation, and the box as a solid.
   void AddBox(const Vec3& center, const Vec3& size, const engine::Quat& rotation = engine::IdentityQuat());
   void Append(const NavMeshSource& other);
 };

@@ -76,6 +76,25 @@ TEST(NavMesh, SamplingFindsOnlyPointsWithinTheDistance) {
   }
 }
 
+TEST(NavMesh, BoxesAreSolidsWithNoFloorInside) {
+  // A block taller than the agent on a floor, straight and turned: the floor it covers is not walkable,
+  // its top is, and the floor around it is.
+  for (const float yaw : {0.f, 30.f}) {
+    SCOPED_TRACE(yaw);
+    NavMeshSource s;
+    s.AddBox({0.f, -0.25f, 0.f}, {20.f, 0.5f, 20.f});
+    s.AddBox({0.f, 1.25f, 0.f}, {6.f, 2.5f, 6.f}, engine::EulerToQuat({0.f, yaw, 0.f}));
+    auto mesh = NavMesh::Build(s);
+    ASSERT_TRUE(mesh);
+    NavMeshHit hit;
+    EXPECT_FALSE(mesh->SamplePosition({0.f, 0.f, 0.f}, 1.f, hit)) << hit.position.x << "," << hit.position.y;
+    ASSERT_TRUE(mesh->SamplePosition({0.f, 2.5f, 0.f}, 0.5f, hit));
+    EXPECT_NEAR(hit.position.y, 2.5f, 0.15f);
+    ASSERT_TRUE(mesh->SamplePosition({7.f, 0.f, 7.f}, 0.5f, hit));
+    EXPECT_NEAR(hit.position.y, 0.f, 0.15f);
+  }
+}
+
 TEST(NavMesh, RefusesInputWithoutWalkableSurface) {
   std::string error;
   EXPECT_FALSE(NavMesh::Build(NavMeshSource{}, {}, &error));

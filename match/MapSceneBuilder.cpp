@@ -1,0 +1,143 @@
+#include "match/MapSceneBuilder.h"
+
+#include <memory>
+
+#include "match/MapNavMesh.h"
+#include "match/MapNavigation.h"
+#include "match/MapObjectKinds.h"
+#include "match/PlayerInfo.h"
+#include "match/SpawnManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+using engine::Ref;
+
+GameObject* Child(Engine& e, const std::string& name, GameObject* parent, const MapPose& pose = {}) {
+  GameObject* go = e.CreateGameObject(name, parent ? &parent->transform() : nullptr);
+  go->transform().SetPositionAndRotation(pose.position, pose.rotation());
+  return go;
+}
+
+void BuildGeometry(Engine& e, const MapData& map) {
+  GameObject* group = Child(e, "Geometry", nullptr);
+  for (const MapGeometry& g : map.geometry) {
+    GameObject* go = Child(e, g.name, group, g.pose);
+    go->setTag(g.tag);
+    go->setLayer(g.layer);
+    if (g.shape == MapGeometry::Shape::Box) {
+      auto* box = go->AddComponent<physics::BoxCollider>();
+      box->setSize(g.size);
+      box->setStatic(true);
+      continue;
+    }
+    auto mesh = std::make_shared<physics::TriangleMesh>();
+    mesh->vertices = g.vertices;
+    mesh->indices.assign(g.triangles.begin(), g.triangles.end());  // checked against the vertices on load
+    auto* collider = go->AddComponent<physics::MeshCollider>();
+    collider->setStatic(true);
+    collider->setMesh(std::move(mesh));
+  }
+}
+
+void BuildNavigation(Engine& e, const MapData& map) {
+  std::string error;
+  std::shared_ptr<nav::NavMesh> mesh = MapNavMesh::Build(map, &error);
+  if (!mesh) engine::Debug::LogError(error);
+  Child(e, "NavMesh", nullptr)->AddComponent<MapNavigation>()->Install(std::move(mesh));
+}
+
+std::vector<Ref<GameObject>> BuildPoints(Engine& e, const std::string& group,
+                                         const std::vector<MapPose>& points) {
+  GameObject* parent = Child(e, group, nullptr);
+  std::vector<Ref<GameObject>> out;
+  for (std::size_t i = 0; i < points.size(); ++i)
+    out.emplace_back(Child(e, std::to_string(i), parent, points[i]));
+  return out;
+}
+
+std::vector<Ref<GameObject>> BuildVolumes(Engine& e, const MapData& map, const char* kind,
+                                          const std::string& group, const std::string& member,
+                                          const std::vector<MapVolume>& volumes) {
+  GameObject* parent = Child(e, group, nullptr);
+  std::vector<Ref<GameObject>> out;
+  for (std::size_t i = 0; i < volumes.size(); ++i) {
+    const MapObject object =
+        MapObjectKinds::VolumeObject(kind, volumes[i], map.file, member + "[" + std::to_string(i) + "]");
+    GameObject* go = Child(e, object.name, parent, object.pose);
+    MapObjectKinds::Build(object, *go);
+    out.emplace_back(go);
+  }
+  return out;
+}
+
+void BuildObjects(Engine& e, const MapData& map) {
+  GameObject* parent = Child(e, "Objects", nullptr);
+  for (const MapObject& object : map.objects) {
+    MapObjectKinds::Build(object, *Child(e, object.name, parent, object.pose));
+  }
+}
+
+template <class W>
+Ref<W> MakeWidget(Engine& e, const std::string& name, GameObject* parent) {
+  return Child(e, name, parent)->AddComponent<W>();
+}
+
+void BuildScoreTable(Engine& e, GameObject* table) {
+  for (int i = 0; i < MapSceneBuilder::kScoreRows; ++i) {
+    GameObject* row = Child(e, "Row " + std::to_string(i), table);
+    auto* info = row->AddComponent<PlayerInfo>();
+    info->rank = MakeWidget<ui::Label>(e, "Rank", row);
+    info->name = MakeWidget<ui::Label>(e, "Name", row);
+    info->kill = MakeWidget<ui::Label>(e, "Kill", row);
+    info->deaths = MakeWidget<ui::Label>(e, "Deaths", row);
+    info->flag = MakeWidget<ui::Sprite>(e, "Flag", row);
+  }
+}
+
+void BuildGameManager(Engine& e) {
+  GameObject* manager = Child(e, "GameManager", nullptr);
+  Child(e, "Spawner", Child(e, "BotSystem", manager));
+  GameObject* scoreboard = Child(e, "Scoreboard", Child(e, "TDM", Child(e, "UI Root", manager)));
+  BuildScoreTable(e, Child(e, "Tablo", Child(e, "PolicePanel", scoreboard)));
+  BuildScoreTable(e, Child(e, "Tablo", Child(e, "RebelPanel", scoreboard)));
+}
+
+}  // namespace
+
+void MapSceneBuilder::RegisterScenes(engine::Engine& e, const MapRegistry& maps) {
+  auto& scenes = e.scenes();
+  if (!scenes.builders.count(kStartScene)) scenes.Register(kStartScene, "Start", [](Engine&) {});
+  if (!scenes.builders.count(kMenuScene)) scenes.Register(kMenuScene, "Menu", [](Engine&) {});
+  for (const MapData& map : maps.maps()) {
+    auto data = std::make_shared<const MapData>(map);
+    scenes.Register(map.buildIndex, map.MapName, [data](Engine& en) { Build(en, *data); });
+  }
+}
+
+void MapSceneBuilder::Build(engine::Engine& e, const MapData& map) {
+  Engine::ConstructionScope scope(e);
+  BuildGeometry(e, map);
+  BuildNavigation(e, map);
+
+  auto* spawns = Child(e, "SpawnManager", nullptr)->AddComponent<SpawnManager>();
+  spawns->WelcomeCamera = Child(e, "WelcomeCamera", nullptr, map.welcomeCamera);
+  spawns->SpawnPointsA = BuildPoints(e, "SpawnPointsA", map.spawnPointsA);
+  spawns->SpawnPointsB = BuildPoints(e, "SpawnPointsB", map.spawnPointsB);
+  spawns->BuySpots = BuildVolumes(e, map, MapObjectKinds::kBuySpot, "BuySpots", "buySpots", map.buySpots);
+  spawns->Ladders = BuildVolumes(e, map, MapObjectKinds::kLadder, "Ladders", "ladders", map.ladders);
+  BuildVolumes(e, map, MapObjectKinds::kWater, "Water", "water", map.water);
+  BuildObjects(e, map);
+
+  GameObject* canvas = Child(e, "Canvas", nullptr);
+  canvas->AddComponent<ui::Canvas>();
+  spawns->canvas = canvas;
+  BuildGameManager(e);
+}
