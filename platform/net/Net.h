@@ -60,6 +60,11 @@ class Net {
   // ---- configuration ----
   // The server this client connects to (default: LocalServer::Default()).
   static void UseServer(LocalServer& server);
+  // A room server reached over UDP, "host:port" (see the room_server executable); empty goes back to
+  // the in-process server. False, with the setting unchanged, for a malformed address. Takes effect at
+  // the next Connect.
+  static bool SetServerAddress(const std::string& hostPort);
+  static const std::string& ServerAddress();
   static void SetTransportFactory(std::function<std::unique_ptr<ClientTransport>()> factory);
   static const std::vector<std::string>& Regions();  // "eu", "us", "asia", "au", "jp"
   static void SetPreferredRegion(const std::string& region);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/net/Codec.h"
+#include "platform/net/EnetClientTransport.h"
 #include "platform/net/NetBehaviour.h"
 #include "platform/net/NetView.h"
 
@@ -33,6 +34,9 @@ NetService::NetService() : engine_(&engine::Engine::Current()), localRecord_(std
   localRecord_->isLocal = true;
   localRecord_->inRoom = false;
   hookId_ = engine_->AddHook(engine::Phase::Services, [this] { Pump(); });
+  flushHookId_ = engine_->AddHook(engine::Phase::EndOfFrame, [this] {
+    if (transport_) transport_->Flush();
+  });
 }
 
 NetService::~NetService() {
@@ -53,6 +57,21 @@ void NetService::SetPreferredRegion(const std::string& region) {
     return;
   }
   preferredRegion_ = region;
+}
+
+bool NetService::SetServerAddress(const std::string& hostPort) {
+  if (!hostPort.empty() && !ServerAddress::Parse(hostPort)) {
+    Debug::LogError("net: '" + hostPort + "' is not a server address (host:port)");
+    return false;
+  }
+  serverAddress_ = hostPort;
+  return true;
+}
+
+std::unique_ptr<ClientTransport> NetService::MakeTransport() {
+  if (factory_) return factory_();
+  if (!serverAddress_.empty()) return std::make_unique<EnetClientTransport>(*ServerAddress::Parse(serverAddress_));
+  return (server_ ? *server_ : LocalServer::Default()).NewClientTransport();
 }
 
 bool NetService::Connect(const std::string& gameVersion, const std::string& region) {
@@ -151,7 +170,7 @@ void NetService::Send(const Message& m, Delivery d) {
 void NetService::Pump() {
   const double now = LocalNow();
   if (state_ == ConnectionState::Initialising) {
-    transport_ = factory_ ? factory_() : (server_ ? *server_ : LocalServer::Default()).NewClientTransport();
+    transport_ = MakeTransport();
     if (!transport_ || !transport_->Open(now)) {
       transport_.reset();
       state_ = ConnectionState::Disconnected;
@@ -273,8 +292,9 @@ void NetService::Handle(Message& m) {
         using T = std::decay_t<decltype(x)>;
         if constexpr (std::is_same_v<T, msg::Welcome>) {
           if (state_ != ConnectionState::Connecting && !offline_) return;
+          // The server read its clock about half a round trip after the greeting left.
           clockOffset_ = x.serverTime - x.echoClientTime;
-          if (transport_ && !transport_->sharedClock()) clockOffset_ += (LocalNow() - x.echoClientTime) / 2;
+          if (transport_ && !transport_->sharedClock()) clockOffset_ -= (LocalNow() - x.echoClientTime) / 2;
           currentRegion_ = x.region;
           state_ = ConnectionState::Connected;
           nextPingAt_ = 0;
