@@ -27,7 +27,6 @@ bool detail::EnsureEnet() {
 namespace {
 
 constexpr int kMaxEventsPerService = 4096;  // so a flood cannot keep one call from returning
-constexpr std::size_t kMaxPendingSends = 1024;
 
 void ConfigureHost(ENetHost* host, const LinkLimits& l) {
   host->maximumPacketSize = l.packetBytes;
@@ -41,38 +40,98 @@ std::string AddressText(const ENetAddress& a) {
   return std::string(ip) + ':' + std::to_string(a.port);
 }
 
-// An IPv4 literal, or "localhost"; false for names that need a lookup.
+// An IPv4 literal; false for names that need a lookup.
 bool LiteralAddress(const std::string& host, std::uint16_t port, ENetAddress& out) {
   out.port = port;
-  return enet_address_set_host_ip(&out, host == "localhost" ? "127.0.0.1" : host.c_str()) == 0;
+  return enet_address_set_host_ip(&out, host.c_str()) == 0;
 }
 
-enum class SendResult { Sent, TooLarge, Refused };
+// Reliable frames on their way to one peer: handed to ENet only while the bytes in flight stay within
+// the send window (EnetFrames.h), so the receiver never refuses them for want of room.
+class Outbox {
+ public:
+  Outbox() = default;
+  Outbox(Outbox&& o) noexcept : frames_(std::move(o.frames_)), queued_(o.queued_), handed_(o.handed_) {
+    o.frames_.clear();
+    o.queued_ = 0;
+  }
+  Outbox& operator=(Outbox&&) = delete;
+  ~Outbox() { Clear(); }
 
-// Queues `message` on `peer` as frames (EnetFrames.h).
-SendResult SendMessage(ENetPeer* peer, const Bytes& message, Delivery d, const LinkLimits& l) {
+  bool empty() const { return frames_.empty(); }
+  std::size_t queuedBytes() const { return queued_; }
+
+  void Push(ENetPacket* p) {
+    frames_.push_back(p);
+    queued_ += p->dataLength;
+  }
+
+  // False when ENet refused a frame (the connection is broken).
+  bool Pace(ENetPeer* peer, std::size_t window) {
+    // Frames handed since the last send are not in flight yet; once ENet's queue is empty they are.
+    if (enet_list_empty(&peer->outgoingCommands)) handed_ = 0;
+    while (!frames_.empty()) {
+      ENetPacket* p = frames_.front();
+      const std::size_t inFlight = peer->reliableDataInTransit + handed_;
+      if (inFlight > 0 && inFlight + p->dataLength > window) break;
+      frames_.pop_front();
+      queued_ -= p->dataLength;
+      if (enet_peer_send(peer, kReliableChannel, p) < 0) {
+        enet_packet_destroy(p);
+        return false;
+      }
+      handed_ += p->dataLength;
+    }
+    return true;
+  }
+
+  void Clear() {
+    for (ENetPacket* p : frames_) enet_packet_destroy(p);
+    frames_.clear();
+    queued_ = 0;
+    handed_ = 0;
+  }
+
+ private:
+  std::deque<ENetPacket*> frames_;
+  std::size_t queued_ = 0;
+  std::size_t handed_ = 0;
+};
+
+enum class SendResult { Sent, TooLarge, Backlogged, Refused };
+
+// Sends `message` to `peer` as frames: an unreliable one that fits one frame goes straight out on the
+// unreliable channel; everything else joins the outbox. `connected` false: frames only wait.
+SendResult SendMessage(ENetPeer* peer, bool connected, Outbox& outbox, const Bytes& message, Delivery d,
+                       const LinkLimits& l) {
   if (message.empty() || message.size() > l.sendMessageBytes) return SendResult::TooLarge;
-  // An unreliable message that needs more than one frame goes reliably, as frames only come whole on
-  // the unreliable channel.
-  const bool unreliable = d == Delivery::Unreliable && message.size() + 1 <= l.packetBytes;
-  const std::uint8_t channel = unreliable ? kUnreliableChannel : kReliableChannel;
-  const enet_uint32 flags = unreliable ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT : ENET_PACKET_FLAG_RELIABLE;
-  SendResult result = SendResult::Sent;
+  if (d == Delivery::Unreliable && message.size() + 1 <= l.packetBytes) {
+    if (!connected) return SendResult::Sent;  // a state stream that would be stale anyway
+    ENetPacket* p = enet_packet_create(nullptr, message.size() + 1, ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
+    if (!p) return SendResult::Refused;
+    p->data[0] = static_cast<enet_uint8>(FrameKind::Whole);
+    std::memcpy(p->data + 1, message.data(), message.size());
+    if (enet_peer_send(peer, kUnreliableChannel, p) < 0) {
+      enet_packet_destroy(p);
+      return SendResult::Refused;
+    }
+    return SendResult::Sent;
+  }
+  if (outbox.queuedBytes() + message.size() > l.maxQueuedBytes) return SendResult::Backlogged;
+  bool ok = true;
   ForEachFrame(message, l.packetBytes, [&](FrameKind kind, const std::uint8_t* data, std::size_t n) {
-    if (result != SendResult::Sent) return;
-    ENetPacket* p = enet_packet_create(nullptr, n + 1, flags);
+    ENetPacket* p = ok ? enet_packet_create(nullptr, n + 1, ENET_PACKET_FLAG_RELIABLE) : nullptr;
     if (!p) {
-      result = SendResult::Refused;
+      ok = false;
       return;
     }
     p->data[0] = static_cast<enet_uint8>(kind);
     std::memcpy(p->data + 1, data, n);
-    if (enet_peer_send(peer, channel, p) < 0) {
-      enet_packet_destroy(p);
-      result = SendResult::Refused;
-    }
+    outbox.Push(p);
   });
-  return result;
+  if (!ok) return SendResult::Refused;
+  if (connected && !outbox.Pace(peer, l.sendWindowBytes)) return SendResult::Refused;
+  return SendResult::Sent;
 }
 
 struct TokenBucket {
@@ -127,7 +186,7 @@ struct EnetClientTransport::Impl {
   ENetPeer* peer = nullptr;
   bool connected = false;
   std::shared_ptr<Lookup> lookup;
-  std::deque<SharedBytes> pending;  // reliable messages sent before ENet connected
+  Outbox outbox;  // also holds what is sent before ENet has connected
   FrameReader reader;
 
   void Dial(const ENetAddress& a) {
@@ -135,12 +194,12 @@ struct EnetClientTransport::Impl {
     if (peer) enet_peer_timeout(peer, 0, limits.peerTimeoutMs, limits.peerTimeoutMs);
   }
   void Reset() {
+    outbox.Clear();
     if (host) enet_host_destroy(host);  // resets its peers without a word
     host = nullptr;
     peer = nullptr;
     connected = false;
     lookup.reset();
-    pending.clear();
     reader = FrameReader(limits.receiveMessageBytes);
   }
 };
@@ -208,21 +267,15 @@ void EnetClientTransport::Lose(const std::string& why) {
 void EnetClientTransport::Send(const SharedBytes& bytes, Delivery delivery) {
   Impl& m = *impl_;
   if (!bytes || !m.host || lost_) return;
-  if (bytes->size() > m.limits.sendMessageBytes) {
-    Debug::LogError("net: not sent: a message of " + std::to_string(bytes->size()) + " bytes is over the " +
-                    std::to_string(m.limits.sendMessageBytes) + "-byte limit of the server");
-    return;
+  switch (SendMessage(m.peer, m.connected, m.outbox, *bytes, delivery, m.limits)) {
+    case SendResult::Sent: break;
+    case SendResult::TooLarge:
+      Debug::LogError("net: not sent: a message of " + std::to_string(bytes->size()) + " bytes is over the " +
+                      std::to_string(m.limits.sendMessageBytes) + "-byte limit of the server");
+      break;
+    case SendResult::Backlogged: return Lose("the connection cannot keep up with what is sent");
+    case SendResult::Refused: return Lose("ENet refused a message");
   }
-  if (!m.connected) {
-    if (delivery == Delivery::Unreliable) return;
-    if (m.pending.size() >= kMaxPendingSends) {
-      Debug::LogError("net: not sent: too many messages wait for the connection");
-      return;
-    }
-    m.pending.push_back(bytes);
-    return;
-  }
-  if (SendMessage(m.peer, *bytes, delivery, m.limits) != SendResult::Sent) Lose("ENet refused a message");
 }
 
 void EnetClientTransport::Poll(double, std::vector<SharedBytes>& received) {
@@ -249,12 +302,6 @@ void EnetClientTransport::Poll(double, std::vector<SharedBytes>& received) {
     switch (ev.type) {
       case ENET_EVENT_TYPE_CONNECT:
         m.connected = true;
-        while (!m.pending.empty()) {
-          const SharedBytes b = std::move(m.pending.front());
-          m.pending.pop_front();
-          if (SendMessage(m.peer, *b, Delivery::Reliable, m.limits) != SendResult::Sent)
-            return Lose("ENet refused a message");
-        }
         break;
       case ENET_EVENT_TYPE_RECEIVE: {
         Bytes message;
@@ -278,11 +325,15 @@ void EnetClientTransport::Poll(double, std::vector<SharedBytes>& received) {
         break;
     }
   }
-  if (r < 0) Lose("network error on the connection to " + m.address.ToString());
+  if (r < 0) return Lose("network error on the connection to " + m.address.ToString());
+  if (m.connected && !m.outbox.Pace(m.peer, m.limits.sendWindowBytes)) Lose("ENet refused a message");
 }
 
 void EnetClientTransport::Flush() {
-  if (impl_->host && impl_->connected) enet_host_flush(impl_->host);
+  Impl& m = *impl_;
+  if (!m.host || !m.connected) return;
+  if (!m.outbox.Pace(m.peer, m.limits.sendWindowBytes)) return Lose("ENet refused a message");
+  enet_host_flush(m.host);
 }
 
 // ---- server -------------------------------------------------------------------------------------------
@@ -294,6 +345,7 @@ struct EnetServer::Impl : ServerTransport {
     FrameReader reader;
     TokenBucket packets;
     TokenBucket bytes;
+    Outbox outbox;
   };
 
   explicit Impl(EnetServerOptions o)
@@ -324,12 +376,18 @@ struct EnetServer::Impl : ServerTransport {
   void Send(ConnectionId c, const SharedBytes& b, Delivery d) override {
     auto it = links.find(c);
     if (!b || it == links.end()) return;
-    const SendResult r = SendMessage(it->second.peer, *b, d, options.limits);
-    if (r == SendResult::TooLarge) {
-      Log("not sent to " + Name(c, it->second) + ": a message of " + std::to_string(b->size()) + " bytes");
-    } else if (r == SendResult::Refused) {
-      // The room server may be in the middle of a broadcast; the drop waits until it has returned.
-      deferred.emplace_back(c, "ENet refused a message to it");
+    Link& link = it->second;
+    // The room server may be in the middle of a broadcast: drops wait until it has returned.
+    switch (SendMessage(link.peer, true, link.outbox, *b, d, options.limits)) {
+      case SendResult::Sent: break;
+      case SendResult::TooLarge:
+        Log("not sent to " + Name(c, link) + ": a message of " + std::to_string(b->size()) + " bytes");
+        break;
+      case SendResult::Backlogged:
+        deferred.push_back({c, CloseReason::TooSlow,
+                            "too slow (" + std::to_string(link.outbox.queuedBytes()) + " bytes wait to be sent)"});
+        break;
+      case SendResult::Refused: deferred.push_back({c, CloseReason::Garbage, "ENet refused a message to it"}); break;
     }
   }
   void Disconnect(ConnectionId c) override {
@@ -367,7 +425,7 @@ struct EnetServer::Impl : ServerTransport {
     const double now = Now();
     links.emplace(c, Link{peer, AddressText(peer->address), FrameReader(options.limits.receiveMessageBytes),
                           TokenBucket(options.packetsPerSecond, options.packetBurst, now),
-                          TokenBucket(options.bytesPerSecond, options.byteBurst, now)});
+                          TokenBucket(options.bytesPerSecond, options.byteBurst, now), Outbox()});
     peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(c));
     enet_peer_timeout(peer, 0, options.limits.peerTimeoutMs, options.limits.peerTimeoutMs);
     ++stats.connections;
@@ -418,11 +476,24 @@ struct EnetServer::Impl : ServerTransport {
       case ENET_EVENT_TYPE_DISCONNECT: OnDisconnect(ev.peer, ev.data); break;
       case ENET_EVENT_TYPE_NONE: break;
     }
+    DropDeferred();
+  }
+
+  void DropDeferred() {
     while (!deferred.empty()) {
-      auto [c, why] = std::move(deferred.front());
+      Deferred d = std::move(deferred.front());
       deferred.pop_front();
-      Drop(c, CloseReason::Garbage, why);
+      Drop(d.connection, d.reason, d.why);
     }
+  }
+
+  // Hands waiting frames to ENet as the receivers' windows open.
+  void PaceAll() {
+    for (auto& [c, link] : links) {
+      if (!link.outbox.empty() && !link.outbox.Pace(link.peer, options.limits.sendWindowBytes))
+        deferred.push_back({c, CloseReason::Garbage, "ENet refused a message to it"});
+    }
+    DropDeferred();
   }
 
   void CloseAll() {
@@ -443,7 +514,12 @@ struct EnetServer::Impl : ServerTransport {
   std::chrono::steady_clock::time_point started;
   ENetHost* host = nullptr;
   std::unordered_map<ConnectionId, Link> links;
-  std::deque<std::pair<ConnectionId, std::string>> deferred;
+  struct Deferred {
+    ConnectionId connection;
+    CloseReason reason;
+    std::string why;
+  };
+  std::deque<Deferred> deferred;
   ConnectionId nextId = 1;
   std::vector<std::string> log;
   std::function<void(const std::string&)> listener;
@@ -503,6 +579,7 @@ void EnetServer::Service(int timeoutMs) {
     r = enet_host_check_events(m.host, &ev);
   }
   if (r < 0) m.Log("network error while serving");
+  m.PaceAll();
   enet_host_flush(m.host);
 }
 

@@ -1,8 +1,8 @@
 // The client end of the room service over UDP (ENet): what NetService uses when a server address is set.
 //
 // Callers may rely on:
-// - Open never blocks: an IPv4 literal (or "localhost") is dialled at once, a host name is looked up on
-//   a worker thread and dialled from a later Poll. A name that does not resolve, a server that never
+// - Open never blocks: an IPv4 literal is dialled at once, a host name is looked up on a worker thread
+//   and dialled from a later Poll. A name that does not resolve, a server that never
 //   answers or one that goes silent ends in lost() (the service then reports connect-failed or a lost
 //   connection).
 // - Messages sent before ENet has connected wait and go out, in order, once it has; unreliable ones

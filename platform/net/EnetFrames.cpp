@@ -10,15 +10,15 @@ const char* CloseReasonText(std::uint32_t reason) {
     case CloseReason::Flooding: return "flooding";
     case CloseReason::Refused: return "refused by the room server";
     case CloseReason::ShuttingDown: return "the server is shutting down";
+    case CloseReason::TooSlow: return "too slow";
   }
   return "unknown reason";
 }
 
 LinkLimits LinkLimits::Client() {
   LinkLimits l;
-  // A whole room state (up to the room and player budgets) may arrive at once when joining; a small
-  // window would make ENet drop and resend most of it.
-  l.waitingBytes = 64 * 1024;
+  l.waitingBytes = kClientWaitingBytes;
+  l.sendWindowBytes = kServerWaitingBytes - 2 * kPacketBytes;
   l.receiveMessageBytes = limits::kMaxMessageBytes;
   l.sendMessageBytes = kMaxClientMessageBytes;
   return l;
@@ -26,6 +26,8 @@ LinkLimits LinkLimits::Client() {
 
 LinkLimits LinkLimits::Server() {
   LinkLimits l;
+  l.waitingBytes = kServerWaitingBytes;
+  l.sendWindowBytes = kClientWaitingBytes - 2 * kPacketBytes;
   l.receiveMessageBytes = kMaxClientMessageBytes;
   l.sendMessageBytes = limits::kMaxMessageBytes;
   return l;

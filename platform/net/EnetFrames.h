@@ -11,6 +11,11 @@
 // - Last: the end of the message begun by Part frames.
 // The reliable channel is ordered, so the frames of one message arrive back to back. The unreliable
 // channel carries Whole frames only; an unreliable message too large for one packet goes reliably.
+//
+// ENet drops, unacknowledged, whatever arrives while a peer already holds waitingBytes, and resends it
+// with a doubling delay; a burst past that limit would stall for seconds. So each end hands reliable
+// frames to ENet only while the bytes in flight stay within sendWindowBytes, which leaves room for two
+// more packets under the other end's waiting limit; the rest waits in the sender's queue.
 #pragma once
 
 #include <cstddef>
@@ -44,15 +49,24 @@ enum class CloseReason : std::uint32_t {
   Flooding = 3,        // more messages or bytes per second than a client ever needs
   Refused = 4,         // the room server refused the greeting (protocol, region)
   ShuttingDown = 5,
+  TooSlow = 6,         // takes so little of what is sent to it that the queue outgrew its limit
 };
 const char* CloseReasonText(std::uint32_t reason);
 
+constexpr std::size_t kPacketBytes = 4096;
+constexpr std::size_t kServerWaitingBytes = 16 * 1024;
+// A whole room state (up to the room and player budgets) reaches a joining client at once; a larger
+// window lets it through in a few round trips.
+constexpr std::size_t kClientWaitingBytes = 64 * 1024;
+
 struct LinkLimits {
-  std::size_t packetBytes = 4096;         // ENet's maximumPacketSize: frames never exceed it
-  std::size_t waitingBytes = 16 * 1024;   // ENet's maximumWaitingData per peer
-  std::size_t receiveMessageBytes = 0;    // largest message this end puts back together
-  std::size_t sendMessageBytes = 0;       // largest message this end sends (the other end's limit)
-  std::uint32_t peerTimeoutMs = 10000;    // an unanswered peer is dropped after this long
+  std::size_t packetBytes = kPacketBytes;  // ENet's maximumPacketSize: frames never exceed it
+  std::size_t waitingBytes = 0;            // ENet's maximumWaitingData for each peer of this end
+  std::size_t sendWindowBytes = 0;         // reliable bytes in flight towards the other end
+  std::size_t receiveMessageBytes = 0;     // largest message this end puts back together
+  std::size_t sendMessageBytes = 0;        // largest message this end sends (the other end's limit)
+  std::size_t maxQueuedBytes = 4 * limits::kMaxMessageBytes;  // frames waiting for the window
+  std::uint32_t peerTimeoutMs = 10000;     // an unanswered peer is dropped after this long
 
   static LinkLimits Client();
   static LinkLimits Server();

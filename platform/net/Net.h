@@ -18,6 +18,8 @@
 //   server has relayed it, naming the writer (stamped by the server) and the changed keys. Master-only
 //   keys (RoomOptions) written by anyone else are refused by the server, which restores the writer's
 //   local copy and logs it.
+// - A batch (or a new room's properties) whose own encoding is over the room's or a player's budget
+//   (Messages.h) is refused at once: false, logged, nothing changes and nothing is sent.
 // - Actor numbers are small positive integers, unique in the room, never 99 and never 500000 or more.
 // - The master client can be handed to a named player by any member (SetMasterClient); when the master
 //   leaves, the server picks the member with the next higher actor number, or the lowest after the

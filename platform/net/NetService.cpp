@@ -13,6 +13,16 @@ using engine::Debug;
 
 namespace {
 std::string ViewText(std::int32_t id) { return "view " + std::to_string(id); }
+
+// A batch over its budget could never be accepted by the server; refusing it here keeps the local copy
+// equal to everyone else's and keeps oversized messages off the link.
+bool WithinBudget(const Properties& props, std::size_t budget, const char* what) {
+  const std::size_t size = EncodedSize(props);
+  if (size <= budget) return true;
+  Debug::LogError(std::string("net: ") + what + " of " + std::to_string(size) + " bytes are over the budget of " +
+                  std::to_string(budget));
+  return false;
+}
 }  // namespace
 
 const char* ConnectionStateName(ConnectionState s) {
@@ -403,6 +413,7 @@ bool NetService::StartJoin(const Message& request) {
 }
 
 bool NetService::CreateRoom(const std::string& name, const RoomOptions& options, const Properties& props) {
+  if (!WithinBudget(props, limits::kRoomPropertyBudget, "room properties")) return false;
   return StartJoin(msg::CreateRoom{name, options, props});
 }
 
@@ -413,6 +424,7 @@ bool NetService::JoinRoom(const std::string& name) {
 }
 
 bool NetService::JoinOrCreateRoom(const std::string& name, const RoomOptions& options, const Properties& props) {
+  if (!WithinBudget(props, limits::kRoomPropertyBudget, "room properties")) return false;
   return StartJoin(msg::JoinOrCreateRoom{name, options, props});
 }
 
@@ -497,6 +509,7 @@ bool NetService::SetRoomProperties(const Properties& props) {
     Debug::LogError("net: room properties set outside a room");
     return false;
   }
+  if (!WithinBudget(props, limits::kRoomPropertyBudget, "room properties")) return false;
   MergeProperties(roomProps_, props);
   Send(msg::SetRoomProps{props});
   return true;
@@ -516,6 +529,7 @@ std::vector<Player> NetService::players() const {
 
 bool NetService::SetPlayerProperties(const std::shared_ptr<PlayerRecord>& target, const Properties& props) {
   if (!target) return false;
+  if (!WithinBudget(props, limits::kPlayerPropertyBudget, "player properties")) return false;
   if (target == localRecord_ && !inRoom_) {
     MergeProperties(localRecord_->props, props);  // published when the next room is joined
     return true;
