@@ -428,6 +428,8 @@ struct EnetServer::Impl : ServerTransport {
                           TokenBucket(options.bytesPerSecond, options.byteBurst, now), Outbox()});
     peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(c));
     enet_peer_timeout(peer, 0, options.limits.peerTimeoutMs, options.limits.peerTimeoutMs);
+    if (!options.throttleUnreliable)
+      enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
     ++stats.connections;
     Log("connection " + std::to_string(c) + " from " + AddressText(peer->address));
     rooms.OnConnected(c);

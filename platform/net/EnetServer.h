@@ -39,6 +39,9 @@ struct EnetServerOptions {
   double packetBurst = 400;
   double bytesPerSecond = 64 * 1024;
   double byteBurst = 256 * 1024;
+  // ENet's packet throttle: unreliable packets to a client are dropped in proportion as its round trips
+  // grow, so a congested link gets fewer stale state streams.
+  bool throttleUnreliable = true;
 };
 
 class EnetServer {
