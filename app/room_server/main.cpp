@@ -13,7 +13,9 @@ namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
 
-void OnSignal(int sig) { stopSignal = sig; }
+void OnSignal(int sig) {
+  stopSignal = sig;
+}
 
 void Print(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -65,9 +67,11 @@ int main(int argc, char** argv) {
   double peerTimeout = options.limits.peerTimeoutMs / 1000.0;
   cli.add_option("--address", options.address, "address to listen on (0.0.0.0: every interface)")
       ->capture_default_str();
-  cli.add_option("--port", options.port, "UDP port (0: any free port, printed at start)")->capture_default_str();
-  cli.add_option("--max-clients", options.maxClients, "connections at once")->capture_default_str()->check(
-      CLI::Range(1, 4095));
+  cli.add_option("--port", options.port, "UDP port (0: any free port, printed at start)")
+      ->capture_default_str();
+  cli.add_option("--max-clients", options.maxClients, "connections at once")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 4095));
   cli.add_option("--max-per-address", options.maxClientsPerAddress, "connections from one address")
       ->capture_default_str()
       ->check(CLI::Range(1, 4095));

@@ -207,9 +207,13 @@ struct EnetClientTransport::Impl {
 EnetClientTransport::EnetClientTransport(ServerAddress address, LinkLimits limits)
     : impl_(std::make_unique<Impl>(std::move(address), limits)) {}
 
-EnetClientTransport::~EnetClientTransport() { Close(); }
+EnetClientTransport::~EnetClientTransport() {
+  Close();
+}
 
-bool EnetClientTransport::connected() const { return impl_->connected; }
+bool EnetClientTransport::connected() const {
+  return impl_->connected;
+}
 
 bool EnetClientTransport::Open(double) {
   Close();
@@ -268,13 +272,18 @@ void EnetClientTransport::Send(const SharedBytes& bytes, Delivery delivery) {
   Impl& m = *impl_;
   if (!bytes || !m.host || lost_) return;
   switch (SendMessage(m.peer, m.connected, m.outbox, *bytes, delivery, m.limits)) {
-    case SendResult::Sent: break;
+    case SendResult::Sent:
+      break;
     case SendResult::TooLarge:
       Debug::LogError("net: not sent: a message of " + std::to_string(bytes->size()) + " bytes is over the " +
                       std::to_string(m.limits.sendMessageBytes) + "-byte limit of the server");
       break;
-    case SendResult::Backlogged: return Lose("the connection cannot keep up with what is sent");
-    case SendResult::Refused: return Lose("ENet refused a message");
+    case SendResult::Backlogged:
+      return Lose("the connection cannot keep up with what is sent");
+    case SendResult::Refused:
+      return Lose(m.peer && m.peer->state != ENET_PEER_STATE_CONNECTED
+                      ? "the connection to the server was lost"
+                      : "ENet refused a message");
   }
 }
 
@@ -298,7 +307,8 @@ void EnetClientTransport::Poll(double, std::vector<SharedBytes>& received) {
   }
   ENetEvent ev;
   int r = 0;
-  for (int budget = kMaxEventsPerService; budget > 0 && (r = enet_host_service(m.host, &ev, 0)) > 0; --budget) {
+  for (int budget = kMaxEventsPerService; budget > 0 && (r = enet_host_service(m.host, &ev, 0)) > 0;
+       --budget) {
     switch (ev.type) {
       case ENET_EVENT_TYPE_CONNECT:
         m.connected = true;
@@ -306,13 +316,15 @@ void EnetClientTransport::Poll(double, std::vector<SharedBytes>& received) {
       case ENET_EVENT_TYPE_RECEIVE: {
         Bytes message;
         std::string error;
-        const auto status = m.reader.Read(ev.channelID, ev.packet->data, ev.packet->dataLength, message, error);
+        const auto status =
+            m.reader.Read(ev.channelID, ev.packet->data, ev.packet->dataLength, message, error);
         enet_packet_destroy(ev.packet);
         if (status == FrameReader::Status::Error) {
           enet_peer_disconnect_now(m.peer, static_cast<enet_uint32>(CloseReason::Garbage));
           return Lose("the server sent garbage (" + error + ")");
         }
-        if (status == FrameReader::Status::Message) received.push_back(std::make_shared<const Bytes>(std::move(message)));
+        if (status == FrameReader::Status::Message)
+          received.push_back(std::make_shared<const Bytes>(std::move(message)));
         break;
       }
       case ENET_EVENT_TYPE_DISCONNECT:
@@ -348,6 +360,13 @@ struct EnetServer::Impl : ServerTransport {
     Outbox outbox;
   };
 
+  // A connection to end once the room server has returned; reason None: it was lost, not dropped.
+  struct Deferred {
+    ConnectionId connection;
+    CloseReason reason;
+    std::string why;
+  };
+
   explicit Impl(EnetServerOptions o)
       : options(std::move(o)), rooms(*this), started(std::chrono::steady_clock::now()) {
     rooms.setLogListener([this](const std::string& line) {
@@ -379,16 +398,26 @@ struct EnetServer::Impl : ServerTransport {
     Link& link = it->second;
     // The room server may be in the middle of a broadcast: drops wait until it has returned.
     switch (SendMessage(link.peer, true, link.outbox, *b, d, options.limits)) {
-      case SendResult::Sent: break;
+      case SendResult::Sent:
+        break;
       case SendResult::TooLarge:
         Log("not sent to " + Name(c, link) + ": a message of " + std::to_string(b->size()) + " bytes");
         break;
       case SendResult::Backlogged:
-        deferred.push_back({c, CloseReason::TooSlow,
-                            "too slow (" + std::to_string(link.outbox.queuedBytes()) + " bytes wait to be sent)"});
+        deferred.push_back(
+            {c, CloseReason::TooSlow,
+             "too slow (" + std::to_string(link.outbox.queuedBytes()) + " bytes wait to be sent)"});
         break;
-      case SendResult::Refused: deferred.push_back({c, CloseReason::Garbage, "ENet refused a message to it"}); break;
+      case SendResult::Refused:
+        deferred.push_back(Refusal(c, link));
+        break;
     }
+  }
+  // ENet refuses to send to a peer it has already written off (its disconnect event is still on the
+  // way): that connection was lost. Anything else is a fault worth a drop.
+  static Deferred Refusal(ConnectionId c, const Link& link) {
+    if (link.peer->state != ENET_PEER_STATE_CONNECTED) return {c, CloseReason::None, "lost"};
+    return {c, CloseReason::Garbage, "ENet refused a message to it"};
   }
   void Disconnect(ConnectionId c) override {
     auto it = links.find(c);
@@ -429,7 +458,8 @@ struct EnetServer::Impl : ServerTransport {
     peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(c));
     enet_peer_timeout(peer, 0, options.limits.peerTimeoutMs, options.limits.peerTimeoutMs);
     if (!options.throttleUnreliable)
-      enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
+      enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                   ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
     ++stats.connections;
     Log("connection " + std::to_string(c) + " from " + AddressText(peer->address));
     rooms.OnConnected(c);
@@ -443,15 +473,19 @@ struct EnetServer::Impl : ServerTransport {
     const double now = Now();
     if (!link.packets.Take(now, 1) || !link.bytes.Take(now, static_cast<double>(size))) {
       return Drop(c, CloseReason::Flooding,
-                  "flooding (over " + std::to_string(static_cast<int>(options.packetsPerSecond)) + " packets or " +
-                      std::to_string(static_cast<int>(options.bytesPerSecond)) + " bytes per second)");
+                  "flooding (over " + std::to_string(static_cast<int>(options.packetsPerSecond)) +
+                      " packets or " + std::to_string(static_cast<int>(options.bytesPerSecond)) +
+                      " bytes per second)");
     }
     Bytes message;
     std::string error;
     switch (link.reader.Read(channel, data, size, message, error)) {
-      case FrameReader::Status::Error: return Drop(c, CloseReason::Garbage, "sent garbage (" + error + ")");
-      case FrameReader::Status::Incomplete: return;
-      case FrameReader::Status::Message: break;
+      case FrameReader::Status::Error:
+        return Drop(c, CloseReason::Garbage, "sent garbage (" + error + ")");
+      case FrameReader::Status::Incomplete:
+        return;
+      case FrameReader::Status::Message:
+        break;
     }
     if (!rooms.OnReceived(c, message.data(), message.size()))
       Drop(c, CloseReason::Garbage, "sent garbage (a message that does not decode)");
@@ -470,13 +504,18 @@ struct EnetServer::Impl : ServerTransport {
   void Handle(ENetEvent& ev) {
     rooms.SetTime(Now());
     switch (ev.type) {
-      case ENET_EVENT_TYPE_CONNECT: OnConnect(ev.peer, ev.data); break;
+      case ENET_EVENT_TYPE_CONNECT:
+        OnConnect(ev.peer, ev.data);
+        break;
       case ENET_EVENT_TYPE_RECEIVE:
         OnReceive(ev.peer, ev.channelID, ev.packet->data, ev.packet->dataLength);
         enet_packet_destroy(ev.packet);
         break;
-      case ENET_EVENT_TYPE_DISCONNECT: OnDisconnect(ev.peer, ev.data); break;
-      case ENET_EVENT_TYPE_NONE: break;
+      case ENET_EVENT_TYPE_DISCONNECT:
+        OnDisconnect(ev.peer, ev.data);
+        break;
+      case ENET_EVENT_TYPE_NONE:
+        break;
     }
     DropDeferred();
   }
@@ -485,7 +524,18 @@ struct EnetServer::Impl : ServerTransport {
     while (!deferred.empty()) {
       Deferred d = std::move(deferred.front());
       deferred.pop_front();
-      Drop(d.connection, d.reason, d.why);
+      if (d.reason != CloseReason::None) {
+        Drop(d.connection, d.reason, d.why);
+        continue;
+      }
+      auto it = links.find(d.connection);
+      if (it == links.end()) continue;
+      ENetPeer* peer = it->second.peer;
+      Log(Name(d.connection, it->second) + " lost");
+      peer->data = nullptr;
+      links.erase(it);
+      rooms.OnDisconnected(d.connection);
+      enet_peer_reset(peer);
     }
   }
 
@@ -493,7 +543,7 @@ struct EnetServer::Impl : ServerTransport {
   void PaceAll() {
     for (auto& [c, link] : links) {
       if (!link.outbox.empty() && !link.outbox.Pace(link.peer, options.limits.sendWindowBytes))
-        deferred.push_back({c, CloseReason::Garbage, "ENet refused a message to it"});
+        deferred.push_back(Refusal(c, link));
     }
     DropDeferred();
   }
@@ -516,11 +566,6 @@ struct EnetServer::Impl : ServerTransport {
   std::chrono::steady_clock::time_point started;
   ENetHost* host = nullptr;
   std::unordered_map<ConnectionId, Link> links;
-  struct Deferred {
-    ConnectionId connection;
-    CloseReason reason;
-    std::string why;
-  };
   std::deque<Deferred> deferred;
   ConnectionId nextId = 1;
   std::vector<std::string> log;
@@ -530,7 +575,9 @@ struct EnetServer::Impl : ServerTransport {
 
 EnetServer::EnetServer(EnetServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
 
-EnetServer::~EnetServer() { Stop(); }
+EnetServer::~EnetServer() {
+  Stop();
+}
 
 bool EnetServer::Start(std::string& error) {
   Impl& m = *impl_;
@@ -562,13 +609,17 @@ bool EnetServer::Start(std::string& error) {
   return true;
 }
 
-std::uint16_t EnetServer::port() const { return impl_->host ? impl_->host->address.port : 0; }
+std::uint16_t EnetServer::port() const {
+  return impl_->host ? impl_->host->address.port : 0;
+}
 
 std::string EnetServer::address() const {
   return impl_->host ? AddressText(impl_->host->address) : std::string();
 }
 
-bool EnetServer::running() const { return impl_->host != nullptr; }
+bool EnetServer::running() const {
+  return impl_->host != nullptr;
+}
 
 void EnetServer::Service(int timeoutMs) {
   Impl& m = *impl_;
@@ -585,17 +636,28 @@ void EnetServer::Service(int timeoutMs) {
   enet_host_flush(m.host);
 }
 
-void EnetServer::Stop() { impl_->CloseAll(); }
+void EnetServer::Stop() {
+  impl_->CloseAll();
+}
 
-RoomServer& EnetServer::rooms() { return impl_->rooms; }
-int EnetServer::clientCount() const { return static_cast<int>(impl_->links.size()); }
-const EnetServer::Stats& EnetServer::stats() const { return impl_->stats; }
-void EnetServer::setLogListener(std::function<void(const std::string&)> fn) { impl_->listener = std::move(fn); }
+RoomServer& EnetServer::rooms() {
+  return impl_->rooms;
+}
+int EnetServer::clientCount() const {
+  return static_cast<int>(impl_->links.size());
+}
+const EnetServer::Stats& EnetServer::stats() const {
+  return impl_->stats;
+}
+void EnetServer::setLogListener(std::function<void(const std::string&)> fn) {
+  impl_->listener = std::move(fn);
+}
 
 bool EnetServer::LogContains(const std::string& fragment) const {
   const auto& log = impl_->log;
-  return impl_->rooms.LogContains(fragment) ||
-         std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
+  return impl_->rooms.LogContains(fragment) || std::any_of(log.begin(), log.end(), [&](const std::string& l) {
+           return l.find(fragment) != std::string::npos;
+         });
 }
 
 }  // namespace net

@@ -4,13 +4,20 @@ namespace net::udp {
 
 const char* CloseReasonText(std::uint32_t reason) {
   switch (static_cast<CloseReason>(reason)) {
-    case CloseReason::None: return "closed";
-    case CloseReason::NotAGameClient: return "not a game client";
-    case CloseReason::Garbage: return "sent garbage";
-    case CloseReason::Flooding: return "flooding";
-    case CloseReason::Refused: return "refused by the room server";
-    case CloseReason::ShuttingDown: return "the server is shutting down";
-    case CloseReason::TooSlow: return "too slow";
+    case CloseReason::None:
+      return "closed";
+    case CloseReason::NotAGameClient:
+      return "not a game client";
+    case CloseReason::Garbage:
+      return "sent garbage";
+    case CloseReason::Flooding:
+      return "flooding";
+    case CloseReason::Refused:
+      return "refused by the room server";
+    case CloseReason::ShuttingDown:
+      return "the server is shutting down";
+    case CloseReason::TooSlow:
+      return "too slow";
   }
   return "unknown reason";
 }
@@ -33,8 +40,8 @@ LinkLimits LinkLimits::Server() {
   return l;
 }
 
-FrameReader::Status FrameReader::Read(std::uint8_t channel, const std::uint8_t* data, std::size_t size, Bytes& out,
-                                      std::string& error) {
+FrameReader::Status FrameReader::Read(std::uint8_t channel, const std::uint8_t* data, std::size_t size,
+                                      Bytes& out, std::string& error) {
   if (channel >= kChannelCount) {
     error = "packet on unknown channel " + std::to_string(channel);
     return Status::Error;

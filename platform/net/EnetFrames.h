@@ -48,8 +48,8 @@ enum class CloseReason : std::uint32_t {
   Garbage = 2,         // a frame or message that does not decode
   Flooding = 3,        // more messages or bytes per second than a client ever needs
   Refused = 4,         // the room server refused the greeting (protocol, region)
-  ShuttingDown = 5,
-  TooSlow = 6,         // takes so little of what is sent to it that the queue outgrew its limit
+  ShuttingDown = 5,    // the server stops
+  TooSlow = 6,         // what waited to be sent to it outgrew the queue
 };
 const char* CloseReasonText(std::uint32_t reason);
 
@@ -65,8 +65,9 @@ struct LinkLimits {
   std::size_t sendWindowBytes = 0;         // reliable bytes in flight towards the other end
   std::size_t receiveMessageBytes = 0;     // largest message this end puts back together
   std::size_t sendMessageBytes = 0;        // largest message this end sends (the other end's limit)
-  std::size_t maxQueuedBytes = 4 * limits::kMaxMessageBytes;  // frames waiting for the window
   std::uint32_t peerTimeoutMs = 10000;     // an unanswered peer is dropped after this long
+  // Frames waiting for the send window; past this the connection cannot keep up and ends.
+  std::size_t maxQueuedBytes = 4 * limits::kMaxMessageBytes;
 
   static LinkLimits Client();
   static LinkLimits Server();
@@ -95,7 +96,8 @@ class FrameReader {
   enum class Status { Message, Incomplete, Error };
   // One packet as it arrived on `channel`. Message: `out` holds a whole message. Error: `error` says
   // why; the connection should end, as no well-behaved peer sends such a frame.
-  Status Read(std::uint8_t channel, const std::uint8_t* data, std::size_t size, Bytes& out, std::string& error);
+  Status Read(std::uint8_t channel, const std::uint8_t* data, std::size_t size, Bytes& out,
+              std::string& error);
   std::size_t pendingBytes() const { return partial_.size(); }
 
  private:

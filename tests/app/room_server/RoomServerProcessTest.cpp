@@ -19,7 +19,8 @@ class Processes {
   explicit Processes(const std::string& peerTimeout = "10")
       : server_({ROOM_SERVER_EXE, "--port", "0", "--peer-timeout", peerTimeout}) {
     EXPECT_TRUE(server_.started());
-    EXPECT_TRUE(Until([&] { return server_.LineAfter("room_server: listening on ").has_value(); }, "listening"));
+    EXPECT_TRUE(
+        Until([&] { return server_.LineAfter("room_server: listening on ").has_value(); }, "listening"));
     address_ = server_.LineAfter("room_server: listening on ").value_or("127.0.0.1:1");
     me_ = std::make_unique<ScriptedClient>("ann", address_);
   }
@@ -82,7 +83,9 @@ class Processes {
   std::vector<std::unique_ptr<Child>> peers_;
 };
 
-double TimeIn(const std::string& line) { return std::strtod(line.c_str() + 5, nullptr); }
+double TimeIn(const std::string& line) {
+  return std::strtod(line.c_str() + 5, nullptr);
+}
 
 }  // namespace
 
@@ -173,8 +176,8 @@ TEST(RoomServerProcess, ASignalStopsTheServerCleanlyAndItsClientsHearOfIt) {
     ASSERT_TRUE(p.ISee("joined R actor 1 master 1"));
     p.server().Kill(sig);
     EXPECT_EQ(p.server().WaitExit(10.0), 0);
-    EXPECT_TRUE(p.server().SawLine(std::string("room_server: stopped on ") + (sig == SIGINT ? "SIGINT" : "SIGTERM") +
-                                   ", 1 client told"));
+    EXPECT_TRUE(p.server().SawLine(std::string("room_server: stopped on ") +
+                                   (sig == SIGINT ? "SIGINT" : "SIGTERM") + ", 1 client told"));
     EXPECT_TRUE(p.ISee("lost"));  // told at once, not left to time out
     EXPECT_TRUE(p.me().engine().log().Contains("the server is shutting down"));
   }

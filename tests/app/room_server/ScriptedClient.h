@@ -55,7 +55,8 @@ class ScriptProbe : public net::NetBehaviour {
     }
   }
   void OnNetworkInstantiate(const net::InstantiateInfo& info) override {
-    report("spawned view " + std::to_string(info.view->viewId()) + " owner " + std::to_string(info.view->ownerActor()));
+    report("spawned view " + std::to_string(info.view->viewId()) + " owner " +
+           std::to_string(info.view->ownerActor()));
   }
 };
 
@@ -69,8 +70,9 @@ class ScriptListener : public net::NetCallbacks {
   void OnConnectionLost() override { report("lost"); }
   void OnCreatedRoom() override { report("created"); }
   void OnJoinedRoom() override {
-    report("joined " + net::Net::RoomName() + " actor " + std::to_string(net::Net::LocalPlayer().actorNumber()) +
-           " master " + std::to_string(net::Net::MasterClient().actorNumber()));
+    report("joined " + net::Net::RoomName() + " actor " +
+           std::to_string(net::Net::LocalPlayer().actorNumber()) + " master " +
+           std::to_string(net::Net::MasterClient().actorNumber()));
   }
   void OnJoinRoomFailed(net::JoinError, const std::string&) override { report("joinFailed"); }
   void OnLeftRoom() override { report("left"); }
@@ -78,7 +80,9 @@ class ScriptListener : public net::NetCallbacks {
     report("entered " + p.nickname() + " " + std::to_string(p.actorNumber()));
   }
   void OnPlayerLeftRoom(const net::Player& p) override { report("leftroom " + p.nickname()); }
-  void OnMasterClientSwitched(const net::Player& p) override { report("master " + std::to_string(p.actorNumber())); }
+  void OnMasterClientSwitched(const net::Player& p) override {
+    report("master " + std::to_string(p.actorNumber()));
+  }
   void OnRoomPropertiesChanged(const net::PropertyChange& c) override {
     for (const auto& [k, v] : c.values)
       report("room " + k + "=" + v.ToString() + " by " + std::to_string(c.sender.actorNumber()));
@@ -105,9 +109,8 @@ class ScriptedClient {
       view->AddObserved(probe);
       return go;
     });
-    engine_.CreateGameObject("Listener")->AddComponent<ScriptListener>()->report = [this](const std::string& l) {
-      Add(l);
-    };
+    engine_.CreateGameObject("Listener")->AddComponent<ScriptListener>()->report =
+        [this](const std::string& l) { Add(l); };
   }
 
   // One frame of the time that passed since the previous one.

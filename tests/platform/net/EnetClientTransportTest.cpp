@@ -16,11 +16,21 @@ TEST(ServerAddress, TakesHostAndPortAndRefusesTheRest) {
     std::uint16_t port;
   };
   const Case cases[] = {
-      {"127.0.0.1:27350", "127.0.0.1", 27350}, {"localhost:1", "localhost", 1},
+      {"127.0.0.1:27350", "127.0.0.1", 27350},
+      {"localhost:1", "localhost", 1},
       {"eu.example.net:65535", "eu.example.net", 65535},
-      {":80", nullptr, 0}, {"host:", nullptr, 0}, {"host", nullptr, 0}, {"host:0", nullptr, 0},
-      {"host:65536", nullptr, 0}, {"host:123456", nullptr, 0}, {"host:12a", nullptr, 0}, {"host:-1", nullptr, 0},
-      {"[::1]:80", nullptr, 0}, {"::1:80", nullptr, 0}, {"a b:80", nullptr, 0}, {"", nullptr, 0},
+      {":80", nullptr, 0},
+      {"host:", nullptr, 0},
+      {"host", nullptr, 0},
+      {"host:0", nullptr, 0},
+      {"host:65536", nullptr, 0},
+      {"host:123456", nullptr, 0},
+      {"host:12a", nullptr, 0},
+      {"host:-1", nullptr, 0},
+      {"[::1]:80", nullptr, 0},
+      {"::1:80", nullptr, 0},
+      {"a b:80", nullptr, 0},
+      {"", nullptr, 0},
   };
   for (const Case& c : cases) {
     const auto a = ServerAddress::Parse(c.text);
@@ -47,7 +57,8 @@ TEST(EnetClientTransport, MessagesLargerThanAPacketCrossInFramesBothWays) {
   const int ann = w.AddClient("ann");
   const int bob = w.AddClient("bob");
   net::Properties roomState;
-  for (int i = 0; i < 7; ++i) roomState["Key" + std::to_string(i)] = std::string(3000, static_cast<char>('a' + i));
+  for (int i = 0; i < 7; ++i)
+    roomState["Key" + std::to_string(i)] = std::string(3000, static_cast<char>('a' + i));
   w.Create(ann, "R", {}, roomState);
   w.Join(bob, "R");  // the room state arrives in one message of some 21 KB
   EXPECT_EQ(w.Get<net::Properties>(bob, [] { return Net::RoomProperties(); }), roomState);
@@ -56,7 +67,8 @@ TEST(EnetClientTransport, MessagesLargerThanAPacketCrossInFramesBothWays) {
   for (int i = 0; i < 13; ++i) batch["Bob" + std::to_string(i)] = std::string(3000, 'z');
   w.Do(bob, [&] { EXPECT_TRUE(Net::SetRoomProperties(batch)); });
   EXPECT_TRUE(w.UntilOn(ann, [] { return Net::RoomProperty("Bob12") != nullptr; }));
-  EXPECT_EQ(*w.Get<const net::Value*>(ann, [] { return Net::RoomProperty("Bob0"); }), net::Value(std::string(3000, 'z')));
+  EXPECT_EQ(*w.Get<const net::Value*>(ann, [] { return Net::RoomProperty("Bob0"); }),
+            net::Value(std::string(3000, 'z')));
   EXPECT_EQ(w.server.stats().dropped, 0u);
 }
 

@@ -48,7 +48,8 @@ TEST(FrameReader, MessagesCutIntoFramesComeBackWholeAndInOrder) {
       std::string error;
       for (std::size_t i = 0; i < frames.size(); ++i) {
         const auto status = reader.Read(kReliableChannel, frames[i].data(), frames[i].size(), out, error);
-        ASSERT_EQ(status, i + 1 == frames.size() ? FrameReader::Status::Message : FrameReader::Status::Incomplete)
+        ASSERT_EQ(status,
+                  i + 1 == frames.size() ? FrameReader::Status::Message : FrameReader::Status::Incomplete)
             << error;
       }
       EXPECT_EQ(out, message);
@@ -79,6 +80,8 @@ TEST(FrameReader, TheMessageLimitHoldsExactlyAndAFailedMessageLeavesNothingBehin
   const Bytes whole{static_cast<std::uint8_t>(FrameKind::Whole), 1, 2, 3, 4, 5};
   Bytes out;
   std::string error;
-  EXPECT_EQ(reader.Read(kUnreliableChannel, whole.data(), whole.size(), out, error), FrameReader::Status::Error);
-  EXPECT_EQ(reader.Read(kReliableChannel, whole.data(), whole.size(), out, error), FrameReader::Status::Error);
+  EXPECT_EQ(reader.Read(kUnreliableChannel, whole.data(), whole.size(), out, error),
+            FrameReader::Status::Error);
+  EXPECT_EQ(reader.Read(kReliableChannel, whole.data(), whole.size(), out, error),
+            FrameReader::Status::Error);
 }

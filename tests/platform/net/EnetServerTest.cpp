@@ -3,7 +3,6 @@
 #include <enet/enet.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
 #include "platform/net/Codec.h"
@@ -47,7 +46,8 @@ class Rogue {
         reason = ev.data;
       }
       if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
-        net::DecodeResult d = net::Decode(ev.packet->data + 1, ev.packet->dataLength - 1, net::Direction::ToClient);
+        net::DecodeResult d =
+            net::Decode(ev.packet->data + 1, ev.packet->dataLength - 1, net::Direction::ToClient);
         if (d.ok() && std::holds_alternative<net::msg::Pong>(*d.message)) ++pongs;
         enet_packet_destroy(ev.packet);
       }
@@ -83,7 +83,9 @@ class Rogue {
   ENetPeer* peer_ = nullptr;
 };
 
-Bytes Repeat(std::uint8_t byte, std::size_t n) { return Bytes(n, byte); }
+Bytes Repeat(std::uint8_t byte, std::size_t n) {
+  return Bytes(n, byte);
+}
 
 // Two clients in room "R" on a UDP server.
 struct Room {
@@ -115,16 +117,23 @@ TEST(EnetServer, AClientSendingGarbageOrFloodingIsDroppedAndTheRoomPlaysOn) {
   };
   const Bytes kUndecodable{0x7F, 0x01, 0x02};
   const std::vector<Case> cases{
-      {"an undecodable message", [&](Rogue& r) { r.SendFrame(0, Rogue::Frame(FrameKind::Whole, kUndecodable)); },
-       CloseReason::Garbage, "a message that does not decode"},
-      {"an unknown frame kind", [](Rogue& r) { r.SendFrame(0, Bytes{9, 1, 2}); }, CloseReason::Garbage,
-       "unknown frame kind 9"},
+      {"an undecodable message",
+       [&](Rogue& r) { r.SendFrame(0, Rogue::Frame(FrameKind::Whole, kUndecodable)); }, CloseReason::Garbage,
+       "a message that does not decode"},
+      {"an unknown frame kind",
+       [](Rogue& r) {
+         r.SendFrame(0, Bytes{9, 1, 2});
+       },
+       CloseReason::Garbage, "unknown frame kind 9"},
       {"an empty packet", [](Rogue& r) { r.SendFrame(0, Bytes{}); }, CloseReason::Garbage, "empty packet"},
       {"a part on the unreliable channel",
-       [](Rogue& r) { r.SendFrame(1, Rogue::Frame(FrameKind::Part, Bytes{1, 2}), false); }, CloseReason::Garbage,
-       "part on the unreliable channel"},
-      {"an end without a beginning", [](Rogue& r) { r.SendFrame(0, Rogue::Frame(FrameKind::Last, Bytes{1})); },
-       CloseReason::Garbage, "never begun"},
+       [](Rogue& r) {
+         r.SendFrame(1, Rogue::Frame(FrameKind::Part, Bytes{1, 2}), false);
+       },
+       CloseReason::Garbage, "part on the unreliable channel"},
+      {"an end without a beginning",
+       [](Rogue& r) { r.SendFrame(0, Rogue::Frame(FrameKind::Last, Bytes{1})); }, CloseReason::Garbage,
+       "never begun"},
       {"a message in parts over the limit",
        [](Rogue& r) {
          for (int i = 0; i < 140; ++i) r.SendPaced(Rogue::Frame(FrameKind::Part, Repeat(0x11, 1000)));
@@ -217,6 +226,7 @@ TEST(EnetServer, StoppingTellsEveryClientAtOnce) {
   for (int c : {room.ann, room.bob}) {
     EXPECT_TRUE(w.UntilOn(c, [] { return Net::State() == net::ConnectionState::Disconnected; }));
     EXPECT_TRUE(w.Saw(c, "lost"));
-    EXPECT_TRUE(w.Get<bool>(c, [] { return Engine::Current().log().Contains("the server is shutting down"); }));
+    EXPECT_TRUE(
+        w.Get<bool>(c, [] { return Engine::Current().log().Contains("the server is shutting down"); }));
   }
 }

@@ -60,9 +60,6 @@ class UdpWorld {
     ADD_FAILURE() << what << " not reached in " << seconds << " s";
     return false;
   }
-  void PumpFor(int rounds) {
-    for (int i = 0; i < rounds; ++i) Pump();
-  }
 
   void Do(int client, const std::function<void()>& fn) {
     h.Run(client, [&](Engine&) { fn(); });
@@ -86,15 +83,19 @@ class UdpWorld {
   void Create(int client, const std::string& room, const net::RoomOptions& options = {},
               const net::Properties& props = {}) {
     Do(client, [] { Net::Connect("1.0"); });
-    UntilOn(client, [] { return Net::InLobby(); }, "lobby");
+    UntilOn(
+        client, [] { return Net::InLobby(); }, "lobby");
     Do(client, [&] { Net::CreateRoom(room, options, props); });
-    UntilOn(client, [] { return Net::InRoom(); }, "room created");
+    UntilOn(
+        client, [] { return Net::InRoom(); }, "room created");
   }
   void Join(int client, const std::string& room) {
     Do(client, [] { Net::Connect("1.0"); });
-    UntilOn(client, [] { return Net::InLobby(); }, "lobby");
+    UntilOn(
+        client, [] { return Net::InLobby(); }, "lobby");
     Do(client, [&] { Net::JoinRoom(room); });
-    UntilOn(client, [] { return Net::InRoom(); }, "room joined");
+    UntilOn(
+        client, [] { return Net::InRoom(); }, "room joined");
   }
 
   net::EnetServer server;
