@@ -21,6 +21,7 @@
 #include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/nav/NavWorld.h"
+#include "platform/net/Net.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Image.h"
 
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
   cli.add_option("--map", mapName, "after the start-up scene, load this map's scene (its MapName)");
   cli.add_option("--frames", frames, "frames to run");
   cli.add_option("--seed", seed, "random seed");
+  std::string server;
+  cli.add_option("--server", server, "room server host:port (default: the in-process server)");
   CLI11_PARSE(cli, argc, argv);
 
   std::error_code ec;
@@ -95,6 +98,10 @@ int main(int argc, char** argv) {
   config.seed = seed;
   config.app.persistentDataPath = std::filesystem::absolute(dataDir, ec).lexically_normal().string();
   engine::Engine game(config);
+  if (!server.empty() && !net::Net::SetServerAddress(server)) {
+    std::fprintf(stderr, "play: bad --server address '%s' (want host:port)\n", server.c_str());
+    return 2;
+  }
   game.log().setListener([](const engine::LogEntry& e) { std::printf("log: %s\n", e.text.c_str()); });
 
   game.scenes().Register(0, "Start", BuildStartScene);

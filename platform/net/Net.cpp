@@ -8,6 +8,8 @@ namespace net {
 NetService& Net::Service() { return engine::Engine::Current().Service<NetService>(); }
 
 void Net::UseServer(LocalServer& server) { Service().UseServer(&server); }
+bool Net::SetServerAddress(const std::string& hostPort) { return Service().SetServerAddress(hostPort); }
+const std::string& Net::ServerAddress() { return Service().serverAddress(); }
 void Net::SetTransportFactory(std::function<std::unique_ptr<ClientTransport>()> factory) {
   Service().SetTransportFactory(std::move(factory));
 }

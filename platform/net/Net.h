@@ -18,6 +18,8 @@
 //   server has relayed it, naming the writer (stamped by the server) and the changed keys. Master-only
 //   keys (RoomOptions) written by anyone else are refused by the server, which restores the writer's
 //   local copy and logs it.
+// - A batch (or a new room's properties) whose own encoding is over the room's or a player's budget
+//   (Messages.h) is refused at once: false, logged, nothing changes and nothing is sent.
 // - Actor numbers are small positive integers, unique in the room, never 99 and never 500000 or more.
 // - The master client can be handed to a named player by any member (SetMasterClient); when the master
 //   leaves, the server picks the member with the next higher actor number, or the lowest after the
@@ -60,6 +62,11 @@ class Net {
   // ---- configuration ----
   // The server this client connects to (default: LocalServer::Default()).
   static void UseServer(LocalServer& server);
+  // A room server reached over UDP, "host:port" (see the room_server executable); empty goes back to
+  // the in-process server. False, with the setting unchanged, for a malformed address. Takes effect at
+  // the next Connect.
+  static bool SetServerAddress(const std::string& hostPort);
+  static const std::string& ServerAddress();
   static void SetTransportFactory(std::function<std::unique_ptr<ClientTransport>()> factory);
   static const std::vector<std::string>& Regions();  // "eu", "us", "asia", "au", "jp"
   static void SetPreferredRegion(const std::string& region);

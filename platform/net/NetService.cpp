@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/net/Codec.h"
+#include "platform/net/EnetClientTransport.h"
 #include "platform/net/NetBehaviour.h"
 #include "platform/net/NetView.h"
 
@@ -12,6 +13,16 @@ using engine::Debug;
 
 namespace {
 std::string ViewText(std::int32_t id) { return "view " + std::to_string(id); }
+
+// A batch over its budget could never be accepted by the server; refusing it here keeps the local copy
+// equal to everyone else's and keeps oversized messages off the link.
+bool WithinBudget(const Properties& props, std::size_t budget, const char* what) {
+  const std::size_t size = EncodedSize(props);
+  if (size <= budget) return true;
+  Debug::LogError(std::string("net: ") + what + " of " + std::to_string(size) + " bytes are over the budget of " +
+                  std::to_string(budget));
+  return false;
+}
 }  // namespace
 
 const char* ConnectionStateName(ConnectionState s) {
@@ -33,6 +44,9 @@ NetService::NetService() : engine_(&engine::Engine::Current()), localRecord_(std
   localRecord_->isLocal = true;
   localRecord_->inRoom = false;
   hookId_ = engine_->AddHook(engine::Phase::Services, [this] { Pump(); });
+  flushHookId_ = engine_->AddHook(engine::Phase::EndOfFrame, [this] {
+    if (transport_) transport_->Flush();
+  });
 }
 
 NetService::~NetService() {
@@ -53,6 +67,21 @@ void NetService::SetPreferredRegion(const std::string& region) {
     return;
   }
   preferredRegion_ = region;
+}
+
+bool NetService::SetServerAddress(const std::string& hostPort) {
+  if (!hostPort.empty() && !ServerAddress::Parse(hostPort)) {
+    Debug::LogError("net: '" + hostPort + "' is not a server address (host:port)");
+    return false;
+  }
+  serverAddress_ = hostPort;
+  return true;
+}
+
+std::unique_ptr<ClientTransport> NetService::MakeTransport() {
+  if (factory_) return factory_();
+  if (!serverAddress_.empty()) return std::make_unique<EnetClientTransport>(*ServerAddress::Parse(serverAddress_));
+  return (server_ ? *server_ : LocalServer::Default()).NewClientTransport();
 }
 
 bool NetService::Connect(const std::string& gameVersion, const std::string& region) {
@@ -151,7 +180,7 @@ void NetService::Send(const Message& m, Delivery d) {
 void NetService::Pump() {
   const double now = LocalNow();
   if (state_ == ConnectionState::Initialising) {
-    transport_ = factory_ ? factory_() : (server_ ? *server_ : LocalServer::Default()).NewClientTransport();
+    transport_ = MakeTransport();
     if (!transport_ || !transport_->Open(now)) {
       transport_.reset();
       state_ = ConnectionState::Disconnected;
@@ -273,8 +302,9 @@ void NetService::Handle(Message& m) {
         using T = std::decay_t<decltype(x)>;
         if constexpr (std::is_same_v<T, msg::Welcome>) {
           if (state_ != ConnectionState::Connecting && !offline_) return;
+          // The server read its clock about half a round trip after the greeting left.
           clockOffset_ = x.serverTime - x.echoClientTime;
-          if (transport_ && !transport_->sharedClock()) clockOffset_ += (LocalNow() - x.echoClientTime) / 2;
+          if (transport_ && !transport_->sharedClock()) clockOffset_ -= (LocalNow() - x.echoClientTime) / 2;
           currentRegion_ = x.region;
           state_ = ConnectionState::Connected;
           nextPingAt_ = 0;
@@ -383,6 +413,7 @@ bool NetService::StartJoin(const Message& request) {
 }
 
 bool NetService::CreateRoom(const std::string& name, const RoomOptions& options, const Properties& props) {
+  if (!WithinBudget(props, limits::kRoomPropertyBudget, "room properties")) return false;
   return StartJoin(msg::CreateRoom{name, options, props});
 }
 
@@ -393,6 +424,7 @@ bool NetService::JoinRoom(const std::string& name) {
 }
 
 bool NetService::JoinOrCreateRoom(const std::string& name, const RoomOptions& options, const Properties& props) {
+  if (!WithinBudget(props, limits::kRoomPropertyBudget, "room properties")) return false;
   return StartJoin(msg::JoinOrCreateRoom{name, options, props});
 }
 
@@ -477,6 +509,7 @@ bool NetService::SetRoomProperties(const Properties& props) {
     Debug::LogError("net: room properties set outside a room");
     return false;
   }
+  if (!WithinBudget(props, limits::kRoomPropertyBudget, "room properties")) return false;
   MergeProperties(roomProps_, props);
   Send(msg::SetRoomProps{props});
   return true;
@@ -496,6 +529,7 @@ std::vector<Player> NetService::players() const {
 
 bool NetService::SetPlayerProperties(const std::shared_ptr<PlayerRecord>& target, const Properties& props) {
   if (!target) return false;
+  if (!WithinBudget(props, limits::kPlayerPropertyBudget, "player properties")) return false;
   if (target == localRecord_ && !inRoom_) {
     MergeProperties(localRecord_->props, props);  // published when the next room is joined
     return true;

@@ -4,7 +4,8 @@
 // (Net.h), whose header describes the behaviour callers may rely on. The service joins the frame in the
 // Services phase: it polls the transport, runs the connection state machine and the connect timeout on
 // the client's real clock, dispatches held messages in order unless dispatch is paused, writes the
-// state streams at the send rate and pings for the round-trip time.
+// state streams at the send rate and pings for the round-trip time. At the end of each frame it flushes
+// the transport, so what the frame sent leaves together.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,10 @@ class NetService {
 
   // ---- configuration ----
   void UseServer(LocalServer* server) { server_ = server; }
+  // The room server to reach over UDP, as "host:port"; empty: the in-process server. A malformed
+  // address is refused (logged, false) and the setting stays as it was. Used from the next Connect.
+  bool SetServerAddress(const std::string& hostPort);
+  const std::string& serverAddress() const { return serverAddress_; }
   void SetTransportFactory(std::function<std::unique_ptr<ClientTransport>()> f) { factory_ = std::move(f); }
   void SetPreferredRegion(const std::string& region);
   const std::string& preferredRegion() const { return preferredRegion_; }
@@ -141,9 +146,13 @@ class NetService {
   template <class F>
   void ForEachCallback(F&& f);
 
+  std::unique_ptr<ClientTransport> MakeTransport();
+
   engine::Engine* engine_;
   int hookId_ = 0;
+  int flushHookId_ = 0;
   LocalServer* server_ = nullptr;
+  std::string serverAddress_;
   std::function<std::unique_ptr<ClientTransport>()> factory_;
   std::unique_ptr<LocalServer> offlineServer_;
   std::unique_ptr<ClientTransport> transport_;

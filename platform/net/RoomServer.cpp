@@ -54,6 +54,24 @@ std::vector<std::int32_t> RoomServer::RoomMembers(const std::string& region, con
   return out;
 }
 
+std::vector<RoomServer::RoomSummary> RoomServer::Rooms() const {
+  std::vector<RoomSummary> out;
+  for (const auto& [scope, rooms] : rooms_) {
+    for (const auto& [name, room] : rooms) {
+      RoomSummary s;
+      const auto cut = scope.find('\n');
+      s.region = scope.substr(0, cut);
+      s.version = scope.substr(cut + 1);
+      s.name = name;
+      s.master = room->master;
+      s.options = room->options;
+      for (const Member& m : room->members) s.players.push_back(PlayerState{m.actor, m.nickname, {}});
+      out.push_back(std::move(s));
+    }
+  }
+  return out;
+}
+
 std::int32_t RoomServer::RoomMaster(const std::string& region, const std::string& version,
                                     const std::string& room) const {
   auto s = rooms_.find(Scope(region, version));
@@ -105,17 +123,18 @@ void RoomServer::OnDisconnected(ConnectionId c) {
   FlushLobbies();
 }
 
-void RoomServer::OnReceived(ConnectionId c, const std::uint8_t* data, std::size_t size) {
+bool RoomServer::OnReceived(ConnectionId c, const std::uint8_t* data, std::size_t size) {
   auto it = connections_.find(c);
-  if (it == connections_.end()) return;
+  if (it == connections_.end()) return true;
   DecodeResult d = Decode(data, size, Direction::ToServer);
   if (!d.ok()) {
     Reject(c, "malformed message: " + d.error);
-    return;
+    return false;
   }
   ++stats_.received;
   Handle(c, it->second, *d.message);
   FlushLobbies();
+  return true;
 }
 
 void RoomServer::Handle(ConnectionId c, Connection& conn, Message& m) {
@@ -133,6 +152,7 @@ void RoomServer::Handle(ConnectionId c, Connection& conn, Message& m) {
         } else if constexpr (std::is_same_v<T, msg::SetNickname>) {
           conn.nickname = x.nickname;
           if (conn.room) {
+            ++roomChanges_;
             if (Member* me = FindMember(*conn.room, conn.actor)) me->nickname = x.nickname;
             Broadcast(*conn.room, msg::NicknameChanged{conn.actor, x.nickname}, conn.actor);
           }
@@ -287,6 +307,7 @@ void RoomServer::JoinRoom(ConnectionId c, Connection& conn, Room& room, bool cre
   if (room.master == 0) room.master = actor;
   conn.room = &room;
   conn.actor = actor;
+  ++roomChanges_;
 
   msg::Joined j;
   j.roomName = room.name;
@@ -320,6 +341,7 @@ void RoomServer::LeaveRoom(Connection& conn) {
   const std::int32_t actor = conn.actor;
   conn.room = nullptr;
   conn.actor = 0;
+  ++roomChanges_;
   room.members.erase(std::remove_if(room.members.begin(), room.members.end(),
                                     [&](const Member& m) { return m.actor == actor; }),
                      room.members.end());
@@ -440,6 +462,7 @@ void RoomServer::SetMaster(Connection& conn, std::int32_t actor) {
   }
   if (room.master == actor) return;
   room.master = actor;
+  ++roomChanges_;
   Log("room '" + room.name + "': " + ActorText(conn.actor) + " hands the master role to " + ActorText(actor));
   Broadcast(room, msg::MasterChanged{actor});
 }

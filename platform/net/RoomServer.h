@@ -16,7 +16,7 @@
 //   every client and its creations and buffered calls leave the cache; room objects stay.
 // - The room clock reads 10 s when the room is created and runs with the server's clock (SetTime).
 // - Malformed or unauthorised messages are dropped with a log line naming the reason; the connection
-//   goes on.
+//   goes on (OnReceived tells its caller about malformed bytes: the UDP server ends such a connection).
 #pragma once
 
 #include <cstdint>
@@ -48,7 +48,9 @@ class RoomServer {
   double now() const { return now_; }
 
   void OnConnected(ConnectionId c);
-  void OnReceived(ConnectionId c, const std::uint8_t* data, std::size_t size);
+  // False when the bytes are not a well-formed client message (the reason is logged); true otherwise,
+  // whether or not the message was allowed.
+  bool OnReceived(ConnectionId c, const std::uint8_t* data, std::size_t size);
   void OnDisconnected(ConnectionId c);
 
   // ---- inspection (tests, the server executable) ----
@@ -58,6 +60,19 @@ class RoomServer {
   std::vector<std::int32_t> RoomMembers(const std::string& region, const std::string& version,
                                         const std::string& room) const;
   std::int32_t RoomMaster(const std::string& region, const std::string& version, const std::string& room) const;
+  struct RoomSummary {
+    std::string region;
+    std::string version;
+    std::string name;
+    std::int32_t master = 0;
+    RoomOptions options;
+    std::vector<PlayerState> players;  // join order; properties left out
+  };
+  // Every room, by region and version, then name.
+  std::vector<RoomSummary> Rooms() const;
+  // Counts changes of rooms and their players (creation, joins, leaves, master, nicknames), so a
+  // watcher can tell when Rooms() has something new.
+  std::uint64_t roomChanges() const { return roomChanges_; }
   const std::vector<std::string>& log() const { return log_; }
   bool LogContains(const std::string& fragment) const;
   void setLogListener(std::function<void(const std::string&)> fn) { logListener_ = std::move(fn); }
@@ -151,6 +166,7 @@ class RoomServer {
   std::vector<std::string> log_;
   std::function<void(const std::string&)> logListener_;
   Stats stats_;
+  std::uint64_t roomChanges_ = 0;
 };
 
 }  // namespace net

@@ -1,7 +1,7 @@
 // The two ends of a connection between a client and the room server, independent of how bytes travel.
 //
-// The in-process transport (LocalServer.h) implements both now; a UDP transport implements the same
-// interfaces. Callers may rely on:
+// The in-process transport (LocalServer.h) and the UDP transport (EnetClientTransport.h, EnetServer.h)
+// implement them. Callers may rely on:
 // - Bytes are whole messages of the codec (Codec.h); a transport never splits or merges them.
 // - Reliable messages of one connection arrive in the order sent; unreliable ones may be lost or late,
 //   never corrupted into something the codec accepts as another message.
@@ -29,6 +29,9 @@ class ClientTransport {
   virtual void Send(const SharedBytes& bytes, Delivery delivery) = 0;
   // Hands over what arrived since the last poll, in order.
   virtual void Poll(double localTime, std::vector<SharedBytes>& received) = 0;
+  // Pushes out what was sent since the last poll instead of leaving it for the next one (the service
+  // calls it at the end of each frame). In-process there is nothing to push.
+  virtual void Flush() {}
   // True once the connection has broken without Close (server gone, network lost).
   virtual bool lost() const = 0;
   // True when client and server read one clock (in-process): the server's time needs no latency

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 
 #include "tests/platform/net/NetWorld.h"
 
@@ -235,6 +236,33 @@ TEST(Net, PropertiesSetBeforeJoiningArePublishedAtTheJoin) {
   EXPECT_EQ(*w.Get<const Value*>(a, [] { return Net::FindPlayer(2).Get("UlkeInt"); }), Value(7));
 }
 
+TEST(Net, ABatchOverItsBudgetIsRefusedBeforeAnythingChanges) {
+  NetWorld w;
+  const int a = w.AddClient("ann");
+  const int b = w.AddClient("bob");
+  w.Create(a, "R", {}, {{"GameStatus", 1}});
+  w.Connect(b);
+  const Properties tooBigForARoom{{"Blob", std::vector<std::string>(17, std::string(4000, 'x'))}};
+  const Properties tooBigForAPlayer{{"Blob", std::vector<std::string>(3, std::string(3000, 'x'))}};
+  w.Do(b, [&] {
+    EXPECT_FALSE(Net::CreateRoom("Big", {}, tooBigForARoom));
+    EXPECT_FALSE(Net::JoinOrCreateRoom("Big", {}, tooBigForARoom));
+    EXPECT_TRUE(Net::InLobby());  // not left waiting for an answer that cannot come
+  });
+  w.Join(b, "R");
+  w.ClearSeen(a);
+  w.Do(b, [&] {
+    EXPECT_FALSE(Net::SetRoomProperties(tooBigForARoom));
+    EXPECT_EQ(Net::RoomProperty("Blob"), nullptr);
+    Net::LocalPlayer().SetProperties(tooBigForAPlayer);
+    EXPECT_EQ(Net::LocalPlayer().Get("Blob"), nullptr);
+    EXPECT_TRUE(Engine::Current().log().Contains("are over the budget of 65536"));
+  });
+  w.Step(3);
+  EXPECT_TRUE(w.Seen(a).empty());
+  EXPECT_EQ(w.server.LogContains("refused"), false);
+}
+
 TEST(Net, MasterOnlyKeysAreRefusedFromOthersAndTheWriterIsRestored) {
   NetWorld w;
   const int a = w.AddClient("ann");
@@ -346,6 +374,63 @@ TEST(Net, TheRoomClockStartsAtTenAndIsTheSameOnEveryClient) {
     Net::LeaveRoom();
     return Net::Time();
   }), 0.0);
+}
+
+namespace {
+// An in-process link with a fixed one-way delay and no shared clock, as a real network is.
+class DelayedLink : public net::ClientTransport {
+ public:
+  DelayedLink(std::unique_ptr<net::ClientTransport> inner, double delay) : inner_(std::move(inner)), delay_(delay) {}
+  bool Open(double t) override {
+    now_ = t;
+    return inner_->Open(t);
+  }
+  void Close() override { inner_->Close(); }
+  void Send(const net::SharedBytes& b, net::Delivery) override { out_.push_back({now_ + delay_, b}); }
+  void Poll(double t, std::vector<net::SharedBytes>& received) override {
+    now_ = t;
+    std::vector<net::SharedBytes> got;
+    inner_->Poll(t, got);  // the server reads its clock from this client's latest poll
+    while (!out_.empty() && out_.front().due <= t + 1e-9) {
+      inner_->Send(out_.front().bytes, net::Delivery::Reliable);
+      out_.pop_front();
+    }
+    inner_->Poll(t, got);
+    for (auto& g : got) in_.push_back({t + delay_, std::move(g)});
+    while (!in_.empty() && in_.front().due <= t + 1e-9) {
+      received.push_back(std::move(in_.front().bytes));
+      in_.pop_front();
+    }
+  }
+  bool lost() const override { return inner_->lost(); }
+
+ private:
+  struct Held {
+    double due;
+    net::SharedBytes bytes;
+  };
+  std::unique_ptr<net::ClientTransport> inner_;
+  double delay_;
+  double now_ = 0;
+  std::deque<Held> out_, in_;
+};
+}  // namespace
+
+TEST(Net, OverALinkWithLatencyTheRoomClockStillReadsTheServersTime) {
+  NetWorld w;
+  const int a = w.AddClient("ann");
+  const int b = w.AddClient("bob");
+  w.Do(b, [&] {
+    Net::SetTransportFactory([&] { return std::make_unique<DelayedLink>(w.server.NewClientTransport(), 0.1); });
+  });
+  w.Create(a, "R");
+  w.Join(b, "R");
+  w.Step(90);  // a few pings, which may only move the clock forwards
+  const double ta = w.Get<double>(a, [] { return Net::Time(); });
+  const double tb = w.Get<double>(b, [] { return Net::Time(); });
+  // Read on one shared clock, the clients differ only by how their delays fell on frame boundaries.
+  EXPECT_NEAR(tb, ta, NetWorld::kFrame + 1e-6);
+  EXPECT_GT(w.Get<int>(b, [] { return Net::GetPing(); }), 190);
 }
 
 TEST(Net, PingReportsTheRoundTripTime) {
