@@ -102,7 +102,8 @@ TEST(ConnectMenu, RegionButtonsSaveTheNumberSetTheRegionAndReturnToTheEntryScree
   const std::vector<std::pair<std::string, std::string>> buttons{
       {"EuServer", "eu"}, {"USServer", "us"}, {"AsiaServer", "asia"}, {"AuServer", "au"}, {"JpServer", "jp"}};
   for (int n = 0; n < 5; ++n) {
-    const auto& [handler, region] = buttons[static_cast<std::size_t>(n)];
+    const std::string& handler = buttons[static_cast<std::size_t>(n)].first;
+    const std::string& region = buttons[static_cast<std::size_t>(n)].second;
     SCOPED_TRACE(handler);
     w.Do(a, [&](MenuScene& s) {
       s.ShowAll(false);
@@ -319,7 +320,9 @@ TEST(ConnectMenu, RoomsListTheirMatchKeysAndAKillLimitOnlyAbove0) {
   MenuWorld w;
   const int viewer = w.AddClient("viewer");
   const std::vector<std::pair<std::string, int>> rooms{{"Fifty", 50}, {"Zero", 0}, {"Minus", -1}};
-  for (const auto& [name, kills] : rooms) {
+  for (const auto& room : rooms) {
+    const std::string& name = room.first;
+    const int kills = room.second;
     const int c = w.AddClient(name);
     w.Do(c, [&](MenuScene& s) {
       s.menu->StartRoutine(s.menu->JoinCreateRoom(name, "Harbor", 4, "FFA", 180.f, kills, true));
