@@ -1,0 +1,202 @@
+// The menu scene's controller: one component that carries the lobby (connecting to the room service,
+// choosing its region, creating and joining rooms) and the menu's screens. It receives the room
+// service's callbacks as a NetCallbacks component.
+//
+// What is built here, and what callers may rely on:
+// - The connect step (ConnectStep) polls once per frame and has no time limit of its own: with
+//   `disconnectFirst` it first drops the connection (which also ends offline mode), then it asks for a
+//   connection with `networkVersion` and the preferred region whenever the service is disconnected,
+//   and ends once the service reports connected. Offline mode counts as connected.
+// - The region screen and buttons (SelectServer, EuServer ... JpServer, ServerSettingLoad; see
+//   ServerRegions.h). Nothing applies the saved region at start: after a restart the service's
+//   default region is in force until a region button is pressed.
+// - A connect failure reported by the service resets the play screen with "Connection problem,
+//   pelase try again..." and stops every timed routine of the menu, then restarts the map poller; a
+//   refused join does the same with "Unable to create / join new room, please try again" in
+//   GameSettings::errorText.
+// - JoinCreateRoom: connect (no disconnect), wait 2 s, then join the named room or create it with the
+//   match-room properties ("MapName", "GameMode", "RoundDuration" and "RT" as 32-bit floats,
+//   "KillLimit" only when above 0; all lobby-visible), open, cleanup on leave. Before anything it
+//   checks what it would send: the map must be a shipped map (MapRegistry) and the room name must be
+//   something the service can carry (UTF-8, at most limits::kMaxNameBytes bytes); a request that
+//   fails the check is logged and handled as a refused join, so nothing stuck or unknown reaches
+//   the service.
+// - The seven room roads (the three quick ones, CreateRoom, CreateRoom_Private, CreateRoomQuick, Join)
+//   and the create panel's steppers. Every index into a table is checked; a road whose values cannot be
+//   gathered sends nothing. Private rooms are ordinary visible rooms whose name begins with "QelP_".
+// - Every screen object, label and button is touched only when it is set.
+//
+// Members that belong to the menu's other duties exist with the names the lobby calls and are not
+// built yet: the map poller MapSecimKontrol (its body is empty), the bot identities
+// DostRakipIsimBelirle (empty), and the room-list half of OdaAramaEkraniCalistir (only its copy of
+// the typed room name while the create screen is open is built). The menu start-up, the joined-room
+// hand-off and the room list, quick play and offline starts come with them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lobby/AvailableMaps.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
+#include "platform/net/Messages.h"
+#include "platform/net/NetCallbacks.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+class ConnectMenu : public net::NetCallbacks {
+  ENGINE_NAMED_METHODS(ConnectMenu, net::NetCallbacks) { DeclareHandlers(t); }
+
+ public:
+  using Screen = engine::Ref<engine::GameObject>;
+  using Text = engine::Ref<ui::Label>;
+
+  // ---- connection and region ------------------------------------------------------------------------
+  std::string networkVersion = "1.45";  // replaced by the app's version when the menu starts
+  Text serverName;                      // "Server : " + the region's short name
+  Screen selectServerEkrani;            // the region screen
+  Screen girisEkrani;                   // the entry screen
+  Screen gold_money_buttons;
+  Screen hangarPerde;
+
+  // ---- room creation: tables (fixed) and choices ------------------------------------------------------
+  std::vector<int> playerLimits{4, 4, 4, 4, 4, 4, 4, 4};
+  std::vector<int> killLimits{25, 50, 75, 100};
+  std::vector<int> roundDurations{180, 180};  // seconds, by mode index
+  std::vector<std::string> gameModes{"TDM", "FFA"};
+  int selectedPlayerLimit = 0;  // index into playerLimits
+  int selectedKillLimit = 1;    // index into killLimits (50)
+  int selectedGameMode = 0;     // index into gameModes
+  std::string roomName;         // a custom room's name
+  std::string playerName;       // the in-room player name
+  bool createRoom = false;      // the create screen is open
+  std::vector<AvailableMaps> availableMaps;
+  std::string playerLimitPrefsName = "SelectedPlayerLimit";
+  std::string gameModePrefsName = "SelectedGameMode";
+  std::string selectedMapPrefsName = "SelectedMap";
+
+  // ---- room creation: screens and widgets ---------------------------------------------------------------
+  Screen createEkrani, lobbyEkrani, gameSelectEkrani;
+  Text playerLimitLabel, killLimitText;
+  Screen killLimitGO;
+  engine::Ref<ui::Button> tdmButton, ffaButton;
+  Text roomNameLabel;  // the room-name input's text, "..." while empty
+  Screen roomNameWarning;
+  Screen createPanelButtons;
+  Text createDurumText, gameSelectInfo, loadingText;
+  Screen loadingBarGO;
+
+  // ---- quick play (fields the room roads and the failure handlers use) ----------------------------------
+  std::vector<std::string> mapsNames;  // scene names of the online maps
+  Screen quickBattleDM, quickBattleTDM, quickBattleNation, quick1vs1;
+  Screen gameSelectPanelleri, customButtonGO, gameSelectBackButtonGO, loobyButtonsGO, searcingTheRoom;
+  Screen randomMapShowCase, secilenMapShowCase;
+  bool mapKontrol = true;  // the map poller follows the toggles
+  int selectedMap = 0;
+  int selectedMap_Custom = 0;
+  int randomMapInt = 0;
+  int randomUlke = 0;
+
+  // ---- room list (the snapshot the Join road reads) ------------------------------------------------------
+  std::vector<net::RoomListEntry> availableRooms;
+  int selectedRoom = -1;
+  bool refreshingRooms = false;
+  Text refreshingText;
+  Screen refreshingTextGO, refreshingCustomTextGO;
+
+  // ---- search clock ---------------------------------------------------------------------------------------
+  int loadingSayacInt = 0;
+
+  // ---- the connect step
+  // -------------------------------------------------------------------------------------
+  engine::Routine ConnectStep(bool disconnectFirst);
+
+  // ---- region ---------------------------------------------------------------------------------------------
+  void SelectServer();
+  void EuServer();
+  void USServer();
+  void AsiaServer();
+  void AuServer();
+  void JpServer();
+  void ServerSettingLoad();
+
+  // ---- rooms ----------------------------------------------------------------------------------------------
+  // Parameters are taken by value: the routine outlives the caller's arguments.
+  engine::Routine JoinCreateRoom(std::string newRoomName, std::string newMapName, int newMaxPlayers,
+                                 std::string newGameMode, float roundDuration, int newKillLimit,
+                                 bool IsVisible);
+  void QuickJoinCreateRoomDM();
+  void QuickJoinCreateRoomTDM();
+  void QuickJoinCreateRoomNation();
+  void CreateRoom();
+  void CreateRoom_Private();
+  void CreateRoomQuick();
+  void Join();
+
+  // ---- create panel
+  // -------------------------------------------------------------------------------------------
+  void CreatePanelAc();
+  void PlayerLimitArttir();
+  void PlayerLimitAzalt();
+  void KillLimitArttir();
+  void KillLimitAzalt();
+  void TDM();
+  void FFA();
+  void Map1();
+  void Map2();
+
+  // The menu start-up's reading of the three selection keys: "SelectedPlayerLimit" (absent or outside
+  // the table: half the table's length), "SelectedGameMode" (else 0), "SelectedMap" (absent, negative
+  // or not below the number of available maps: 0).
+  void RestoreLobbyChoices();
+
+  // ---- members of the menu's other duties
+  // ---------------------------------------------------------------------- The map poller. Not built yet: it
+  // ends at once.
+  engine::Routine MapSecimKontrol();
+  // Draws the four bot identities of the next match. Not built yet: it does nothing.
+  void DostRakipIsimBelirle();
+  // While the create screen is open, copies the typed room name into roomName. Rebuilding the room-list
+  // rows (the other case) is not built yet.
+  void OdaAramaEkraniCalistir();
+
+  // ---- room service callbacks
+  // ------------------------------------------------------------------------------------
+  void OnConnectFailed() override;
+  void OnJoinRoomFailed(net::JoinError code, const std::string& reason) override;
+
+  // "Room " followed by a number from 0 to 99999.
+  static std::string RandomRoomName();
+  // Why the service could not carry this room request (empty when it can).
+  static std::string RoomRequestProblem(const std::string& roomName, const std::string& mapName);
+
+ private:
+  static void DeclareHandlers(engine::MethodTable& t);
+
+  // The values of one room request, gathered from the tables before anything changes.
+  struct RoomRequest {
+    std::string roomName, mapName;
+    int maxPlayers = 0;
+    std::string gameMode;
+    float roundDuration = 0.f;
+    int killLimit = -1;
+  };
+  void StartRoomRequest(const RoomRequest& r);
+  std::optional<RoomRequest> QuickRoadRequest(const std::string& gameMode, int killLimit);
+  std::optional<RoomRequest> CustomRoadRequest(const std::string& name, int mapIndex,
+                                               std::optional<int> maxPlayers);
+  void SaveSelections(int playerLimit, int gameMode, int map);
+
+  // The play-screen resets of the three failures.
+  void ResetAfterConnectFailure();
+  void ResetAfterJoinFailure();
+  void ResetAfterNotConnected();
+
+  static void Show(const Screen& s, bool shown);
+  static void ShowWithTween(const Screen& s);
+  static void SetText(const Text& label, const std::string& text);
+  static void PlayClick();
+  static void PlayNegative();
+};

@@ -1,0 +1,40 @@
+// A pressable button of the widget kit: the menus bind each button to one handler of a controller.
+//
+// Callers may rely on:
+// - isEnabled is the button's own state (a disabled button is drawn greyed and ignores presses). It is
+//   separate from the component's enabled flag and from its object's activity; a new button is enabled.
+// - Press() runs the click actions, in the order they were added, only while the button is enabled,
+//   its component is enabled and its object is active in the hierarchy; it answers whether they ran.
+// - An action bound by name calls that named method (MethodTable.h) of its target component; a target
+//   that has been destroyed is skipped, and a name the target does not have is logged as an error.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/ui/Widget.h"
+
+namespace ui {
+
+class Button : public Widget {
+ public:
+  bool isEnabled() const { return isEnabled_; }
+  void setIsEnabled(bool value) { isEnabled_ = value; }
+
+  void AddOnClick(engine::Component* target, std::string method);
+  void AddOnClick(std::function<void()> action);
+  bool Press();
+
+ private:
+  struct Action {
+    engine::Ref<engine::Component> target;  // set for actions bound by name
+    std::string method;
+    std::function<void()> fn;
+  };
+  std::vector<Action> onClick_;
+  bool isEnabled_ = true;
+};
+
+}  // namespace ui

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/ui/Button.h"
+
+namespace {
+
+// A handler component with named methods, as a menu controller has.
+class Handlers : public engine::Component {
+  ENGINE_NAMED_METHODS(Handlers, engine::Component) { t.Add("Play", &Handlers::Play); }
+
+ public:
+  std::vector<std::string> calls;
+  void Play() { calls.push_back("Play"); }
+};
+
+}  // namespace
+
+TEST(Button, PressRunsItsActionsInOrderOnlyWhileEnabledAndLive) {
+  engine::Engine e;
+  auto* handlers = e.CreateGameObject("Menu")->AddComponent<Handlers>();
+  engine::GameObject* go = e.CreateGameObject("PlayButton");
+  auto* button = go->AddComponent<ui::Button>();
+  button->AddOnClick(handlers, "Play");
+  button->AddOnClick([&] { handlers->calls.push_back("lambda"); });
+
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_TRUE(button->Press());
+  EXPECT_EQ(handlers->calls, (std::vector<std::string>{"Play", "lambda"}));
+
+  struct Case {
+    const char* what;
+    bool isEnabled, componentEnabled, objectActive;
+  };
+  for (const Case& c :
+       {Case{"disabled button", false, true, true}, Case{"disabled component", true, false, true},
+        Case{"inactive object", true, true, false}}) {
+    handlers->calls.clear();
+    button->setIsEnabled(c.isEnabled);
+    button->setEnabled(c.componentEnabled);
+    go->SetActive(c.objectActive);
+    EXPECT_FALSE(button->Press()) << c.what;
+    EXPECT_TRUE(handlers->calls.empty()) << c.what;
+    button->setIsEnabled(true);
+    button->setEnabled(true);
+    go->SetActive(true);
+  }
+}
+
+TEST(Button, ADestroyedTargetIsSkippedAndAnUnknownMethodIsLogged) {
+  engine::Engine e;
+  auto* gone = e.CreateGameObject("Gone")->AddComponent<Handlers>();
+  auto* kept = e.CreateGameObject("Kept")->AddComponent<Handlers>();
+  auto* button = e.CreateGameObject("Button")->AddComponent<ui::Button>();
+  button->AddOnClick(gone, "Play");
+  button->AddOnClick(kept, "Missing");
+  button->AddOnClick(kept, "Play");
+  e.Destroy(&gone->gameObject());
+  e.Step(0.02f);
+
+  EXPECT_TRUE(button->Press());
+  EXPECT_EQ(kept->calls, (std::vector<std::string>{"Play"}));
+  EXPECT_TRUE(e.log().Contains(engine::LogLevel::Error, "has no method Missing"));
+}
