@@ -165,14 +165,15 @@ void NetService::TestDropConnection() {
 
 // ---- sending ------------------------------------------------------------------------------------------
 
-void NetService::Send(const Message& m, Delivery d) {
-  if (!transport_ || silenced_) return;
+bool NetService::Send(const Message& m, Delivery d) {
+  if (!transport_ || silenced_) return true;  // a silenced client behaves as if it had sent
   EncodeResult e = Encode(m);
   if (!e.ok()) {
     Debug::LogError("net: not sent: " + e.error);
-    return;
+    return false;
   }
   transport_->Send(std::make_shared<const Bytes>(std::move(e.bytes)), d);
+  return true;
 }
 
 // ---- the frame ----------------------------------------------------------------------------------------
@@ -406,9 +407,11 @@ bool NetService::StartJoin(const Message& request) {
     Debug::LogError("net: already in or entering a room");
     return false;
   }
+  // A request the codec refuses (a name that is not UTF-8 or too long) never leaves, so no answer
+  // will come: report it at once instead of waiting for ever as "entering a room".
+  if (!Send(request)) return false;
   joining_ = true;
   dropNextJoin_ = false;
-  Send(request);
   return true;
 }
 

@@ -127,7 +127,7 @@ class NetService {
   void Dispatch(Incoming& item);
   void Handle(Message& m);
   void HandleLocal(LocalEvent e);
-  void Send(const Message& m, Delivery d = Delivery::Reliable);
+  bool Send(const Message& m, Delivery d = Delivery::Reliable);
   bool StartJoin(const Message& request);
   void LeaveLocally();
   void ResetConnection();

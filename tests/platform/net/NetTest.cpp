@@ -107,6 +107,22 @@ TEST(Net, JoinOrCreateIgnoresOptionsOfAnExistingRoomAndFullRoomsRefuse) {
   EXPECT_FALSE(w.Get<bool>(c, [] { return Net::InRoom(); }));
 }
 
+TEST(Net, ARoomRequestTheCodecRefusesFailsAtOnceAndLeavesTheClientFree) {
+  NetWorld w;
+  const int a = w.AddClient("ann");
+  w.Connect(a);
+  const std::string notUtf8("\xff\xfe", 2);
+  const std::string tooLong(5000, 'r');
+  for (const std::string& bad : {notUtf8, tooLong}) {
+    EXPECT_FALSE(w.Get<bool>(a, [&] { return Net::CreateRoom(bad, {}, {}); }));
+    EXPECT_FALSE(w.Get<bool>(a, [&] { return Net::JoinRoom(bad); }));
+  }
+  // Nothing is left half-entered: a good request goes through.
+  EXPECT_TRUE(w.Get<bool>(a, [] { return Net::CreateRoom("Good", {}, {}); }));
+  w.StepUntil(a, [] { return Net::InRoom(); });
+  EXPECT_EQ(w.Seen(a), (std::vector<std::string>{"created", "joined"}));
+}
+
 TEST(Net, ActorNumbersAreSmallAndUniqueAndArrivalsAreReported) {
   NetWorld w;
   const int a = w.AddClient("ann");
