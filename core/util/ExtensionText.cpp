@@ -8,61 +8,11 @@
 
 #include "core/save/ValueText.h"
 #include "core/util/Extension.h"
+#include "platform/services/Base64.h"
 
 namespace {
 
-constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr std::size_t kMaxDecompressedBytes = 64u << 20;
-
-std::string Base64Encode(std::string_view in) {
-  std::string out;
-  out.reserve((in.size() + 2) / 3 * 4);
-  for (std::size_t i = 0; i < in.size(); i += 3) {
-    const std::size_t n = std::min<std::size_t>(3, in.size() - i);
-    unsigned v = static_cast<unsigned char>(in[i]) << 16;
-    if (n > 1) v |= static_cast<unsigned char>(in[i + 1]) << 8;
-    if (n > 2) v |= static_cast<unsigned char>(in[i + 2]);
-    out += kBase64[(v >> 18) & 63];
-    out += kBase64[(v >> 12) & 63];
-    out += n > 1 ? kBase64[(v >> 6) & 63] : '=';
-    out += n > 2 ? kBase64[v & 63] : '=';
-  }
-  return out;
-}
-
-std::optional<std::string> Base64Decode(std::string_view in) {
-  auto value = [](char c) -> int {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-  };
-  if (in.size() % 4 != 0) return std::nullopt;
-  std::string out;
-  out.reserve(in.size() / 4 * 3);
-  for (std::size_t i = 0; i < in.size(); i += 4) {
-    int v[4];
-    int pad = 0;
-    for (int k = 0; k < 4; ++k) {
-      const char c = in[i + static_cast<std::size_t>(k)];
-      if (c == '=' && i + 4 == in.size() && k >= 2) {
-        v[k] = 0;
-        ++pad;
-        continue;
-      }
-      if (pad) return std::nullopt;
-      if ((v[k] = value(c)) < 0) return std::nullopt;
-    }
-    const unsigned n = (static_cast<unsigned>(v[0]) << 18) | (static_cast<unsigned>(v[1]) << 12) |
-                       (static_cast<unsigned>(v[2]) << 6) | static_cast<unsigned>(v[3]);
-    out += static_cast<char>((n >> 16) & 255);
-    if (pad < 2) out += static_cast<char>((n >> 8) & 255);
-    if (pad < 1) out += static_cast<char>(n & 255);
-  }
-  return out;
-}
 
 // ---- MD5 (RFC 1321) -----------------------------------------------------------------------------
 std::string Md5Hex(const std::string& message) {
@@ -249,11 +199,11 @@ std::string Extension::CompressString(std::string_view text) {
   std::string packed;
   for (int i = 0; i < 4; ++i) packed += static_cast<char>((n >> (8 * i)) & 0xff);
   packed += gz;
-  return Base64Encode(packed);
+  return services::Base64Encode(packed);
 }
 
 std::optional<std::string> Extension::DecompressString(std::string_view packedText) {
-  const auto packed = Base64Decode(packedText);
+  const auto packed = services::Base64Decode(packedText);
   if (!packed || packed->size() < 4) return std::nullopt;
   std::uint32_t n = 0;
   for (int i = 0; i < 4; ++i)

@@ -5,70 +5,12 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/services/AtomicFile.h"
+#include "platform/services/Base64.h"
 #include "platform/services/Files.h"
 
 namespace services {
 
 namespace {
-
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-// Secrets are stored as base64 so any bytes survive the JSON file unchanged.
-std::string Encode(const std::string& in) {
-  std::string out;
-  out.reserve((in.size() + 2) / 3 * 4);
-  std::size_t i = 0;
-  for (; i + 2 < in.size(); i += 3) {
-    const unsigned v = (static_cast<unsigned char>(in[i]) << 16) |
-                       (static_cast<unsigned char>(in[i + 1]) << 8) | static_cast<unsigned char>(in[i + 2]);
-    out += kAlphabet[(v >> 18) & 63];
-    out += kAlphabet[(v >> 12) & 63];
-    out += kAlphabet[(v >> 6) & 63];
-    out += kAlphabet[v & 63];
-  }
-  if (i < in.size()) {
-    unsigned v = static_cast<unsigned char>(in[i]) << 16;
-    if (i + 1 < in.size()) v |= static_cast<unsigned char>(in[i + 1]) << 8;
-    out += kAlphabet[(v >> 18) & 63];
-    out += kAlphabet[(v >> 12) & 63];
-    out += i + 1 < in.size() ? kAlphabet[(v >> 6) & 63] : '=';
-    out += '=';
-  }
-  return out;
-}
-
-std::optional<std::string> Decode(const std::string& in) {
-  auto value = [](char c) -> int {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-  };
-  if (in.size() % 4 != 0) return std::nullopt;
-  std::string out;
-  for (std::size_t i = 0; i < in.size(); i += 4) {
-    int v[4];
-    int pad = 0;
-    for (int k = 0; k < 4; ++k) {
-      const char c = in[i + k];
-      if (c == '=' && i + 4 == in.size() && k >= 2) {
-        v[k] = 0;
-        ++pad;
-        continue;
-      }
-      if (pad) return std::nullopt;
-      v[k] = value(c);
-      if (v[k] < 0) return std::nullopt;
-    }
-    const unsigned n = (v[0] << 18) | (v[1] << 12) | (v[2] << 6) | v[3];
-    out += static_cast<char>((n >> 16) & 255);
-    if (pad < 2) out += static_cast<char>((n >> 8) & 255);
-    if (pad < 1) out += static_cast<char>(n & 255);
-  }
-  return out;
-}
 
 std::string FolderIn(const std::string& dataPath) {
   if (dataPath.empty()) return "";
@@ -106,7 +48,7 @@ void SecureStore::Load() {
   if (ok) {
     for (auto it = j["items"].begin(); it != j["items"].end(); ++it) {
       std::optional<std::string> secret;
-      if (it.value().is_string()) secret = Decode(it.value().get<std::string>());
+      if (it.value().is_string()) secret = Base64Decode(it.value().get<std::string>());
       if (!secret) {
         ok = false;
         break;
@@ -138,7 +80,7 @@ bool SecureStore::Write(const std::map<std::string, std::string>& items) {
   }
   nlohmann::json j = nlohmann::json::object();
   nlohmann::json& out = j["items"] = nlohmann::json::object();
-  for (const auto& [k, v] : items) out[k] = Encode(v);
+  for (const auto& [k, v] : items) out[k] = Base64Encode(v);  // any bytes survive the JSON file
   WriteOptions options;
   options.ownerOnly = true;
   const WriteResult r = WriteFileAtomically(

@@ -160,15 +160,21 @@ bool WorldImpl::ClipRay(const btVector3& from, const btVector3& dir, float maxDi
   return length > 0.f;
 }
 
-bool WorldImpl::Raycast(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance, LayerMask mask,
-                        RaycastHit* hit) {
+bool WorldImpl::PrepareRay(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance, float pad,
+                           btVector3& from, btVector3& dir, float& length) const {
   if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || maxDistance < 0.f) return false;
   const float dirLength = glm::length(direction);
   if (!(dirLength > 1e-12f)) return false;
-  const btVector3 from = ToBt(origin);
-  const btVector3 dir = ToBt(direction / dirLength);
+  from = ToBt(origin);
+  dir = ToBt(direction / dirLength);
+  return ClipRay(from, dir, maxDistance, pad, length);
+}
+
+bool WorldImpl::Raycast(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance, LayerMask mask,
+                        RaycastHit* hit) {
+  btVector3 from, dir;
   float length = 0.f;
-  if (!ClipRay(from, dir, maxDistance, 0.f, length)) return false;
+  if (!PrepareRay(origin, direction, maxDistance, 0.f, from, dir, length)) return false;
   const btVector3 to = from + dir * length;
   ClosestRay cb(from, to, QueryRules{mask, false});
   world_->rayTest(from, to, cb);
@@ -186,13 +192,9 @@ bool WorldImpl::Raycast(const engine::Vec3& origin, const engine::Vec3& directio
 std::vector<RaycastHit> WorldImpl::RaycastAll(const engine::Vec3& origin, const engine::Vec3& direction,
                                               float maxDistance, LayerMask mask) {
   std::vector<RaycastHit> out;
-  if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || maxDistance < 0.f) return out;
-  const float dirLength = glm::length(direction);
-  if (!(dirLength > 1e-12f)) return out;
-  const btVector3 from = ToBt(origin);
-  const btVector3 dir = ToBt(direction / dirLength);
+  btVector3 from, dir;
   float length = 0.f;
-  if (!ClipRay(from, dir, maxDistance, 0.f, length)) return out;
+  if (!PrepareRay(origin, direction, maxDistance, 0.f, from, dir, length)) return out;
   const btVector3 to = from + dir * length;
   AllRays cb(from, to, QueryRules{mask, false});
   world_->rayTest(from, to, cb);
@@ -225,13 +227,9 @@ bool WorldImpl::SphereCast(const engine::Vec3& origin, float radius, const engin
                            float maxDistance, LayerMask mask, RaycastHit* hit) {
   if (!std::isfinite(radius) || radius < 0.f) return false;
   if (radius == 0.f) return Raycast(origin, direction, maxDistance, mask, hit);
-  if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || maxDistance < 0.f) return false;
-  const float dirLength = glm::length(direction);
-  if (!(dirLength > 1e-12f)) return false;
-  const btVector3 from = ToBt(origin);
-  const btVector3 dir = ToBt(direction / dirLength);
+  btVector3 from, dir;
   float length = 0.f;
-  if (!ClipRay(from, dir, maxDistance, radius, length)) return false;
+  if (!PrepareRay(origin, direction, maxDistance, radius, from, dir, length)) return false;
   length += radius;  // the sphere reaches past the bounds its centre is clipped to
   if (std::isfinite(maxDistance)) length = std::min(length, maxDistance);
   const btVector3 to = from + dir * length;
