@@ -159,6 +159,15 @@ bool ParseText(std::string_view text, json& parsed, std::string& error) {
   return true;
 }
 
+// A record's text: false on a parse error or when it is not an object (error set); true with `parsed`
+// null when there is no record at all.
+bool ParseRecord(std::string_view text, json& parsed, std::string& error, const char* what) {
+  if (!ParseText(text, parsed, error)) return false;
+  if (parsed.is_null() || parsed.is_object()) return true;
+  error = std::string(what) + " is not an object";
+  return false;
+}
+
 }  // namespace
 
 void JsonConverterForPlayerData::AppendString(std::string& out, const std::optional<std::string>& s) {
@@ -226,12 +235,9 @@ template <>
 JsonResult<Profile> JsonConverterForPlayerData::DeserializeObject<Profile>(std::string_view text) {
   JsonResult<Profile> r;
   json j;
-  if (!ParseText(text, j, r.error)) return r;
-  r.ok = true;
-  if (j.is_null()) return r;
-  r.ok = false;
-  if (!j.is_object()) {
-    r.error = "the profile is not an object";
+  if (!ParseRecord(text, j, r.error, "the profile")) return r;
+  if (j.is_null()) {
+    r.ok = true;  // no record
     return r;
   }
   auto p = std::make_shared<Profile>();
@@ -268,12 +274,9 @@ template <>
 JsonResult<LoginInfo> JsonConverterForPlayerData::DeserializeObject<LoginInfo>(std::string_view text) {
   JsonResult<LoginInfo> r;
   json j;
-  if (!ParseText(text, j, r.error)) return r;
-  r.ok = true;
-  if (j.is_null()) return r;
-  r.ok = false;
-  if (!j.is_object()) {
-    r.error = "the login record is not an object";
+  if (!ParseRecord(text, j, r.error, "the login record")) return r;
+  if (j.is_null()) {
+    r.ok = true;  // no record
     return r;
   }
   auto info = std::make_shared<LoginInfo>();

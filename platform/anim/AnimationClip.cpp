@@ -20,6 +20,17 @@ std::size_t KeyBefore(const std::vector<Key>& keys, float t) {
   auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Key& k) { return v < k.time; });
   return it == keys.begin() ? 0 : static_cast<std::size_t>(it - keys.begin()) - 1;
 }
+
+// The keys' value at t: the key at or before t blended towards the next one (keys non-empty).
+template <class Key, class Blend>
+auto SampleKeys(const std::vector<Key>& keys, float t, Blend blend) {
+  const std::size_t i = KeyBefore(keys, t);
+  const Key& a = keys[i];
+  if (i + 1 >= keys.size() || t <= a.time) return a.value;
+  const Key& b = keys[i + 1];
+  const float span = b.time - a.time;
+  return span > 0.f ? blend(a.value, b.value, (t - a.time) / span) : b.value;
+}
 }  // namespace
 
 AnimationClip::AnimationClip(std::string name, float length, WrapMode wrapMode)
@@ -42,28 +53,12 @@ void AnimationClip::Sample(std::size_t index, float t, engine::Vec3& position, e
   if (index >= curves_.size()) return;
   const BoneCurve& c = curves_[index];
   t = std::clamp(t, 0.f, length_);
-  if (!c.position.empty()) {
-    const std::size_t i = KeyBefore(c.position, t);
-    const PositionKey& a = c.position[i];
-    if (i + 1 < c.position.size() && t > a.time) {
-      const PositionKey& b = c.position[i + 1];
-      const float span = b.time - a.time;
-      position = span > 0.f ? engine::Lerp(a.value, b.value, (t - a.time) / span) : b.value;
-    } else {
-      position = a.value;
-    }
-  }
-  if (!c.rotation.empty()) {
-    const std::size_t i = KeyBefore(c.rotation, t);
-    const RotationKey& a = c.rotation[i];
-    if (i + 1 < c.rotation.size() && t > a.time) {
-      const RotationKey& b = c.rotation[i + 1];
-      const float span = b.time - a.time;
-      rotation = span > 0.f ? engine::Slerp(a.value, b.value, (t - a.time) / span) : b.value;
-    } else {
-      rotation = a.value;
-    }
-  }
+  if (!c.position.empty()) position = SampleKeys(c.position, t, [](const auto& a, const auto& b, float f) {
+    return engine::Lerp(a, b, f);
+  });
+  if (!c.rotation.empty()) rotation = SampleKeys(c.rotation, t, [](const auto& a, const auto& b, float f) {
+    return engine::Slerp(a, b, f);
+  });
 }
 
 }  // namespace anim

@@ -236,6 +236,8 @@ class WorldImpl {
   void RefreshFilter(ColliderProxy& p);
   void RefreshAttachedTo(const RigidBody& body);
   bool ClipRay(const btVector3& from, const btVector3& dir, float maxDistance, float pad, float& length) const;
+  static RaycastHit MakeHit(const btVector3& point, const btVector3& normal, float fraction, float length,
+                            const btVector3& dir, const btCollisionObject* object, int triangle);
   // Checks a query's inputs, normalises its direction and clips it to the world (see ClipRay).
   bool PrepareRay(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance, float pad,
                   btVector3& from, btVector3& dir, float& length) const;

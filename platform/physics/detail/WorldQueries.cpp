@@ -160,6 +160,18 @@ bool WorldImpl::ClipRay(const btVector3& from, const btVector3& dir, float maxDi
   return length > 0.f;
 }
 
+// A query's hit as the game reads it: a normal facing back along the query when Bullet gives none.
+RaycastHit WorldImpl::MakeHit(const btVector3& point, const btVector3& normal, float fraction, float length,
+                              const btVector3& dir, const btCollisionObject* object, int triangle) {
+  RaycastHit h;
+  h.point = ToVec(point);
+  h.normal = UnitOr(normal, -ToVec(dir));
+  h.distance = fraction * length;
+  h.collider = ProxyOf(object)->owner;
+  h.triangleIndex = triangle;
+  return h;
+}
+
 bool WorldImpl::PrepareRay(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance, float pad,
                            btVector3& from, btVector3& dir, float& length) const {
   if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || maxDistance < 0.f) return false;
@@ -179,13 +191,8 @@ bool WorldImpl::Raycast(const engine::Vec3& origin, const engine::Vec3& directio
   ClosestRay cb(from, to, QueryRules{mask, false});
   world_->rayTest(from, to, cb);
   if (!cb.hasHit()) return false;
-  if (hit) {
-    hit->point = ToVec(cb.m_hitPointWorld);
-    hit->normal = UnitOr(cb.m_hitNormalWorld, -ToVec(dir));
-    hit->distance = cb.m_closestHitFraction * length;
-    hit->collider = ProxyOf(cb.m_collisionObject)->owner;
-    hit->triangleIndex = cb.triangle;
-  }
+  if (hit) *hit = MakeHit(cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, length, dir,
+                          cb.m_collisionObject, cb.triangle);
   return true;
 }
 
@@ -202,12 +209,10 @@ std::vector<RaycastHit> WorldImpl::RaycastAll(const engine::Vec3& origin, const 
   std::map<Collider*, std::size_t> nearest;
   for (int i = 0; i < cb.m_collisionObjects.size(); ++i) {
     Collider* c = ProxyOf(cb.m_collisionObjects[i])->owner;
-    RaycastHit h;
-    h.point = ToVec(cb.m_hitPointWorld[i]);
-    h.normal = UnitOr(cb.m_hitNormalWorld[i], -ToVec(dir));
-    h.distance = cb.m_hitFractions[i] * length;
-    h.collider = c;
-    h.triangleIndex = static_cast<std::size_t>(i) < cb.triangles.size() ? cb.triangles[static_cast<std::size_t>(i)] : -1;
+    const int triangle =
+        static_cast<std::size_t>(i) < cb.triangles.size() ? cb.triangles[static_cast<std::size_t>(i)] : -1;
+    const RaycastHit h = MakeHit(cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i], cb.m_hitFractions[i], length, dir,
+                                 cb.m_collisionObjects[i], triangle);
     auto it = nearest.find(c);
     if (it == nearest.end()) {
       nearest.emplace(c, out.size());
@@ -238,13 +243,8 @@ bool WorldImpl::SphereCast(const engine::Vec3& origin, float radius, const engin
   world_->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
                           btTransform(btQuaternion::getIdentity(), to), cb, 0.f);
   if (!cb.hasHit()) return false;
-  if (hit) {
-    hit->point = ToVec(cb.m_hitPointWorld);
-    hit->normal = UnitOr(cb.m_hitNormalWorld, -ToVec(dir));
-    hit->distance = cb.m_closestHitFraction * length;
-    hit->collider = ProxyOf(cb.m_hitCollisionObject)->owner;
-    hit->triangleIndex = cb.triangle;
-  }
+  if (hit) *hit = MakeHit(cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, length, dir,
+                          cb.m_hitCollisionObject, cb.triangle);
   return true;
 }
 

@@ -5,18 +5,11 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "tests/support/Journal.h"
 
 namespace animtest {
 
-struct Journal {
-  std::vector<std::string> lines;
-  std::string Join() const {
-    std::string out;
-    for (const auto& l : lines) out += (out.empty() ? "" : " ") + l;
-    return out;
-  }
-  void Clear() { lines.clear(); }
-};
+using Journal = testsupport::Journal;
 
 // The game's event receivers: a weapon's magazine sounds, an enemy's attack frames, footsteps.
 class Receiver : public engine::Component {

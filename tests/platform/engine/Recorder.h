@@ -5,19 +5,11 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "tests/support/Journal.h"
 
 namespace enginetest {
 
-struct Journal {
-  std::vector<std::string> lines;
-  void Add(const std::string& s) { lines.push_back(s); }
-  std::string Join() const {
-    std::string out;
-    for (const auto& l : lines) out += (out.empty() ? "" : " ") + l;
-    return out;
-  }
-  void Clear() { lines.clear(); }
-};
+using Journal = testsupport::Journal;
 
 class Recorder : public engine::Component {
  public:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "tests/support/Journal.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -54,15 +55,7 @@ inline physics::RigidBody* Ball(engine::Engine& e, const std::string& name, cons
   return rb;
 }
 
-struct Journal {
-  std::vector<std::string> lines;
-  std::string Join() const {
-    std::string out;
-    for (const auto& l : lines) out += (out.empty() ? "" : " ") + l;
-    return out;
-  }
-  void Clear() { lines.clear(); }
-};
+using Journal = testsupport::Journal;
 
 // Journals "<id>.Enter(<other object>)" and so on.
 class Listener : public engine::Component {

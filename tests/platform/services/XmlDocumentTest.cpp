@@ -34,10 +34,10 @@ TEST(XmlDocument, BrokenOrMissingFilesReportWhy) {
   const XmlDocument missing = XmlDocument::Load("/nonexistent/prefs.xml");
   EXPECT_FALSE(missing.ok());
   EXPECT_NE(missing.error().find("cannot be opened"), std::string::npos);
-  // Entities that would reach outside are not expanded: the document either fails or keeps no text.
+  // An entity that would reach outside is never expanded: it stays as the literal reference.
   const XmlDocument ext = XmlDocument::Parse(
       R"(<!DOCTYPE m [<!ENTITY x SYSTEM "file:///etc/passwd">]><m>&x;</m>)", "ext.xml");
-  if (ext.ok()) {
-    for (const XmlNode& n : ext.nodes()) EXPECT_EQ(n.text().find("root:"), std::string::npos);
-  }
+  ASSERT_TRUE(ext.ok()) << ext.error();
+  ASSERT_EQ(ext.nodes().size(), 1u);
+  EXPECT_EQ(ext.nodes()[0].text(), "&x;");
 }
