@@ -80,7 +80,8 @@ void HundredAnimatorsStep(benchmark::State& state) {
   int frame = 0;
   for (auto _ : state) {
     // Shots and direction changes now and then, as a match gives them.
-    if (++frame % 10 == 0) animators[static_cast<std::size_t>(frame / 10) % animators.size()]->SetTrigger("Shot");
+    if (++frame % 10 == 0)
+      animators[static_cast<std::size_t>(frame / 10) % animators.size()]->SetTrigger("Shot");
     system.StepAll(1.f / 60.f);
   }
   state.SetItemsProcessed(state.iterations() * 100);

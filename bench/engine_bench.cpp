@@ -45,7 +45,8 @@ void SceneLoadOf5000Objects(benchmark::State& state) {
   auto build = [](engine::Engine& en) {
     engine::GameObject* root = nullptr;
     for (int i = 0; i < 5000; ++i) {
-      engine::GameObject* go = en.CreateGameObject("o", (i % 10 == 0 || !root) ? nullptr : &root->transform());
+      engine::GameObject* go =
+          en.CreateGameObject("o", (i % 10 == 0 || !root) ? nullptr : &root->transform());
       if (i % 10 == 0) root = go;
       go->AddComponent<Spinner>();
     }

@@ -37,7 +37,9 @@ constexpr int kMessagesPerPlayerPerSecond = 20;
 // between rounds (the clients' polls).
 class QueueTransport : public net::ServerTransport {
  public:
-  void Send(net::ConnectionId c, const net::SharedBytes& b, net::Delivery) override { queues[c].push_back(b); }
+  void Send(net::ConnectionId c, const net::SharedBytes& b, net::Delivery) override {
+    queues[c].push_back(b);
+  }
   void Disconnect(net::ConnectionId) override {}
   void Drain() {
     for (auto& [c, q] : queues) q.clear();
@@ -74,8 +76,9 @@ void BM_RelaySoldierStreams(benchmark::State& state) {
       players.push_back(c);
       streams.push_back(EncodeOrDie(net::msg::Stream{
           false,
-          {net::StreamEntry{view,
-                            {engine::Vec3(12.5f, 0.f, -3.25f), engine::Vec3(40.f, 1.5f, 90.f), 12, true, 2, 640, 75}}}}));
+          {net::StreamEntry{
+              view,
+              {engine::Vec3(12.5f, 0.f, -3.25f), engine::Vec3(40.f, 1.5f, 90.f), 12, true, 2, 640, 75}}}}));
     }
   }
   transport.Drain();
@@ -86,7 +89,8 @@ void BM_RelaySoldierStreams(benchmark::State& state) {
     // One round: every player of every room sends one message.
     t += 1.0 / kMessagesPerPlayerPerSecond;
     server.SetTime(t);
-    for (std::size_t i = 0; i < players.size(); ++i) server.OnReceived(players[i], streams[i].data(), streams[i].size());
+    for (std::size_t i = 0; i < players.size(); ++i)
+      server.OnReceived(players[i], streams[i].data(), streams[i].size());
     in += static_cast<std::int64_t>(players.size());
     transport.Drain();
   }
@@ -152,7 +156,9 @@ class ServerThread {
 // the server's socket buffer.
 constexpr int kBurst = 100;
 
-net::SharedBytes Shared(const net::Message& m) { return std::make_shared<const net::Bytes>(EncodeOrDie(m)); }
+net::SharedBytes Shared(const net::Message& m) {
+  return std::make_shared<const net::Bytes>(EncodeOrDie(m));
+}
 
 void BM_RelaySoldierStreamsOverUdp(benchmark::State& state) {
   const int rooms = static_cast<int>(state.range(0));
@@ -179,7 +185,8 @@ void BM_RelaySoldierStreamsOverUdp(benchmark::State& state) {
     players.push_back(std::make_unique<net::EnetClientTransport>(address));
     auto& p = *players.back();
     if (!p.Open(0)) return state.SkipWithError("no client socket");
-    p.Send(Shared(net::msg::Hello{net::limits::kProtocolVersion, "1.0", "eu", "p", 0}), net::Delivery::Reliable);
+    p.Send(Shared(net::msg::Hello{net::limits::kProtocolVersion, "1.0", "eu", "p", 0}),
+           net::Delivery::Reliable);
     p.Send(Shared(net::msg::JoinOrCreateRoom{"Room " + std::to_string(c / kPlayersPerRoom), {}, {}}),
            net::Delivery::Reliable);
     std::int32_t actor = 0;
@@ -194,17 +201,20 @@ void BM_RelaySoldierStreamsOverUdp(benchmark::State& state) {
       }
     }
     const std::int32_t view = actor * net::limits::kViewsPerActor + 1;
-    p.Send(Shared(net::msg::Instantiate{view, "Soldier", engine::Vec3(0), engine::Quat(1, 0, 0, 0), false, 0, {}}),
+    p.Send(Shared(net::msg::Instantiate{
+               view, "Soldier", engine::Vec3(0), engine::Quat(1, 0, 0, 0), false, 0, {}}),
            net::Delivery::Reliable);
-    streams.push_back(Shared(net::msg::Stream{
-        false,
-        {net::StreamEntry{view, {engine::Vec3(12.5f, 0.f, -3.25f), engine::Vec3(40.f, 1.5f, 90.f), 12, true, 2, 640,
-                                 75}}}}));
+    streams.push_back(
+        Shared(net::msg::Stream{false,
+                                {net::StreamEntry{view,
+                                                  {engine::Vec3(12.5f, 0.f, -3.25f),
+                                                   engine::Vec3(40.f, 1.5f, 90.f), 12, true, 2, 640, 75}}}}));
     if (c % kPlayersPerRoom == kPlayersPerRoom - 1) pollAll();  // keep everyone answering
   }
   for (int k = 0; k < 50; ++k) pollAll();
   for (const auto& p : players) {
-    if (p->lost() || static_cast<int>(players.size()) != clients) return state.SkipWithError("players did not get in");
+    if (p->lost() || static_cast<int>(players.size()) != clients)
+      return state.SkipWithError("players did not get in");
   }
 
   std::int64_t in = 0;
@@ -223,7 +233,8 @@ void BM_RelaySoldierStreamsOverUdp(benchmark::State& state) {
       const std::int64_t expected = static_cast<std::int64_t>(last - first) * (kPlayersPerRoom - 1);
       std::int64_t got = 0;
       const auto roundEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-      while (got < expected && std::chrono::steady_clock::now() < roundEnd) got += static_cast<std::int64_t>(pollAll());
+      while (got < expected && std::chrono::steady_clock::now() < roundEnd)
+        got += static_cast<std::int64_t>(pollAll());
       out += got;
     }
   }
@@ -237,6 +248,11 @@ void BM_RelaySoldierStreamsOverUdp(benchmark::State& state) {
           ? static_cast<double>(in) / server.cpuSeconds() / (kPlayersPerRoom * kMessagesPerPlayerPerSecond)
           : 0.0;
 }
-BENCHMARK(BM_RelaySoldierStreamsOverUdp)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RelaySoldierStreamsOverUdp)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -78,7 +78,8 @@ void TwelveControllersMoveOneFrame(benchmark::State& state) {
     for (Soldier& s : soldiers) {
       s.vy = s.cc->isGrounded() ? -0.75f * 9.f : s.vy - 20.f * dt;
       s.cc->Move((s.walk + Vec3(0.f, s.vy, 0.f)) * dt);
-      if (HasFlag(s.cc->collisionFlags(), physics::CollisionFlags::Sides)) s.walk = Vec3(-s.walk.z, 0.f, s.walk.x);
+      if (HasFlag(s.cc->collisionFlags(), physics::CollisionFlags::Sides))
+        s.walk = Vec3(-s.walk.z, 0.f, s.walk.x);
       if (glm::length(s.cc->transform().position()) > 90.f) s.cc->transform().setPosition({0.f, 12.f, 0.f});
     }
   }

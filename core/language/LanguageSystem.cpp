@@ -24,17 +24,10 @@ void LanguageSystem::Start() {
   }
   languageID = SaveManager::GetInt("Language");
   switch (languageID) {
-    case 0:
-      ui::Localization::setLanguage("English");
-      break;
-    case 1:
-      ui::Localization::setLanguage("Turkish");
-      break;
-    case 2:
-      ui::Localization::setLanguage("Russian");
-      break;
-    default:
-      break;
+    case 0: ui::Localization::setLanguage("English"); break;
+    case 1: ui::Localization::setLanguage("Turkish"); break;
+    case 2: ui::Localization::setLanguage("Russian"); break;
+    default: break;
   }
 }
 

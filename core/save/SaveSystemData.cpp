@@ -9,12 +9,9 @@
 
 const char* SaveValueTypeName(SaveValueType t) {
   switch (t) {
-    case SaveValueType::String:
-      return "string";
-    case SaveValueType::Int:
-      return "int";
-    case SaveValueType::Float:
-      return "float";
+    case SaveValueType::String: return "string";
+    case SaveValueType::Int: return "int";
+    case SaveValueType::Float: return "float";
   }
   return "unknown";
 }

@@ -10,7 +10,8 @@ constexpr float kMinLength = 1e-4f;
 
 template <class Key>
 void InsertSorted(std::vector<Key>& keys, Key k) {
-  auto at = std::upper_bound(keys.begin(), keys.end(), k.time, [](float t, const Key& x) { return t < x.time; });
+  auto at =
+      std::upper_bound(keys.begin(), keys.end(), k.time, [](float t, const Key& x) { return t < x.time; });
   keys.insert(at, std::move(k));
 }
 
@@ -44,8 +45,10 @@ void AnimationClip::AddEvent(AnimationEvent e) {
 }
 
 void AnimationClip::AddCurve(BoneCurve c) {
-  std::stable_sort(c.position.begin(), c.position.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
-  std::stable_sort(c.rotation.begin(), c.rotation.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+  std::stable_sort(c.position.begin(), c.position.end(),
+                   [](const auto& a, const auto& b) { return a.time < b.time; });
+  std::stable_sort(c.rotation.begin(), c.rotation.end(),
+                   [](const auto& a, const auto& b) { return a.time < b.time; });
   curves_.push_back(std::move(c));
 }
 
@@ -53,12 +56,12 @@ void AnimationClip::Sample(std::size_t index, float t, engine::Vec3& position, e
   if (index >= curves_.size()) return;
   const BoneCurve& c = curves_[index];
   t = std::clamp(t, 0.f, length_);
-  if (!c.position.empty()) position = SampleKeys(c.position, t, [](const auto& a, const auto& b, float f) {
-    return engine::Lerp(a, b, f);
-  });
-  if (!c.rotation.empty()) rotation = SampleKeys(c.rotation, t, [](const auto& a, const auto& b, float f) {
-    return engine::Slerp(a, b, f);
-  });
+  if (!c.position.empty())
+    position = SampleKeys(c.position, t,
+                          [](const auto& a, const auto& b, float f) { return engine::Lerp(a, b, f); });
+  if (!c.rotation.empty())
+    rotation = SampleKeys(c.rotation, t,
+                          [](const auto& a, const auto& b, float f) { return engine::Slerp(a, b, f); });
 }
 
 }  // namespace anim

@@ -18,7 +18,8 @@ std::shared_ptr<AnimationClip> ReadClip(const engine::DataNode& n) {
   const std::string name = n["name"].String();
   if (name.empty()) n["name"].Fail("must not be empty");
   const float length = n["length"].Float(1e-4f, kMaxLength);
-  auto clip = std::make_shared<AnimationClip>(name, length, n.Has("wrap") ? ReadWrap(n["wrap"]) : WrapMode::Once);
+  auto clip =
+      std::make_shared<AnimationClip>(name, length, n.Has("wrap") ? ReadWrap(n["wrap"]) : WrapMode::Once);
   if (n.Has("events")) {
     for (const engine::DataNode& e : n["events"].Items()) {
       AnimationEvent ev;
@@ -141,7 +142,8 @@ std::shared_ptr<AnimatorController> ReadController(const engine::DataNode& n, co
           if (cond.parameter < 0) k["parameter"].Fail("names no parameter \"" + param + "\"");
           const ParameterType type = c->parameters()[static_cast<std::size_t>(cond.parameter)].type;
           cond.mode = ReadMode(k["mode"], type);
-          if (cond.mode != ConditionMode::If && cond.mode != ConditionMode::IfNot) cond.threshold = k["threshold"].Float();
+          if (cond.mode != ConditionMode::If && cond.mode != ConditionMode::IfNot)
+            cond.threshold = k["threshold"].Float();
           tr.conditions.push_back(cond);
         }
       }
@@ -186,14 +188,16 @@ void AnimationLibrary::Read(const engine::DataNode& root) {
   if (root.Has("clips")) {
     for (const engine::DataNode& n : root["clips"].Items()) {
       auto clip = ReadClip(n);
-      if (!clips.emplace(clip->name(), clip).second) n["name"].Fail("repeats the clip \"" + clip->name() + "\"");
+      if (!clips.emplace(clip->name(), clip).second)
+        n["name"].Fail("repeats the clip \"" + clip->name() + "\"");
     }
   }
   auto controllers = controllers_;
   if (root.Has("controllers")) {
     for (const engine::DataNode& n : root["controllers"].Items()) {
       auto c = ReadController(n, clips);
-      if (!controllers.emplace(c->name(), c).second) n["name"].Fail("repeats the controller \"" + c->name() + "\"");
+      if (!controllers.emplace(c->name(), c).second)
+        n["name"].Fail("repeats the controller \"" + c->name() + "\"");
     }
   }
   clips_ = std::move(clips);

@@ -16,7 +16,8 @@
 //                                           "conditions": [ { "parameter"*: "Shot", "mode"*: "if" | "ifNot" |
 //                                                             "greater" | "less" | "equals" | "notEqual",
 //                                                             "threshold": 0 } ],
-//                                           "exitTime": 0.9, "duration": 0.1, "canTransitionToSelf": false } ],
+//                                           "exitTime": 0.9, "duration": 0.1, "canTransitionToSelf": false }
+//                                           ],
 //                        "bones": { "Chest": "Hips/Spine/Spine1/Spine2" } } ] }
 // A state's "clip" names a clip of the same file or of one read before into the same library. A
 // problem throws engine::DataError naming the file and the field; a file that fails adds nothing.

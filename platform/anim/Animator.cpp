@@ -32,7 +32,9 @@ void Animator::OnEnable() {
   AnimationSystem::Of(engine()).Add(*this, [this](float dt) { Advance(dt); });
 }
 
-void Animator::OnDisable() { AnimationSystem::Of(engine()).Remove(*this); }
+void Animator::OnDisable() {
+  AnimationSystem::Of(engine()).Remove(*this);
+}
 
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
@@ -48,7 +50,8 @@ void Animator::setSpeed(float s) {
 void Animator::Reset() {
   values_.clear();
   if (controller_) {
-    for (const AnimatorParameter& p : controller_->parameters()) values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (const AnimatorParameter& p : controller_->parameters())
+      values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
   }
   current_ = {};
   next_ = {};
@@ -70,7 +73,8 @@ void Animator::Rebind() {
   skeleton_.Bind(gameObject(), paths, "Animator");
 }
 
-bool Animator::AddStateBehaviour(const std::string& state, std::shared_ptr<AnimatorStateBehaviour> behaviour) {
+bool Animator::AddStateBehaviour(const std::string& state,
+                                 std::shared_ptr<AnimatorStateBehaviour> behaviour) {
   const int index = controller_ ? controller_->FindState(state) : -1;
   if (index < 0 || !behaviour) return false;
   behaviours_[static_cast<std::size_t>(index)].push_back(std::move(behaviour));
@@ -138,7 +142,8 @@ bool Animator::HasParameter(const std::string& name) const {
 
 AnimatorStateInfo Animator::Info(const Playing& p) const {
   AnimatorStateInfo info;
-  if (!controller_ || p.state < 0 || static_cast<std::size_t>(p.state) >= controller_->states().size()) return info;
+  if (!controller_ || p.state < 0 || static_cast<std::size_t>(p.state) >= controller_->states().size())
+    return info;
   const AnimatorState& s = controller_->states()[static_cast<std::size_t>(p.state)];
   info.index = p.state;
   info.name = s.name;
@@ -149,9 +154,15 @@ AnimatorStateInfo Animator::Info(const Playing& p) const {
   return info;
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const { return Info(current_); }
-AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int) const { return fading_ ? Info(next_) : AnimatorStateInfo{}; }
-bool Animator::IsInTransition(int) const { return fading_; }
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
+  return Info(current_);
+}
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int) const {
+  return fading_ ? Info(next_) : AnimatorStateInfo{};
+}
+bool Animator::IsInTransition(int) const {
+  return fading_;
+}
 
 void Animator::Enter(int state, double time) {
   current_ = {state, time, true};
@@ -190,7 +201,7 @@ bool Animator::CrossFade(const std::string& state, float duration) {
   if (!(duration > 0.f) || !started_) return Play(state, 0.f);
   const int index = controller_ ? controller_->FindState(state) : -1;
   if (index < 0) return Play(state, 0.f);  // logs
-  if (fading_) {  // a fade already running ends where it was going
+  if (fading_) {                           // a fade already running ends where it was going
     const Playing old = current_;
     current_ = next_;
     fading_ = false;
@@ -286,7 +297,8 @@ void Animator::Advance(float deltaTime) {
   const auto keep = controller_;  // an event handler may replace the controller
   if (!started_) {
     started_ = true;
-    Enter(std::clamp(controller_->defaultState(), 0, static_cast<int>(controller_->states().size()) - 1), 0.0);
+    Enter(std::clamp(controller_->defaultState(), 0, static_cast<int>(controller_->states().size()) - 1),
+          0.0);
   }
   const double d = static_cast<double>(deltaTime) * speed_;
   const double before = current_.time;

@@ -78,7 +78,7 @@ class Animator : public engine::Component {
  private:
   struct Playing {
     int state = -1;
-    double time = 0.0;  // seconds of play, running on across loops
+    double time = 0.0;   // seconds of play, running on across loops
     bool fresh = false;  // just entered: events at its start time are due
   };
   struct Value {

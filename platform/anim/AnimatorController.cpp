@@ -22,7 +22,9 @@ int AnimatorController::AddState(AnimatorState s) {
   return index;
 }
 
-void AnimatorController::AddTransition(AnimatorTransition t) { transitions_.push_back(std::move(t)); }
+void AnimatorController::AddTransition(AnimatorTransition t) {
+  transitions_.push_back(std::move(t));
+}
 
 int AnimatorController::FindParameter(const std::string& name) const {
   auto it = parameterIndex_.find(name);

@@ -12,9 +12,13 @@ namespace anim {
 
 ClipPlayer::~ClipPlayer() = default;
 
-void ClipPlayer::OnEnable() { AnimationSystem::Of(engine()).Add(*this, [this](float dt) { Advance(dt); }); }
+void ClipPlayer::OnEnable() {
+  AnimationSystem::Of(engine()).Add(*this, [this](float dt) { Advance(dt); });
+}
 
-void ClipPlayer::OnDisable() { AnimationSystem::Of(engine()).Remove(*this); }
+void ClipPlayer::OnDisable() {
+  AnimationSystem::Of(engine()).Remove(*this);
+}
 
 void ClipPlayer::Start() {
   if (playAutomatically_ && defaultClip_) Play();
@@ -30,8 +34,9 @@ ClipState* ClipPlayer::AddClip(std::shared_ptr<const AnimationClip> clip, const 
 }
 
 void ClipPlayer::RemoveClip(const std::string& name) {
-  states_.erase(std::remove_if(states_.begin(), states_.end(), [&](const auto& s) { return s->name() == name; }),
-                states_.end());
+  states_.erase(
+      std::remove_if(states_.begin(), states_.end(), [&](const auto& s) { return s->name() == name; }),
+      states_.end());
 }
 
 ClipState* ClipPlayer::state(const std::string& name) const {
@@ -68,11 +73,13 @@ bool ClipPlayer::Play(PlayMode mode) {
 bool ClipPlayer::Play(const std::string& name, PlayMode mode) {
   ClipState* s = state(name);
   if (!s) {
-    engine::Debug::LogWarning("The animation state " + name + " could not be played because it couldn't be found!");
+    engine::Debug::LogWarning("The animation state " + name +
+                              " could not be played because it couldn't be found!");
     return false;
   }
   for (const auto& other : states_) {
-    if (other.get() != s && other->enabled_ && (mode == PlayMode::StopAll || other->layer_ == s->layer_)) StopState(*other);
+    if (other.get() != s && other->enabled_ && (mode == PlayMode::StopAll || other->layer_ == s->layer_))
+      StopState(*other);
   }
   if (!s->enabled_) {
     s->enabled_ = true;
@@ -89,7 +96,8 @@ bool ClipPlayer::CrossFade(const std::string& name, float fadeLength, PlayMode m
   ClipState* s = state(name);
   if (!s) return Play(name, mode);  // logs
   for (const auto& other : states_) {
-    if (other.get() == s || !other->enabled_ || (mode != PlayMode::StopAll && other->layer_ != s->layer_)) continue;
+    if (other.get() == s || !other->enabled_ || (mode != PlayMode::StopAll && other->layer_ != s->layer_))
+      continue;
     other->targetWeight_ = 0.f;
     other->fadeRate_ = std::max(other->weight_, 1e-6f) / fadeLength;
     other->stopWhenFaded_ = true;
@@ -108,7 +116,8 @@ bool ClipPlayer::CrossFade(const std::string& name, float fadeLength, PlayMode m
 bool ClipPlayer::Blend(const std::string& name, float targetWeight, float fadeLength) {
   ClipState* s = state(name);
   if (!s) {
-    engine::Debug::LogWarning("The animation state " + name + " could not be blended because it couldn't be found!");
+    engine::Debug::LogWarning("The animation state " + name +
+                              " could not be blended because it couldn't be found!");
     return false;
   }
   if (!std::isfinite(targetWeight)) return false;
@@ -174,7 +183,8 @@ const std::vector<char>* ClipPlayer::MaskOf(ClipState& s) {
       for (const auto& m : s.mixing_) {
         const engine::GameObject* root = m.bone.get();
         if (!root) continue;
-        if (&bone->gameObject() == root || (m.recursive && bone->IsChildOf(root->transform()))) s.mask_[i] = 1;
+        if (&bone->gameObject() == root || (m.recursive && bone->IsChildOf(root->transform())))
+          s.mask_[i] = 1;
       }
     }
     s.maskDirty_ = false;
@@ -192,7 +202,9 @@ void ClipPlayer::Advance(float deltaTime) {
   }
   for (ClipState* s : playing) {
     if (!self || !isActiveAndEnabled()) return;
-    if (std::none_of(states_.begin(), states_.end(), [s](const auto& p) { return p.get() == s; }) || !s->enabled_) continue;
+    if (std::none_of(states_.begin(), states_.end(), [s](const auto& p) { return p.get() == s; }) ||
+        !s->enabled_)
+      continue;
     if (s->fadeRate_ > 0.f) {
       s->weight_ = engine::MoveTowards(s->weight_, s->targetWeight_, s->fadeRate_ * deltaTime);
       if (s->weight_ == s->targetWeight_) {
@@ -210,10 +222,11 @@ void ClipPlayer::Advance(float deltaTime) {
     const bool fresh = s->fresh_;
     s->fresh_ = false;
     const std::shared_ptr<const AnimationClip> clip = s->clip_;
-    detail::FireEvents(gameObject(), *clip, mode == WrapMode::ClampForever ? WrapMode::Once : mode, from, to, fresh,
-                       *this);
+    detail::FireEvents(gameObject(), *clip, mode == WrapMode::ClampForever ? WrapMode::Once : mode, from, to,
+                       fresh, *this);
     if (!self || !isActiveAndEnabled()) return;
-    if (mode == WrapMode::Once && s->enabled_ && s->time_ == to && (to >= clip->length() || to < 0.0)) StopState(*s);
+    if (mode == WrapMode::Once && s->enabled_ && s->time_ == to && (to >= clip->length() || to < 0.0))
+      StopState(*s);
   }
   WritePose();
 }

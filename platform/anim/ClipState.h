@@ -23,7 +23,8 @@ class ClipPlayer;
 
 class ClipState {
  public:
-  ClipState(std::string name, std::shared_ptr<const AnimationClip> clip) : name_(std::move(name)), clip_(std::move(clip)) {}
+  ClipState(std::string name, std::shared_ptr<const AnimationClip> clip)
+      : name_(std::move(name)), clip_(std::move(clip)) {}
 
   const std::string& name() const { return name_; }
   const AnimationClip& clip() const { return *clip_; }

@@ -37,8 +37,8 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
 Vec3 Camera::ViewportToWorldPoint(const Vec3& viewport) const {
   const float halfH = std::tan(fieldOfView * 0.5f * kDeg2Rad);
   const float halfW = halfH * aspect();
-  const Vec3 local((viewport.x - 0.5f) * 2.f * halfW * viewport.z, (viewport.y - 0.5f) * 2.f * halfH * viewport.z,
-                   viewport.z);
+  const Vec3 local((viewport.x - 0.5f) * 2.f * halfW * viewport.z,
+                   (viewport.y - 0.5f) * 2.f * halfH * viewport.z, viewport.z);
   return transform().position() + transform().TransformDirection(local);
 }
 

@@ -62,7 +62,8 @@ int ClientHarness::AddClient(EngineConfig config, std::function<void(Engine&)> s
 }
 
 bool ClientHarness::alive(int client) const {
-  return client >= 0 && client < clientCount() && clients_[static_cast<std::size_t>(client)]->engine != nullptr;
+  return client >= 0 && client < clientCount() &&
+         clients_[static_cast<std::size_t>(client)]->engine != nullptr;
 }
 
 void ClientHarness::Run(int client, const std::function<void(Engine&)>& fn) {

@@ -110,7 +110,7 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable has run and OnDisable has not since
   bool startQueued_ = false;
-  std::size_t slot_ = 0;     // index in the engine's component list
+  std::size_t slot_ = 0;      // index in the engine's component list
   bool hadRoutines_ = false;  // lets teardown skip the routine scan
 };
 

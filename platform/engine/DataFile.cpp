@@ -13,7 +13,9 @@ namespace engine {
 namespace {
 constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
-std::string Child(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
+std::string Child(const std::string& path, const std::string& key) {
+  return path.empty() ? key : path + "." + key;
+}
 }  // namespace
 
 void DataNode::Fail(const std::string& problem) const {
@@ -33,7 +35,9 @@ DataNode DataNode::operator[](std::size_t index) const {
   return DataNode((*j_)[index], file_, path_ + "[" + std::to_string(index) + "]");
 }
 
-bool DataNode::Has(const std::string& key) const { return j_->is_object() && j_->contains(key); }
+bool DataNode::Has(const std::string& key) const {
+  return j_->is_object() && j_->contains(key);
+}
 
 std::size_t DataNode::size() const {
   if (!j_->is_array()) Fail("must be an array");
@@ -63,7 +67,8 @@ int DataNode::Int() const {
   }
   if (j_->is_number_float()) {
     const double d = j_->get<double>();
-    if (d == static_cast<double>(static_cast<long long>(d)) && d >= INT32_MIN && d <= INT32_MAX) return static_cast<int>(d);
+    if (d == static_cast<double>(static_cast<long long>(d)) && d >= INT32_MIN && d <= INT32_MAX)
+      return static_cast<int>(d);
   }
   Fail("must be an integer");
 }
@@ -156,6 +161,8 @@ std::string DataRoot() {
   return GAME_DEFAULT_DATA_DIR;
 }
 
-std::string DataPath(const std::string& relative) { return DataRoot() + "/" + relative; }
+std::string DataPath(const std::string& relative) {
+  return DataRoot() + "/" + relative;
+}
 
 }  // namespace engine

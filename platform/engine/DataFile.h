@@ -55,7 +55,9 @@ class DataNode {
   float FloatOr(const std::string& key, float fallback) const {
     return Has(key) ? (*this)[key].Float() : fallback;
   }
-  bool BoolOr(const std::string& key, bool fallback) const { return Has(key) ? (*this)[key].Bool() : fallback; }
+  bool BoolOr(const std::string& key, bool fallback) const {
+    return Has(key) ? (*this)[key].Bool() : fallback;
+  }
   std::string StringOr(const std::string& key, const std::string& fallback) const {
     return Has(key) ? (*this)[key].String() : fallback;
   }

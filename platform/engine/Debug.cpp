@@ -9,12 +9,9 @@ namespace engine {
 namespace {
 const char* LevelName(LogLevel l) {
   switch (l) {
-    case LogLevel::Info:
-      return "info";
-    case LogLevel::Warning:
-      return "warning";
-    case LogLevel::Error:
-      return "error";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
   }
   return "?";
 }
@@ -54,8 +51,14 @@ int LogSink::Count(const std::string& fragment) const {
   return n;
 }
 
-void Debug::Log(const std::string& text) { WriteCurrent(LogLevel::Info, text); }
-void Debug::LogWarning(const std::string& text) { WriteCurrent(LogLevel::Warning, text); }
-void Debug::LogError(const std::string& text) { WriteCurrent(LogLevel::Error, text); }
+void Debug::Log(const std::string& text) {
+  WriteCurrent(LogLevel::Info, text);
+}
+void Debug::LogWarning(const std::string& text) {
+  WriteCurrent(LogLevel::Warning, text);
+}
+void Debug::LogError(const std::string& text) {
+  WriteCurrent(LogLevel::Error, text);
+}
 
 }  // namespace engine

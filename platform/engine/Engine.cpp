@@ -45,7 +45,9 @@ Engine& Engine::Current() {
   return *tCurrent;
 }
 
-Engine* Engine::TryCurrent() { return tCurrent; }
+Engine* Engine::TryCurrent() {
+  return tCurrent;
+}
 
 // ---- frame loop ---------------------------------------------------------------------------------
 
@@ -168,7 +170,8 @@ void Engine::RunHooks(Phase phase) {
     }
   }
   if (phase == Phase::EndOfFrame) {
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }), hooks_.end());
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }),
+                 hooks_.end());
   }
 }
 
@@ -207,8 +210,9 @@ void Engine::RunInvokes() {
       Debug::LogError("Trying to Invoke method: " + target->name() + "." + method + " couldn't be called.");
     }
   }
-  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const Invocation& v) { return v.cancelled; }),
-                 invokes_.end());
+  invokes_.erase(
+      std::remove_if(invokes_.begin(), invokes_.end(), [](const Invocation& v) { return v.cancelled; }),
+      invokes_.end());
 }
 
 void Engine::AddInvoke(Component& c, const std::string& method, float delay, float rate) {
@@ -556,9 +560,15 @@ void Engine::Quit() {
 GameObject* CreateGameObject(const std::string& name, Transform* parent) {
   return Engine::Current().CreateGameObject(name, parent);
 }
-void Destroy(GameObject* go, float delay) { Engine::Current().Destroy(go, delay); }
-void Destroy(Component* c, float delay) { Engine::Current().Destroy(c, delay); }
-void DontDestroyOnLoad(GameObject* go) { Engine::Current().DontDestroyOnLoad(go); }
+void Destroy(GameObject* go, float delay) {
+  Engine::Current().Destroy(go, delay);
+}
+void Destroy(Component* c, float delay) {
+  Engine::Current().Destroy(c, delay);
+}
+void DontDestroyOnLoad(GameObject* go) {
+  Engine::Current().DontDestroyOnLoad(go);
+}
 GameObject* Instantiate(const std::string& templateName, Transform* parent) {
   return Engine::Current().Instantiate(templateName, parent);
 }
@@ -566,8 +576,12 @@ GameObject* Instantiate(const std::string& templateName, const Vec3& position, c
                         Transform* parent) {
   return Engine::Current().Instantiate(templateName, position, rotation, parent);
 }
-GameObject* Find(const std::string& nameOrPath) { return Engine::Current().Find(nameOrPath); }
-GameObject* FindWithTag(const std::string& tag) { return Engine::Current().FindWithTag(tag); }
+GameObject* Find(const std::string& nameOrPath) {
+  return Engine::Current().Find(nameOrPath);
+}
+GameObject* FindWithTag(const std::string& tag) {
+  return Engine::Current().FindWithTag(tag);
+}
 std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) {
   return Engine::Current().FindGameObjectsWithTag(tag);
 }

@@ -23,8 +23,12 @@ class Event {
     handlers_.push_back(std::make_shared<Entry>(Entry{id, owner, std::move(h), true}));
     return id;
   }
-  void Unsubscribe(int id) { Remove([id](const Entry& e) { return e.id == id; }); }
-  void UnsubscribeOwner(const void* owner) { Remove([owner](const Entry& e) { return e.owner == owner; }); }
+  void Unsubscribe(int id) {
+    Remove([id](const Entry& e) { return e.id == id; });
+  }
+  void UnsubscribeOwner(const void* owner) {
+    Remove([owner](const Entry& e) { return e.owner == owner; });
+  }
   void Clear() {
     for (auto& e : handlers_) e->live = false;
     handlers_.clear();
@@ -52,8 +56,9 @@ class Event {
     for (auto& e : handlers_) {
       if (pred(*e)) e->live = false;
     }
-    handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(), [](const auto& e) { return !e->live; }),
-                    handlers_.end());
+    handlers_.erase(
+        std::remove_if(handlers_.begin(), handlers_.end(), [](const auto& e) { return !e->live; }),
+        handlers_.end());
   }
   std::vector<std::shared_ptr<Entry>> handlers_;
   int nextId_ = 1;

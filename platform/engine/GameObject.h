@@ -118,7 +118,8 @@ class GameObject : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (T* t : GetComponents<T>()) out.push_back(t);
-    for (Transform* child : transform_.children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
+    for (Transform* child : transform_.children())
+      child->gameObject().CollectInChildren<T>(out, includeInactive);
   }
 
   void Attach(std::unique_ptr<Component> c);

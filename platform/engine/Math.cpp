@@ -85,7 +85,9 @@ float AngleBetween(const Vec3& a, const Vec3& b) {
   return std::acos(std::clamp(glm::dot(a, b) / denom, -1.f, 1.f)) * kRad2Deg;
 }
 
-Quat Slerp(const Quat& a, const Quat& b, float t) { return glm::normalize(glm::slerp(a, b, Clamp01(t))); }
+Quat Slerp(const Quat& a, const Quat& b, float t) {
+  return glm::normalize(glm::slerp(a, b, Clamp01(t)));
+}
 
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
   const float angle = AngleBetween(from, to);
@@ -105,7 +107,9 @@ Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance) {
   return current + d / len * maxDistance;
 }
 
-float Repeat(float t, float length) { return std::clamp(t - std::floor(t / length) * length, 0.f, length); }
+float Repeat(float t, float length) {
+  return std::clamp(t - std::floor(t / length) * length, 0.f, length);
+}
 
 float PingPong(float t, float length) {
   t = Repeat(t, length * 2.f);
@@ -118,7 +122,9 @@ float DeltaAngle(float current, float target) {
   return d;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+  return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 Vec3 Normalized(const Vec3& v) {
   const float len = Magnitude(v);
@@ -137,7 +143,9 @@ Vec3 ProjectOnPlane(const Vec3& v, const Vec3& n) {
   return v - n * (glm::dot(v, n) / sq);
 }
 
-float RoundToEven(float v) { return std::nearbyint(v); }
+float RoundToEven(float v) {
+  return std::nearbyint(v);
+}
 
 bool Approximately(float a, float b) {
   return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-37f * 8.f);

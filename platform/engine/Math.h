@@ -35,11 +35,15 @@ inline constexpr Vec3 left{-1.f, 0.f, 0.f};
 inline constexpr float kDeg2Rad = 3.14159265358979323846f / 180.f;
 inline constexpr float kRad2Deg = 180.f / 3.14159265358979323846f;
 
-inline Quat IdentityQuat() { return Quat(1.f, 0.f, 0.f, 0.f); }
+inline Quat IdentityQuat() {
+  return Quat(1.f, 0.f, 0.f, 0.f);
+}
 
 // Rotation from Euler angles in degrees (Z, then X, then Y).
 Quat EulerToQuat(const Vec3& degrees);
-inline Quat Euler(float x, float y, float z) { return EulerToQuat(Vec3(x, y, z)); }
+inline Quat Euler(float x, float y, float z) {
+  return EulerToQuat(Vec3(x, y, z));
+}
 // Euler angles in degrees, each in [0, 360), of a rotation; the inverse of EulerToQuat.
 Vec3 QuatToEuler(const Quat& q);
 // Rotation whose forward is `forward` and whose up is as close to `up` as possible. A zero forward
@@ -56,11 +60,21 @@ float AngleBetween(const Vec3& a, const Vec3& b);
 Quat Slerp(const Quat& a, const Quat& b, float t);  // t clamped to 0..1
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 
-inline float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline float InverseLerp(float a, float b, float v) { return a == b ? 0.f : Clamp01((v - a) / (b - a)); }
+inline float Clamp01(float v) {
+  return std::clamp(v, 0.f, 1.f);
+}
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+inline float InverseLerp(float a, float b, float v) {
+  return a == b ? 0.f : Clamp01((v - a) / (b - a));
+}
 float MoveTowards(float current, float target, float maxDelta);
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance);
 // Difference between two angles in degrees, in (-180, 180].
@@ -68,9 +82,15 @@ float DeltaAngle(float current, float target);
 float LerpAngle(float a, float b, float t);
 float Repeat(float t, float length);
 float PingPong(float t, float length);
-inline float Distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
-inline float Magnitude(const Vec3& v) { return glm::length(v); }
-inline float SqrMagnitude(const Vec3& v) { return glm::dot(v, v); }
+inline float Distance(const Vec3& a, const Vec3& b) {
+  return glm::length(a - b);
+}
+inline float Magnitude(const Vec3& v) {
+  return glm::length(v);
+}
+inline float SqrMagnitude(const Vec3& v) {
+  return glm::dot(v, v);
+}
 // Unit vector, or zero for a vector too short to normalise.
 Vec3 Normalized(const Vec3& v);
 Vec3 ClampMagnitude(const Vec3& v, float maxLength);

@@ -6,7 +6,8 @@ namespace engine {
 
 int RandomGenerator::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
-  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+  const std::uint64_t span =
+      static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
   // Multiply-shift maps 32 random bits onto the span without a modulo's bias for small spans.
   const std::uint64_t r = (static_cast<std::uint64_t>(NextU32()) * span) >> 32;
   return static_cast<int>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(r));
@@ -44,12 +45,26 @@ Vec2 RandomGenerator::InsideUnitCircle() {
   }
 }
 
-int Random::Range(int a, int b) { return Engine::Current().random().Range(a, b); }
-float Random::Range(float a, float b) { return Engine::Current().random().Range(a, b); }
-float Random::value() { return Engine::Current().random().Value(); }
-Vec3 Random::insideUnitSphere() { return Engine::Current().random().InsideUnitSphere(); }
-Vec3 Random::onUnitSphere() { return Engine::Current().random().OnUnitSphere(); }
-Vec2 Random::insideUnitCircle() { return Engine::Current().random().InsideUnitCircle(); }
-void Random::InitState(std::uint32_t seed) { Engine::Current().random().Seed(seed); }
+int Random::Range(int a, int b) {
+  return Engine::Current().random().Range(a, b);
+}
+float Random::Range(float a, float b) {
+  return Engine::Current().random().Range(a, b);
+}
+float Random::value() {
+  return Engine::Current().random().Value();
+}
+Vec3 Random::insideUnitSphere() {
+  return Engine::Current().random().InsideUnitSphere();
+}
+Vec3 Random::onUnitSphere() {
+  return Engine::Current().random().OnUnitSphere();
+}
+Vec2 Random::insideUnitCircle() {
+  return Engine::Current().random().InsideUnitCircle();
+}
+void Random::InitState(std::uint32_t seed) {
+  Engine::Current().random().Seed(seed);
+}
 
 }  // namespace engine

@@ -40,9 +40,9 @@ struct RoutineState {
   std::coroutine_handle<RoutinePromise> handle;
   Component* owner = nullptr;
   Wait wait = Wait::None;
-  double until = 0.0;           // for time waits
-  std::uint64_t frame = 0;      // frame in which the wait began
-  std::uint64_t tick = 0;       // scheduler tick at which the wait began
+  double until = 0.0;       // for time waits
+  std::uint64_t frame = 0;  // frame in which the wait began
+  std::uint64_t tick = 0;   // scheduler tick at which the wait began
   std::function<bool()> condition;
   std::shared_ptr<RoutineState> child;
   bool running = false;  // inside resume() right now
@@ -173,7 +173,9 @@ struct WaitFor : detail::WaitBase {
     detail::RegisterWait(*h.promise().state, RoutineState::Wait::Condition, 0.0, [t] { return t->done; });
   }
 };
-inline WaitFor operator co_await(const RoutineHandle& h) { return WaitFor(h); }
+inline WaitFor operator co_await(const RoutineHandle& h) {
+  return WaitFor(h);
+}
 
 struct Routine::ChildAwaiter {
   std::coroutine_handle<RoutinePromise> child;

@@ -27,7 +27,9 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
-Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{release()}; }
+Routine::ChildAwaiter Routine::operator co_await() && {
+  return ChildAwaiter{release()};
+}
 
 void RoutinePromise::unhandled_exception() {
   try {
@@ -130,25 +132,17 @@ bool RoutineScheduler::Ready(const RoutineState& s, PassKind kind, std::uint64_t
   using W = RoutineState::Wait;
   if (s.done || s.running || s.tick >= passTick) return false;
   switch (kind) {
-    case PassKind::Fixed:
-      return s.wait == W::Fixed;
-    case PassKind::EndOfFrame:
-      return s.wait == W::EndOfFrame;
+    case PassKind::Fixed: return s.wait == W::Fixed;
+    case PassKind::EndOfFrame: return s.wait == W::EndOfFrame;
     case PassKind::Frame:
       if (s.frame >= frame_) return false;  // every frame wait ends in a later frame
       switch (s.wait) {
-        case W::Frame:
-          return true;
-        case W::GameTime:
-          return gameTime_ + kTimeEpsilon >= s.until;
-        case W::RealTime:
-          return realTime_ + kTimeEpsilon >= s.until;
-        case W::Condition:
-          return !s.condition || s.condition();
-        case W::Child:
-          return !s.child || s.child->done;
-        default:
-          return false;
+        case W::Frame: return true;
+        case W::GameTime: return gameTime_ + kTimeEpsilon >= s.until;
+        case W::RealTime: return realTime_ + kTimeEpsilon >= s.until;
+        case W::Condition: return !s.condition || s.condition();
+        case W::Child: return !s.child || s.child->done;
+        default: return false;
       }
   }
   return false;

@@ -17,7 +17,9 @@ int SceneManagerState::IndexOf(const std::string& name) const {
 }
 
 namespace {
-SceneManagerState& S() { return Engine::Current().scenes(); }
+SceneManagerState& S() {
+  return Engine::Current().scenes();
+}
 
 bool CheckIndex(int buildIndex) {
   if (S().builders.count(buildIndex) == 0) {
@@ -63,12 +65,18 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
   return LoadSceneAsync(i);
 }
 
-const SceneInfo& SceneManager::GetActiveScene() { return S().active; }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(S().buildNames.size()); }
+const SceneInfo& SceneManager::GetActiveScene() {
+  return S().active;
+}
+int SceneManager::sceneCountInBuildSettings() {
+  return static_cast<int>(S().buildNames.size());
+}
 std::string SceneManager::GetSceneNameByBuildIndex(int buildIndex) {
   auto it = S().buildNames.find(buildIndex);
   return it == S().buildNames.end() ? std::string() : it->second;
 }
-Event<const SceneInfo&>& SceneManager::sceneLoaded() { return S().sceneLoaded; }
+Event<const SceneInfo&>& SceneManager::sceneLoaded() {
+  return S().sceneLoaded;
+}
 
 }  // namespace engine

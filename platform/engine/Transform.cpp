@@ -22,7 +22,9 @@ Mat4 Transform::localToWorldMatrix() const {
   return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const {
+  return glm::inverse(localToWorldMatrix());
+}
 
 Vec3 Transform::position() const {
   if (!parent_) return localPosition_;
@@ -50,13 +52,17 @@ Vec3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
-Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1.f)); }
+Vec3 Transform::TransformPoint(const Vec3& p) const {
+  return Vec3(localToWorldMatrix() * Vec4(p, 1.f));
+}
 
 Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
   return Vec3(worldToLocalMatrix() * Vec4(p, 1.f));
 }
 
-Vec3 Transform::TransformVector(const Vec3& v) const { return Vec3(localToWorldMatrix() * Vec4(v, 0.f)); }
+Vec3 Transform::TransformVector(const Vec3& v) const {
+  return Vec3(localToWorldMatrix() * Vec4(v, 0.f));
+}
 
 Vec3 Transform::InverseTransformVector(const Vec3& v) const {
   return Vec3(worldToLocalMatrix() * Vec4(v, 0.f));
@@ -113,7 +119,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     setPosition(worldPos);
     setRotation(worldRot);
     const Vec3 ps = parent_ ? parent_->lossyScale() : vec3::one;
-    localScale_ = Vec3(ps.x != 0.f ? worldScale.x / ps.x : worldScale.x, ps.y != 0.f ? worldScale.y / ps.y : worldScale.y,
+    localScale_ = Vec3(ps.x != 0.f ? worldScale.x / ps.x : worldScale.x,
+                       ps.y != 0.f ? worldScale.y / ps.y : worldScale.y,
                        ps.z != 0.f ? worldScale.z / ps.z : worldScale.z);
   }
   owner_.OnHierarchyChanged(wasActive);
@@ -135,7 +142,8 @@ Transform* Transform::Find(const std::string& nameOrPath) const {
   std::size_t start = 0;
   while (cur) {
     const std::size_t slash = nameOrPath.find('/', start);
-    const std::string part = nameOrPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    const std::string part =
+        nameOrPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     const Transform* next = nullptr;
     for (Transform* c : cur->children_) {
       if (c->owner_.name() == part) {

@@ -16,46 +16,26 @@ std::string KeyName(KeyCode key) {
     return "F" + std::to_string(k - static_cast<int>(KeyCode::F1) + 1);
   }
   switch (key) {
-    case KeyCode::Backspace:
-      return "Backspace";
-    case KeyCode::Tab:
-      return "Tab";
-    case KeyCode::Return:
-      return "Return";
-    case KeyCode::Escape:
-      return "Escape";
-    case KeyCode::Space:
-      return "Space";
-    case KeyCode::Delete:
-      return "Delete";
-    case KeyCode::UpArrow:
-      return "UpArrow";
-    case KeyCode::DownArrow:
-      return "DownArrow";
-    case KeyCode::RightArrow:
-      return "RightArrow";
-    case KeyCode::LeftArrow:
-      return "LeftArrow";
-    case KeyCode::RightShift:
-      return "RightShift";
-    case KeyCode::LeftShift:
-      return "LeftShift";
-    case KeyCode::RightControl:
-      return "RightControl";
-    case KeyCode::LeftControl:
-      return "LeftControl";
-    case KeyCode::RightAlt:
-      return "RightAlt";
-    case KeyCode::LeftAlt:
-      return "LeftAlt";
-    case KeyCode::Mouse0:
-      return "Mouse0";
-    case KeyCode::Mouse1:
-      return "Mouse1";
-    case KeyCode::Mouse2:
-      return "Mouse2";
-    default:
-      return "None";
+    case KeyCode::Backspace: return "Backspace";
+    case KeyCode::Tab: return "Tab";
+    case KeyCode::Return: return "Return";
+    case KeyCode::Escape: return "Escape";
+    case KeyCode::Space: return "Space";
+    case KeyCode::Delete: return "Delete";
+    case KeyCode::UpArrow: return "UpArrow";
+    case KeyCode::DownArrow: return "DownArrow";
+    case KeyCode::RightArrow: return "RightArrow";
+    case KeyCode::LeftArrow: return "LeftArrow";
+    case KeyCode::RightShift: return "RightShift";
+    case KeyCode::LeftShift: return "LeftShift";
+    case KeyCode::RightControl: return "RightControl";
+    case KeyCode::LeftControl: return "LeftControl";
+    case KeyCode::RightAlt: return "RightAlt";
+    case KeyCode::LeftAlt: return "LeftAlt";
+    case KeyCode::Mouse0: return "Mouse0";
+    case KeyCode::Mouse1: return "Mouse1";
+    case KeyCode::Mouse2: return "Mouse2";
+    default: return "None";
   }
 }
 

@@ -370,7 +370,8 @@ void ValueIo(Reader& r, Value& v, int depth) {
     }
     case ValueType::StringArray: {
       std::vector<std::string> a;
-      r.List(a, kMaxArrayCount, 2, "string array", [&](std::string& e) { r.Str(e, kMaxStringBytes, "string"); });
+      r.List(a, kMaxArrayCount, 2, "string array",
+             [&](std::string& e) { r.Str(e, kMaxStringBytes, "string"); });
       v = Value(std::move(a));
       break;
     }
@@ -446,40 +447,62 @@ void EntriesIo(IO& io, std::vector<StreamEntry>& v) {
   });
 }
 
-template <class IO> void Io(IO& io, msg::Hello& m) {
+template <class IO>
+void Io(IO& io, msg::Hello& m) {
   io.U16(m.protocol);
   io.Str(m.gameVersion, kMaxNameBytes, "game version");
   io.Str(m.region, kMaxNameBytes, "region");
   io.Str(m.nickname, kMaxNameBytes, "nickname");
   io.F64(m.clientTime);
 }
-template <class IO> void Io(IO& io, msg::Ping& m) { io.F64(m.clientTime); }
-template <class IO> void Io(IO& io, msg::SetNickname& m) { io.Str(m.nickname, kMaxNameBytes, "nickname"); }
-template <class IO> void Io(IO& io, msg::CreateRoom& m) {
+template <class IO>
+void Io(IO& io, msg::Ping& m) {
+  io.F64(m.clientTime);
+}
+template <class IO>
+void Io(IO& io, msg::SetNickname& m) {
+  io.Str(m.nickname, kMaxNameBytes, "nickname");
+}
+template <class IO>
+void Io(IO& io, msg::CreateRoom& m) {
   io.Str(m.name, kMaxNameBytes, "room name");
   Io(io, m.options);
   PropsIo(io, m.props);
 }
-template <class IO> void Io(IO& io, msg::JoinRoom& m) { io.Str(m.name, kMaxNameBytes, "room name"); }
-template <class IO> void Io(IO& io, msg::JoinOrCreateRoom& m) {
+template <class IO>
+void Io(IO& io, msg::JoinRoom& m) {
+  io.Str(m.name, kMaxNameBytes, "room name");
+}
+template <class IO>
+void Io(IO& io, msg::JoinOrCreateRoom& m) {
   io.Str(m.name, kMaxNameBytes, "room name");
   Io(io, m.options);
   PropsIo(io, m.props);
 }
-template <class IO> void Io(IO&, msg::LeaveRoom&) {}
-template <class IO> void Io(IO& io, msg::SetRoomProps& m) { PropsIo(io, m.props); }
-template <class IO> void Io(IO& io, msg::SetPlayerProps& m) {
+template <class IO>
+void Io(IO&, msg::LeaveRoom&) {}
+template <class IO>
+void Io(IO& io, msg::SetRoomProps& m) {
+  PropsIo(io, m.props);
+}
+template <class IO>
+void Io(IO& io, msg::SetPlayerProps& m) {
   io.I32(m.target);
   PropsIo(io, m.props);
 }
-template <class IO> void Io(IO& io, msg::SetMaster& m) { io.I32(m.actor); }
-template <class IO> void Io(IO& io, msg::Rpc& m) {
+template <class IO>
+void Io(IO& io, msg::SetMaster& m) {
+  io.I32(m.actor);
+}
+template <class IO>
+void Io(IO& io, msg::Rpc& m) {
   io.I32(m.viewId);
   io.Str(m.method, kMaxNameBytes, "method name");
   io.Enum(m.target, 0, kRpcTargetCount - 1, "call target");
   ValuesIo(io, m.args, kMaxArgs, "arguments");
 }
-template <class IO> void Io(IO& io, msg::Instantiate& m) {
+template <class IO>
+void Io(IO& io, msg::Instantiate& m) {
   io.I32(m.viewId);
   io.Str(m.templateName, kMaxNameBytes, "template name");
   io.Vec3(m.position);
@@ -488,25 +511,33 @@ template <class IO> void Io(IO& io, msg::Instantiate& m) {
   io.U8(m.group);
   ValuesIo(io, m.data, kMaxArgs, "creation data");
 }
-template <class IO> void Io(IO& io, msg::Destroy& m) { io.I32(m.viewId); }
-template <class IO> void Io(IO& io, msg::Stream& m) {
+template <class IO>
+void Io(IO& io, msg::Destroy& m) {
+  io.I32(m.viewId);
+}
+template <class IO>
+void Io(IO& io, msg::Stream& m) {
   io.Bool(m.reliable);
   EntriesIo(io, m.entries);
 }
-template <class IO> void Io(IO& io, msg::Welcome& m) {
+template <class IO>
+void Io(IO& io, msg::Welcome& m) {
   io.F64(m.serverTime);
   io.F64(m.echoClientTime);
   io.Str(m.region, kMaxNameBytes, "region");
 }
-template <class IO> void Io(IO& io, msg::Pong& m) {
+template <class IO>
+void Io(IO& io, msg::Pong& m) {
   io.F64(m.clientTime);
   io.F64(m.serverTime);
 }
-template <class IO> void Io(IO& io, msg::RoomList& m) {
+template <class IO>
+void Io(IO& io, msg::RoomList& m) {
   io.I32(m.playersOnline);
   io.List(m.rooms, kMaxRoomsListed, 7, "rooms", [&](RoomListEntry& e) { Io(io, e); });
 }
-template <class IO> void Io(IO& io, msg::Joined& m) {
+template <class IO>
+void Io(IO& io, msg::Joined& m) {
   io.Str(m.roomName, kMaxNameBytes, "room name");
   io.Bool(m.created);
   io.I32(m.localActor);
@@ -516,35 +547,51 @@ template <class IO> void Io(IO& io, msg::Joined& m) {
   PropsIo(io, m.roomProps);
   io.List(m.players, kMaxPlayers, 8, "players", [&](PlayerState& p) { Io(io, p); });
 }
-template <class IO> void Io(IO& io, msg::JoinFailed& m) {
+template <class IO>
+void Io(IO& io, msg::JoinFailed& m) {
   io.Enum(m.code, 1, kJoinErrorMax, "join error");
   io.Str(m.reason, kMaxReasonBytes, "reason");
 }
-template <class IO> void Io(IO& io, msg::PlayerJoined& m) { Io(io, m.player); }
-template <class IO> void Io(IO& io, msg::PlayerLeft& m) { io.I32(m.actor); }
-template <class IO> void Io(IO& io, msg::NicknameChanged& m) {
+template <class IO>
+void Io(IO& io, msg::PlayerJoined& m) {
+  Io(io, m.player);
+}
+template <class IO>
+void Io(IO& io, msg::PlayerLeft& m) {
+  io.I32(m.actor);
+}
+template <class IO>
+void Io(IO& io, msg::NicknameChanged& m) {
   io.I32(m.actor);
   io.Str(m.nickname, kMaxNameBytes, "nickname");
 }
-template <class IO> void Io(IO& io, msg::MasterChanged& m) { io.I32(m.newMaster); }
-template <class IO> void Io(IO& io, msg::RoomPropsChanged& m) {
+template <class IO>
+void Io(IO& io, msg::MasterChanged& m) {
+  io.I32(m.newMaster);
+}
+template <class IO>
+void Io(IO& io, msg::RoomPropsChanged& m) {
   io.I32(m.sender);
   io.Bool(m.senderWasMaster);
   PropsIo(io, m.props);
 }
-template <class IO> void Io(IO& io, msg::PlayerPropsChanged& m) {
+template <class IO>
+void Io(IO& io, msg::PlayerPropsChanged& m) {
   io.I32(m.target);
   io.I32(m.sender);
   io.Bool(m.senderWasMaster);
   PropsIo(io, m.props);
 }
-template <class IO> void Io(IO& io, msg::PropsRefused& m) {
+template <class IO>
+void Io(IO& io, msg::PropsRefused& m) {
   io.I32(m.target);
   PropsIo(io, m.restore);
-  io.List(m.missing, kMaxProperties, 2, "missing keys", [&](std::string& e) { io.Str(e, kMaxKeyBytes, "key"); });
+  io.List(m.missing, kMaxProperties, 2, "missing keys",
+          [&](std::string& e) { io.Str(e, kMaxKeyBytes, "key"); });
   io.Str(m.reason, kMaxReasonBytes, "reason");
 }
-template <class IO> void Io(IO& io, msg::RpcEvent& m) {
+template <class IO>
+void Io(IO& io, msg::RpcEvent& m) {
   io.I32(m.sender);
   io.Bool(m.senderWasMaster);
   io.F64(m.sentTime);
@@ -552,7 +599,8 @@ template <class IO> void Io(IO& io, msg::RpcEvent& m) {
   io.Str(m.method, kMaxNameBytes, "method name");
   ValuesIo(io, m.args, kMaxArgs, "arguments");
 }
-template <class IO> void Io(IO& io, msg::InstantiateEvent& m) {
+template <class IO>
+void Io(IO& io, msg::InstantiateEvent& m) {
   io.I32(m.creator);
   io.I32(m.owner);
   io.I32(m.viewId);
@@ -563,11 +611,13 @@ template <class IO> void Io(IO& io, msg::InstantiateEvent& m) {
   io.F64(m.sentTime);
   ValuesIo(io, m.data, kMaxArgs, "creation data");
 }
-template <class IO> void Io(IO& io, msg::DestroyEvent& m) {
+template <class IO>
+void Io(IO& io, msg::DestroyEvent& m) {
   io.I32(m.sender);
   io.I32(m.viewId);
 }
-template <class IO> void Io(IO& io, msg::StreamEvent& m) {
+template <class IO>
+void Io(IO& io, msg::StreamEvent& m) {
   io.I32(m.sender);
   io.Bool(m.senderWasMaster);
   io.F64(m.sentTime);
@@ -588,17 +638,43 @@ void DecodeAlternative(Reader& r, std::size_t index, std::optional<Message>& out
   }
 }
 
-const char* const kNames[] = {"Hello", "Ping", "SetNickname", "CreateRoom", "JoinRoom", "JoinOrCreateRoom",
-                              "LeaveRoom", "SetRoomProps", "SetPlayerProps", "SetMaster", "Rpc", "Instantiate",
-                              "Destroy", "Stream", "Welcome", "Pong", "RoomList", "Joined", "JoinFailed",
-                              "PlayerJoined", "PlayerLeft", "NicknameChanged", "MasterChanged",
-                              "RoomPropsChanged", "PlayerPropsChanged", "PropsRefused", "RpcEvent",
-                              "InstantiateEvent", "DestroyEvent", "StreamEvent"};
+const char* const kNames[] = {"Hello",
+                              "Ping",
+                              "SetNickname",
+                              "CreateRoom",
+                              "JoinRoom",
+                              "JoinOrCreateRoom",
+                              "LeaveRoom",
+                              "SetRoomProps",
+                              "SetPlayerProps",
+                              "SetMaster",
+                              "Rpc",
+                              "Instantiate",
+                              "Destroy",
+                              "Stream",
+                              "Welcome",
+                              "Pong",
+                              "RoomList",
+                              "Joined",
+                              "JoinFailed",
+                              "PlayerJoined",
+                              "PlayerLeft",
+                              "NicknameChanged",
+                              "MasterChanged",
+                              "RoomPropsChanged",
+                              "PlayerPropsChanged",
+                              "PropsRefused",
+                              "RpcEvent",
+                              "InstantiateEvent",
+                              "DestroyEvent",
+                              "StreamEvent"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == std::variant_size_v<Message>);
 
 }  // namespace
 
-const char* MessageName(const Message& m) { return kNames[m.index()]; }
+const char* MessageName(const Message& m) {
+  return kNames[m.index()];
+}
 
 EncodeResult Encode(const Message& m) {
   Writer w;
@@ -607,7 +683,8 @@ EncodeResult Encode(const Message& m) {
   w.U8(tag);
   // The field lists take mutable references so reading and writing share them; writing changes nothing.
   std::visit([&](const auto& alt) { Io(w, const_cast<std::decay_t<decltype(alt)>&>(alt)); }, m);
-  if (w.ok() && w.out.size() > kMaxMessageBytes) w.Fail("message larger than " + std::to_string(kMaxMessageBytes));
+  if (w.ok() && w.out.size() > kMaxMessageBytes)
+    w.Fail("message larger than " + std::to_string(kMaxMessageBytes));
   EncodeResult res;
   if (!w.ok()) {
     res.error = std::string(MessageName(m)) + ": " + w.error;

@@ -39,7 +39,9 @@ struct DecodeResult {
 
 EncodeResult Encode(const Message& m);
 DecodeResult Decode(const std::uint8_t* data, std::size_t size, Direction direction);
-inline DecodeResult Decode(const Bytes& b, Direction direction) { return Decode(b.data(), b.size(), direction); }
+inline DecodeResult Decode(const Bytes& b, Direction direction) {
+  return Decode(b.data(), b.size(), direction);
+}
 
 // The encoded size of a property map, as the server's property budgets count it.
 std::size_t EncodedSize(const Properties& props);

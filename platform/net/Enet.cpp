@@ -272,14 +272,12 @@ void EnetClientTransport::Send(const SharedBytes& bytes, Delivery delivery) {
   Impl& m = *impl_;
   if (!bytes || !m.host || lost_) return;
   switch (SendMessage(m.peer, m.connected, m.outbox, *bytes, delivery, m.limits)) {
-    case SendResult::Sent:
-      break;
+    case SendResult::Sent: break;
     case SendResult::TooLarge:
       Debug::LogError("net: not sent: a message of " + std::to_string(bytes->size()) + " bytes is over the " +
                       std::to_string(m.limits.sendMessageBytes) + "-byte limit of the server");
       break;
-    case SendResult::Backlogged:
-      return Lose("the connection cannot keep up with what is sent");
+    case SendResult::Backlogged: return Lose("the connection cannot keep up with what is sent");
     case SendResult::Refused:
       return Lose(m.peer && m.peer->state != ENET_PEER_STATE_CONNECTED
                       ? "the connection to the server was lost"
@@ -310,9 +308,7 @@ void EnetClientTransport::Poll(double, std::vector<SharedBytes>& received) {
   for (int budget = kMaxEventsPerService; budget > 0 && (r = enet_host_service(m.host, &ev, 0)) > 0;
        --budget) {
     switch (ev.type) {
-      case ENET_EVENT_TYPE_CONNECT:
-        m.connected = true;
-        break;
+      case ENET_EVENT_TYPE_CONNECT: m.connected = true; break;
       case ENET_EVENT_TYPE_RECEIVE: {
         Bytes message;
         std::string error;
@@ -333,8 +329,7 @@ void EnetClientTransport::Poll(double, std::vector<SharedBytes>& received) {
         if (ev.data != 0)
           return Lose(std::string("the server closed the connection: ") + CloseReasonText(ev.data));
         return Lose("the connection to the server was lost");
-      case ENET_EVENT_TYPE_NONE:
-        break;
+      case ENET_EVENT_TYPE_NONE: break;
     }
   }
   if (r < 0) return Lose("network error on the connection to " + m.address.ToString());
@@ -398,8 +393,7 @@ struct EnetServer::Impl : ServerTransport {
     Link& link = it->second;
     // The room server may be in the middle of a broadcast: drops wait until it has returned.
     switch (SendMessage(link.peer, true, link.outbox, *b, d, options.limits)) {
-      case SendResult::Sent:
-        break;
+      case SendResult::Sent: break;
       case SendResult::TooLarge:
         Log("not sent to " + Name(c, link) + ": a message of " + std::to_string(b->size()) + " bytes");
         break;
@@ -408,9 +402,7 @@ struct EnetServer::Impl : ServerTransport {
             {c, CloseReason::TooSlow,
              "too slow (" + std::to_string(link.outbox.queuedBytes()) + " bytes wait to be sent)"});
         break;
-      case SendResult::Refused:
-        deferred.push_back(Refusal(c, link));
-        break;
+      case SendResult::Refused: deferred.push_back(Refusal(c, link)); break;
     }
   }
   // ENet refuses to send to a peer it has already written off (its disconnect event is still on the
@@ -480,12 +472,9 @@ struct EnetServer::Impl : ServerTransport {
     Bytes message;
     std::string error;
     switch (link.reader.Read(channel, data, size, message, error)) {
-      case FrameReader::Status::Error:
-        return Drop(c, CloseReason::Garbage, "sent garbage (" + error + ")");
-      case FrameReader::Status::Incomplete:
-        return;
-      case FrameReader::Status::Message:
-        break;
+      case FrameReader::Status::Error: return Drop(c, CloseReason::Garbage, "sent garbage (" + error + ")");
+      case FrameReader::Status::Incomplete: return;
+      case FrameReader::Status::Message: break;
     }
     if (!rooms.OnReceived(c, message.data(), message.size()))
       Drop(c, CloseReason::Garbage, "sent garbage (a message that does not decode)");
@@ -504,18 +493,13 @@ struct EnetServer::Impl : ServerTransport {
   void Handle(ENetEvent& ev) {
     rooms.SetTime(Now());
     switch (ev.type) {
-      case ENET_EVENT_TYPE_CONNECT:
-        OnConnect(ev.peer, ev.data);
-        break;
+      case ENET_EVENT_TYPE_CONNECT: OnConnect(ev.peer, ev.data); break;
       case ENET_EVENT_TYPE_RECEIVE:
         OnReceive(ev.peer, ev.channelID, ev.packet->data, ev.packet->dataLength);
         enet_packet_destroy(ev.packet);
         break;
-      case ENET_EVENT_TYPE_DISCONNECT:
-        OnDisconnect(ev.peer, ev.data);
-        break;
-      case ENET_EVENT_TYPE_NONE:
-        break;
+      case ENET_EVENT_TYPE_DISCONNECT: OnDisconnect(ev.peer, ev.data); break;
+      case ENET_EVENT_TYPE_NONE: break;
     }
     DropDeferred();
   }

@@ -114,7 +114,9 @@ LocalServer::~LocalServer() {
   for (auto& [id, link] : hub_->links) link.lost = true;
 }
 
-std::unique_ptr<ClientTransport> LocalServer::NewClientTransport() { return std::make_unique<Endpoint>(hub_); }
+std::unique_ptr<ClientTransport> LocalServer::NewClientTransport() {
+  return std::make_unique<Endpoint>(hub_);
+}
 
 void LocalServer::SetAcceptingConnections(bool accept) {
   std::lock_guard<std::mutex> lock(hub_->mutex);

@@ -29,16 +29,16 @@ constexpr std::size_t kMaxNameBytes = 128;             // room names, nicknames,
 constexpr std::size_t kMaxKeyBytes = 64;               // property keys and table keys
 constexpr std::size_t kMaxStringBytes = 4096;          // string values
 constexpr std::size_t kMaxReasonBytes = 256;
-constexpr std::size_t kMaxArrayCount = 1024;           // elements of an int/float/string array
+constexpr std::size_t kMaxArrayCount = 1024;  // elements of an int/float/string array
 constexpr std::size_t kMaxTableEntries = 256;
-constexpr int kMaxTableDepth = 4;                      // tables inside tables
-constexpr std::size_t kMaxProperties = 256;            // keys in one property batch
-constexpr std::size_t kMaxKeyList = 64;                // lobby-visible and master-only key lists
-constexpr std::size_t kMaxArgs = 32;                   // remote-call arguments, creation data
-constexpr std::size_t kMaxStreamValues = 64;           // values one view writes per stream message
-constexpr std::size_t kMaxStreamEntries = 256;         // views in one stream message
-constexpr std::size_t kMaxPlayers = 64;                // players in one room (maximum 0 means this)
-constexpr std::size_t kMaxRoomsListed = 256;           // rooms in one room-list message
+constexpr int kMaxTableDepth = 4;               // tables inside tables
+constexpr std::size_t kMaxProperties = 256;     // keys in one property batch
+constexpr std::size_t kMaxKeyList = 64;         // lobby-visible and master-only key lists
+constexpr std::size_t kMaxArgs = 32;            // remote-call arguments, creation data
+constexpr std::size_t kMaxStreamValues = 64;    // values one view writes per stream message
+constexpr std::size_t kMaxStreamEntries = 256;  // views in one stream message
+constexpr std::size_t kMaxPlayers = 64;         // players in one room (maximum 0 means this)
+constexpr std::size_t kMaxRoomsListed = 256;    // rooms in one room-list message
 // The server refuses a property write that would make the encoded properties larger than these, so a
 // room of kMaxPlayers players always fits in one message.
 constexpr std::size_t kRoomPropertyBudget = 64 * 1024;
@@ -70,8 +70,8 @@ constexpr std::uint8_t kJoinErrorMax = 7;
 struct RoomOptions {
   bool isOpen = true;
   bool isVisible = true;
-  std::uint8_t maxPlayers = 0;  // 0: up to limits::kMaxPlayers
-  bool cleanupOnLeave = true;   // a leaving player's objects and buffered calls go with it
+  std::uint8_t maxPlayers = 0;              // 0: up to limits::kMaxPlayers
+  bool cleanupOnLeave = true;               // a leaving player's objects and buffered calls go with it
   std::vector<std::string> lobbyKeys;       // room properties shown in the room list
   std::vector<std::string> masterOnlyKeys;  // room properties only the master may write
   bool operator==(const RoomOptions&) const = default;
@@ -241,8 +241,8 @@ struct PlayerPropsChanged {
 };
 // Sent back to a writer whose change was refused, so its local copy returns to the room's values.
 struct PropsRefused {
-  std::int32_t target = 0;  // 0: room properties
-  Properties restore;       // current values of the refused keys that exist
+  std::int32_t target = 0;           // 0: room properties
+  Properties restore;                // current values of the refused keys that exist
   std::vector<std::string> missing;  // refused keys that do not exist
   std::string reason;
   bool operator==(const PropsRefused&) const = default;

@@ -96,7 +96,8 @@ class Net {
   static const std::vector<RoomListEntry>& RoomList();
 
   // ---- rooms ----
-  static bool CreateRoom(const std::string& name, const RoomOptions& options = {}, const Properties& props = {});
+  static bool CreateRoom(const std::string& name, const RoomOptions& options = {},
+                         const Properties& props = {});
   static bool JoinRoom(const std::string& name);
   static bool JoinOrCreateRoom(const std::string& name, const RoomOptions& options = {},
                                const Properties& props = {});
@@ -124,8 +125,9 @@ class Net {
   static engine::GameObject* Instantiate(const std::string& templateName, const engine::Vec3& position,
                                          const engine::Quat& rotation, std::uint8_t group = 0,
                                          const std::vector<Value>& data = {});
-  static engine::GameObject* InstantiateRoomObject(const std::string& templateName, const engine::Vec3& position,
-                                                   const engine::Quat& rotation, std::uint8_t group = 0,
+  static engine::GameObject* InstantiateRoomObject(const std::string& templateName,
+                                                   const engine::Vec3& position, const engine::Quat& rotation,
+                                                   std::uint8_t group = 0,
                                                    const std::vector<Value>& data = {});
   static bool Destroy(engine::GameObject* go);
 

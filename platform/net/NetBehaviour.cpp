@@ -6,7 +6,9 @@
 
 namespace net {
 
-NetView* NetBehaviour::view() const { return GetComponentInParent<NetView>(); }
+NetView* NetBehaviour::view() const {
+  return GetComponentInParent<NetView>();
+}
 
 bool NetBehaviour::isMine() const {
   NetView* v = view();

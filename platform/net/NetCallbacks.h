@@ -18,10 +18,10 @@ namespace net {
 
 // One batch of changed properties as the server relayed it.
 struct PropertyChange {
-  Player sender;                 // who wrote them (stamped by the server)
-  bool senderWasMaster = false;  // the writer was master when the server relayed the batch
-  std::vector<std::string> keys; // the keys of the batch, in order
-  Properties values;             // the values of the batch
+  Player sender;                  // who wrote them (stamped by the server)
+  bool senderWasMaster = false;   // the writer was master when the server relayed the batch
+  std::vector<std::string> keys;  // the keys of the batch, in order
+  Properties values;              // the values of the batch
 };
 
 enum class ConnectionState { Disconnected, Initialising, Connecting, Connected, Disconnecting };

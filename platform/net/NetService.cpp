@@ -12,15 +12,17 @@ namespace net {
 using engine::Debug;
 
 namespace {
-std::string ViewText(std::int32_t id) { return "view " + std::to_string(id); }
+std::string ViewText(std::int32_t id) {
+  return "view " + std::to_string(id);
+}
 
 // A batch over its budget could never be accepted by the server; refusing it here keeps the local copy
 // equal to everyone else's and keeps oversized messages off the link.
 bool WithinBudget(const Properties& props, std::size_t budget, const char* what) {
   const std::size_t size = EncodedSize(props);
   if (size <= budget) return true;
-  Debug::LogError(std::string("net: ") + what + " of " + std::to_string(size) + " bytes are over the budget of " +
-                  std::to_string(budget));
+  Debug::LogError(std::string("net: ") + what + " of " + std::to_string(size) +
+                  " bytes are over the budget of " + std::to_string(budget));
   return false;
 }
 }  // namespace
@@ -40,7 +42,8 @@ Player detail::FindPlayerForRpc(std::int32_t actor) {
   return engine::Engine::Current().Service<NetService>().FindPlayer(actor);
 }
 
-NetService::NetService() : engine_(&engine::Engine::Current()), localRecord_(std::make_shared<PlayerRecord>()) {
+NetService::NetService()
+    : engine_(&engine::Engine::Current()), localRecord_(std::make_shared<PlayerRecord>()) {
   localRecord_->isLocal = true;
   localRecord_->inRoom = false;
   hookId_ = engine_->AddHook(engine::Phase::Services, [this] { Pump(); });
@@ -56,7 +59,9 @@ NetService::~NetService() {
   offlineServer_.reset();
 }
 
-double NetService::LocalNow() const { return engine_->time().realTime; }
+double NetService::LocalNow() const {
+  return engine_->time().realTime;
+}
 
 // ---- configuration and connection ------------------------------------------------------------------
 
@@ -80,7 +85,8 @@ bool NetService::SetServerAddress(const std::string& hostPort) {
 
 std::unique_ptr<ClientTransport> NetService::MakeTransport() {
   if (factory_) return factory_();
-  if (!serverAddress_.empty()) return std::make_unique<EnetClientTransport>(*ServerAddress::Parse(serverAddress_));
+  if (!serverAddress_.empty())
+    return std::make_unique<EnetClientTransport>(*ServerAddress::Parse(serverAddress_));
   return (server_ ? *server_ : LocalServer::Default()).NewClientTransport();
 }
 
@@ -145,7 +151,8 @@ bool NetService::SetOfflineMode(bool offline) {
   offline_ = true;
   gameVersion_ = "offline";
   connectRegion_ = preferredRegion_;
-  Send(msg::Hello{limits::kProtocolVersion, gameVersion_, connectRegion_, localRecord_->nickname, LocalNow()});
+  Send(
+      msg::Hello{limits::kProtocolVersion, gameVersion_, connectRegion_, localRecord_->nickname, LocalNow()});
   state_ = ConnectionState::Connected;  // offline mode counts as connected at once
   return true;
 }
@@ -426,7 +433,8 @@ bool NetService::JoinRoom(const std::string& name) {
   return StartJoin(msg::JoinRoom{name});
 }
 
-bool NetService::JoinOrCreateRoom(const std::string& name, const RoomOptions& options, const Properties& props) {
+bool NetService::JoinOrCreateRoom(const std::string& name, const RoomOptions& options,
+                                  const Properties& props) {
   if (!WithinBudget(props, limits::kRoomPropertyBudget, "room properties")) return false;
   return StartJoin(msg::JoinOrCreateRoom{name, options, props});
 }
@@ -617,8 +625,9 @@ std::int32_t NetService::AllocateViewId(bool roomObject) {
 }
 
 engine::GameObject* NetService::CreateCopy(const std::string& templateName, const engine::Vec3& position,
-                                           const engine::Quat& rotation, std::int32_t viewId, std::int32_t owner,
-                                           std::int32_t creator, const std::vector<Value>& data, double sentTime) {
+                                           const engine::Quat& rotation, std::int32_t viewId,
+                                           std::int32_t owner, std::int32_t creator,
+                                           const std::vector<Value>& data, double sentTime) {
   engine::GameObject* go = nullptr;
   NetView* view = nullptr;
   {
@@ -674,8 +683,8 @@ engine::GameObject* NetService::Instantiate(const std::string& templateName, con
   Send(msg::Instantiate{id, templateName, position, rotation, roomObject, group, data});
   if (roomObject) maxRoomViewSeen_ = std::max(maxRoomViewSeen_, id);
   engine::GameObject* go =
-      CreateCopy(templateName, position, rotation, id, roomObject ? 0 : localRecord_->actor, localRecord_->actor, data,
-                 Time());
+      CreateCopy(templateName, position, rotation, id, roomObject ? 0 : localRecord_->actor,
+                 localRecord_->actor, data, Time());
   if (!go) Send(msg::Destroy{id});
   return go;
 }
@@ -698,7 +707,8 @@ bool NetService::Destroy(engine::GameObject* go) {
 }
 
 void NetService::OnInstantiate(msg::InstantiateEvent& e) {
-  if (e.owner == 0 && e.viewId >= limits::kFirstRoomViewId) maxRoomViewSeen_ = std::max(maxRoomViewSeen_, e.viewId);
+  if (e.owner == 0 && e.viewId >= limits::kFirstRoomViewId)
+    maxRoomViewSeen_ = std::max(maxRoomViewSeen_, e.viewId);
   if (FindView(e.viewId)) {
     Debug::LogError("net: creation of '" + e.templateName + "' under taken " + ViewText(e.viewId));
     return;
@@ -708,7 +718,8 @@ void NetService::OnInstantiate(msg::InstantiateEvent& e) {
 
 // ---- remote calls -------------------------------------------------------------------------------------
 
-void NetService::SendRpc(NetView& view, const std::string& method, RpcTarget target, std::vector<Value> args) {
+void NetService::SendRpc(NetView& view, const std::string& method, RpcTarget target,
+                         std::vector<Value> args) {
   if (!inRoom_) {
     Debug::LogError("net: call '" + method + "' not sent: not in a room");
     return;
@@ -724,7 +735,8 @@ void NetService::SendRpc(NetView& view, const std::string& method, RpcTarget tar
     return;
   }
   // Out first, so calls made by the local copy's handler follow it everywhere.
-  if (transport_ && !silenced_) transport_->Send(std::make_shared<const Bytes>(std::move(e.bytes)), Delivery::Reliable);
+  if (transport_ && !silenced_)
+    transport_->Send(std::make_shared<const Bytes>(std::move(e.bytes)), Delivery::Reliable);
   if (target == RpcTarget::All || target == RpcTarget::AllBuffered) {
     DeliverRpc(view, method, m.args, RpcInfo{localPlayer(), isMasterClient(), Time(), &view});
   }
@@ -774,7 +786,8 @@ void NetService::WriteStreams(double now) {
   const double t = Time();
   std::vector<engine::Ref<NetView>> mine;
   for (const auto& [id, v] : views_) {
-    if (v->sync_ != ViewSync::Off && !v->observed_.empty() && v->isMine() && v->gameObject().activeInHierarchy())
+    if (v->sync_ != ViewSync::Off && !v->observed_.empty() && v->isMine() &&
+        v->gameObject().activeInHierarchy())
       mine.emplace_back(v);
   }
   auto flush = [&](msg::Stream& s) {
@@ -808,7 +821,8 @@ void NetService::OnStream(msg::StreamEvent& e) {
       continue;
     }
     if (v->isMine()) continue;
-    if (!e.reliable && e.sentTime < v->lastStreamTime_) continue;  // an older message overtaken by a newer one
+    if (!e.reliable && e.sentTime < v->lastStreamTime_)
+      continue;  // an older message overtaken by a newer one
     v->lastStreamTime_ = e.sentTime;
     engine::Ref<NetView> alive(v);
     NetStream r = NetStream::Reader(std::move(entry.values));

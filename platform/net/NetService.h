@@ -99,8 +99,8 @@ class NetService {
 
   // ---- networked objects ----
   engine::GameObject* Instantiate(const std::string& templateName, const engine::Vec3& position,
-                                  const engine::Quat& rotation, std::uint8_t group, const std::vector<Value>& data,
-                                  bool roomObject);
+                                  const engine::Quat& rotation, std::uint8_t group,
+                                  const std::vector<Value>& data, bool roomObject);
   bool Destroy(engine::GameObject* go);
   NetView* FindView(std::int32_t viewId) const;
   bool Register(NetView& view, std::int32_t id);
@@ -136,7 +136,8 @@ class NetService {
   void OnInstantiate(msg::InstantiateEvent& e);
   void OnStream(msg::StreamEvent& e);
   void WriteStreams(double now);
-  void DeliverRpc(NetView& view, const std::string& method, const std::vector<Value>& args, const RpcInfo& info);
+  void DeliverRpc(NetView& view, const std::string& method, const std::vector<Value>& args,
+                  const RpcInfo& info);
   engine::GameObject* CreateCopy(const std::string& templateName, const engine::Vec3& position,
                                  const engine::Quat& rotation, std::int32_t viewId, std::int32_t owner,
                                  std::int32_t creator, const std::vector<Value>& data, double sentTime);

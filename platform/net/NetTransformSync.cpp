@@ -33,7 +33,8 @@ void NetTransformSync::Update() {
     const bool jump = f >= 1.f || engine::Distance(t.position(), targetPosition_) > teleportDistance;
     t.setPosition(jump ? targetPosition_ : engine::Lerp(t.position(), targetPosition_, f));
   }
-  if (syncRotation) t.setRotation(f >= 1.f ? targetRotation_ : engine::Slerp(t.rotation(), targetRotation_, f));
+  if (syncRotation)
+    t.setRotation(f >= 1.f ? targetRotation_ : engine::Slerp(t.rotation(), targetRotation_, f));
 }
 
 }  // namespace net

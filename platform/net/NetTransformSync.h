@@ -17,8 +17,8 @@ class NetTransformSync : public NetBehaviour {
  public:
   bool syncPosition = true;
   bool syncRotation = true;
-  float smoothing = 15.f;         // per second; 0 jumps
-  float teleportDistance = 4.f;   // metres
+  float smoothing = 15.f;        // per second; 0 jumps
+  float teleportDistance = 4.f;  // metres
 
   void OnSerializeView(NetStream& stream, const StreamInfo& info) override;
   void Update() override;

@@ -8,16 +8,22 @@
 namespace net {
 
 namespace {
-NetService& Service() { return engine::Engine::Current().Service<NetService>(); }
+NetService& Service() {
+  return engine::Engine::Current().Service<NetService>();
+}
 }  // namespace
 
 NetView::~NetView() {
   if (service_) service_->Unregister(*this);
 }
 
-bool NetView::SetViewId(std::int32_t id) { return Service().Register(*this, id); }
+bool NetView::SetViewId(std::int32_t id) {
+  return Service().Register(*this, id);
+}
 
-Player NetView::owner() const { return ownerActor_ == 0 ? Player() : Service().FindPlayer(ownerActor_); }
+Player NetView::owner() const {
+  return ownerActor_ == 0 ? Player() : Service().FindPlayer(ownerActor_);
+}
 
 bool NetView::isMine() const {
   const NetService& s = Service();
@@ -27,7 +33,8 @@ bool NetView::isMine() const {
 
 void NetView::AddObserved(NetBehaviour* c) {
   if (!c) return;
-  const bool known = std::any_of(observed_.begin(), observed_.end(), [&](const auto& r) { return r.get() == c; });
+  const bool known =
+      std::any_of(observed_.begin(), observed_.end(), [&](const auto& r) { return r.get() == c; });
   if (!known) observed_.emplace_back(c);
 }
 

@@ -10,8 +10,12 @@ const std::string kEmptyName;
 const Properties kNoProps;
 }  // namespace
 
-const std::string& Player::nickname() const { return r_ ? r_->nickname : kEmptyName; }
-const Properties& Player::properties() const { return r_ ? r_->props : kNoProps; }
+const std::string& Player::nickname() const {
+  return r_ ? r_->nickname : kEmptyName;
+}
+const Properties& Player::properties() const {
+  return r_ ? r_->props : kNoProps;
+}
 
 const Value* Player::Get(const std::string& key) const {
   if (!r_) return nullptr;

@@ -9,7 +9,9 @@ namespace net {
 namespace {
 constexpr std::size_t kMaxLogLines = 4096;
 
-std::string ActorText(std::int32_t a) { return "actor " + std::to_string(a); }
+std::string ActorText(std::int32_t a) {
+  return "actor " + std::to_string(a);
+}
 }  // namespace
 
 const std::vector<std::string>& KnownRegions() {
@@ -20,7 +22,9 @@ const std::vector<std::string>& KnownRegions() {
 RoomServer::RoomServer(ServerTransport& transport) : transport_(transport) {}
 RoomServer::~RoomServer() = default;
 
-void RoomServer::SetTime(double seconds) { now_ = std::max(now_, seconds); }
+void RoomServer::SetTime(double seconds) {
+  now_ = std::max(now_, seconds);
+}
 
 void RoomServer::Log(const std::string& line) {
   if (log_.size() >= kMaxLogLines) log_.erase(log_.begin(), log_.begin() + kMaxLogLines / 2);
@@ -29,7 +33,8 @@ void RoomServer::Log(const std::string& line) {
 }
 
 bool RoomServer::LogContains(const std::string& fragment) const {
-  return std::any_of(log_.begin(), log_.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
+  return std::any_of(log_.begin(), log_.end(),
+                     [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
 }
 
 void RoomServer::Reject(ConnectionId c, const std::string& why) {
@@ -97,7 +102,9 @@ void RoomServer::SendBytes(ConnectionId c, const SharedBytes& b, Delivery d) {
   transport_.Send(c, b, d);
 }
 
-void RoomServer::Send(ConnectionId c, const Message& m) { SendBytes(c, EncodeShared(m)); }
+void RoomServer::Send(ConnectionId c, const Message& m) {
+  SendBytes(c, EncodeShared(m));
+}
 
 void RoomServer::BroadcastBytes(Room& room, const SharedBytes& b, std::int32_t except, Delivery d) {
   if (!b) return;
@@ -112,7 +119,9 @@ void RoomServer::Broadcast(Room& room, const Message& m, std::int32_t except, De
 
 // ---- connections --------------------------------------------------------------------------------------
 
-void RoomServer::OnConnected(ConnectionId c) { connections_[c] = Connection{}; }
+void RoomServer::OnConnected(ConnectionId c) {
+  connections_[c] = Connection{};
+}
 
 void RoomServer::OnDisconnected(ConnectionId c) {
   auto it = connections_.find(c);
@@ -207,7 +216,8 @@ void RoomServer::Handle(ConnectionId c, Connection& conn, Message& m) {
 void RoomServer::OnHello(ConnectionId c, Connection& conn, msg::Hello& m) {
   if (conn.greeted) return Reject(c, "second Hello");
   const auto& regions = KnownRegions();
-  if (m.protocol != limits::kProtocolVersion || std::find(regions.begin(), regions.end(), m.region) == regions.end()) {
+  if (m.protocol != limits::kProtocolVersion ||
+      std::find(regions.begin(), regions.end(), m.region) == regions.end()) {
     Reject(c, "refused Hello (protocol " + std::to_string(m.protocol) + ", region '" + m.region + "')");
     connections_.erase(c);
     transport_.Disconnect(c);
@@ -247,7 +257,9 @@ msg::RoomList RoomServer::BuildRoomList(const std::string& scope) const {
   return list;
 }
 
-void RoomServer::SendRoomList(ConnectionId c, const std::string& scope) { Send(c, BuildRoomList(scope)); }
+void RoomServer::SendRoomList(ConnectionId c, const std::string& scope) {
+  Send(c, BuildRoomList(scope));
+}
 
 void RoomServer::FlushLobbies() {
   if (dirtyScopes_.empty()) return;
@@ -298,7 +310,8 @@ void RoomServer::CreateRoom(ConnectionId c, Connection& conn, std::string name, 
 void RoomServer::JoinRoom(ConnectionId c, Connection& conn, Room& room, bool created) {
   const std::size_t cap = room.options.maxPlayers == 0 ? limits::kMaxPlayers : room.options.maxPlayers;
   if (!created && !room.options.isOpen) return Send(c, msg::JoinFailed{JoinError::Closed, "room is closed"});
-  if (!created && room.members.size() >= cap) return Send(c, msg::JoinFailed{JoinError::Full, "room is full"});
+  if (!created && room.members.size() >= cap)
+    return Send(c, msg::JoinFailed{JoinError::Full, "room is full"});
   if (room.nextActor == limits::kNoPlayerActor) ++room.nextActor;
   if (room.nextActor >= limits::kFirstBotId)
     return Send(c, msg::JoinFailed{JoinError::Full, "room has used up its actor numbers"});
@@ -450,14 +463,16 @@ void RoomServer::SetPlayerProps(ConnectionId c, Connection& conn, msg::SetPlayer
     return Send(c, refused);
   }
   target->props = std::move(merged);
-  Broadcast(room, msg::PlayerPropsChanged{m.target, conn.actor, conn.actor == room.master, std::move(m.props)});
+  Broadcast(room,
+            msg::PlayerPropsChanged{m.target, conn.actor, conn.actor == room.master, std::move(m.props)});
 }
 
 void RoomServer::SetMaster(Connection& conn, std::int32_t actor) {
   Room& room = *conn.room;
   if (!FindMember(room, actor)) {
     ++stats_.rejected;
-    Log("room '" + room.name + "': " + ActorText(conn.actor) + " asked to make absent " + ActorText(actor) + " master");
+    Log("room '" + room.name + "': " + ActorText(conn.actor) + " asked to make absent " + ActorText(actor) +
+        " master");
     return;
   }
   if (room.master == actor) return;
@@ -471,7 +486,8 @@ void RoomServer::SetMaster(Connection& conn, std::int32_t actor) {
 
 bool RoomServer::MayControl(const Room& room, std::int32_t actor, std::int32_t viewId) const {
   auto v = room.views.find(viewId);
-  if (v != room.views.end()) return v->second.owner == actor || (v->second.owner == 0 && actor == room.master);
+  if (v != room.views.end())
+    return v->second.owner == actor || (v->second.owner == 0 && actor == room.master);
   // Views set by hand on every client belong to the room and so to its master.
   return viewId > 0 && viewId < limits::kViewsPerActor && actor == room.master;
 }
@@ -496,11 +512,14 @@ void RoomServer::Relay(Connection& conn, msg::Rpc& m) {
 void RoomServer::Create(ConnectionId c, Connection& conn, msg::Instantiate& m) {
   Room& room = *conn.room;
   if (m.roomObject && conn.actor != room.master)
-    return Reject(c, "room object '" + m.templateName + "' from " + ActorText(conn.actor) + ", who is not master");
+    return Reject(
+        c, "room object '" + m.templateName + "' from " + ActorText(conn.actor) + ", who is not master");
   const std::int64_t base = static_cast<std::int64_t>(conn.actor) * limits::kViewsPerActor;
   const bool inRange = m.roomObject ? m.viewId >= limits::kFirstRoomViewId
                                     : (m.viewId >= base && m.viewId < base + limits::kViewsPerActor);
-  if (!inRange) return Reject(c, "view id " + std::to_string(m.viewId) + " outside the range of " + ActorText(conn.actor));
+  if (!inRange)
+    return Reject(c,
+                  "view id " + std::to_string(m.viewId) + " outside the range of " + ActorText(conn.actor));
   if (room.views.count(m.viewId)) return Reject(c, "view id " + std::to_string(m.viewId) + " is taken");
   const std::int32_t owner = m.roomObject ? 0 : conn.actor;
   room.views[m.viewId] = View{owner, conn.actor};
@@ -529,7 +548,8 @@ void RoomServer::DestroyView(Connection& conn, std::int32_t viewId) {
   }
   if (!MayControl(room, conn.actor, viewId)) {
     ++stats_.rejected;
-    return Log("room '" + room.name + "': " + ActorText(conn.actor) + " may not destroy view " + std::to_string(viewId));
+    return Log("room '" + room.name + "': " + ActorText(conn.actor) + " may not destroy view " +
+               std::to_string(viewId));
   }
   room.views.erase(v);
   room.cache.erase(std::remove_if(room.cache.begin(), room.cache.end(),

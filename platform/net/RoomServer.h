@@ -59,7 +59,8 @@ class RoomServer {
   // Actor numbers of the room's members in join order; empty when there is no such room.
   std::vector<std::int32_t> RoomMembers(const std::string& region, const std::string& version,
                                         const std::string& room) const;
-  std::int32_t RoomMaster(const std::string& region, const std::string& version, const std::string& room) const;
+  std::int32_t RoomMaster(const std::string& region, const std::string& version,
+                          const std::string& room) const;
   struct RoomSummary {
     std::string region;
     std::string version;
@@ -92,9 +93,9 @@ class RoomServer {
     Properties props;
   };
   struct CacheEntry {
-    std::int32_t sender = 0;    // creator or caller
+    std::int32_t sender = 0;  // creator or caller
     std::int32_t viewId = 0;
-    bool creation = false;      // an InstantiateEvent; otherwise a buffered RpcEvent
+    bool creation = false;  // an InstantiateEvent; otherwise a buffered RpcEvent
     bool roomObject = false;
     SharedBytes bytes;
   };

@@ -65,14 +65,22 @@ bool ArgFrom(const Value& v, D& out) {
 
 template <class D>
 const char* ParamName() {
-  if constexpr (std::is_same_v<D, std::int32_t>) return "int";
-  else if constexpr (std::is_same_v<D, float>) return "float";
-  else if constexpr (std::is_same_v<D, double>) return "double";
-  else if constexpr (std::is_same_v<D, bool>) return "bool";
-  else if constexpr (std::is_same_v<D, std::string>) return "string";
-  else if constexpr (std::is_same_v<D, engine::Vec3>) return "vec3";
-  else if constexpr (std::is_same_v<D, engine::Quat>) return "quat";
-  else return "value";
+  if constexpr (std::is_same_v<D, std::int32_t>)
+    return "int";
+  else if constexpr (std::is_same_v<D, float>)
+    return "float";
+  else if constexpr (std::is_same_v<D, double>)
+    return "double";
+  else if constexpr (std::is_same_v<D, bool>)
+    return "bool";
+  else if constexpr (std::is_same_v<D, std::string>)
+    return "string";
+  else if constexpr (std::is_same_v<D, engine::Vec3>)
+    return "vec3";
+  else if constexpr (std::is_same_v<D, engine::Quat>)
+    return "quat";
+  else
+    return "value";
 }
 
 template <class... A>
@@ -88,7 +96,8 @@ constexpr bool LastIsInfo() {
 
 class RpcTable {
  public:
-  using Thunk = std::function<bool(engine::Component&, const std::vector<Value>&, const RpcInfo&, std::string&)>;
+  using Thunk =
+      std::function<bool(engine::Component&, const std::vector<Value>&, const RpcInfo&, std::string&)>;
 
   template <class T, class... A>
   void Add(const std::string& name, void (T::*method)(A...)) {
@@ -146,15 +155,17 @@ class RpcTable {
 }  // namespace net
 
 // Declares the class's remote-call methods; follow it with a body that fills `t`.
-#define NET_RPC_METHODS(Class, Base)                                   \
- public:                                                               \
-  static const ::net::RpcTable& ClassRpcs() {                          \
-    static const ::net::RpcTable table = [] {                          \
-      ::net::RpcTable t = Base::ClassRpcs();                           \
-      Class::DeclareRpcs(t);                                           \
-      return t;                                                        \
-    }();                                                               \
-    return table;                                                      \
-  }                                                                    \
-  const ::net::RpcTable& Rpcs() const override { return ClassRpcs(); } \
+#define NET_RPC_METHODS(Class, Base)             \
+ public:                                         \
+  static const ::net::RpcTable& ClassRpcs() {    \
+    static const ::net::RpcTable table = [] {    \
+      ::net::RpcTable t = Base::ClassRpcs();     \
+      Class::DeclareRpcs(t);                     \
+      return t;                                  \
+    }();                                         \
+    return table;                                \
+  }                                              \
+  const ::net::RpcTable& Rpcs() const override { \
+    return ClassRpcs();                          \
+  }                                              \
   static void DeclareRpcs([[maybe_unused]] ::net::RpcTable& t)

@@ -33,7 +33,9 @@ enum class CollisionFlags : std::uint8_t { None = 0, Sides = 1, Above = 2, Below
 inline CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
   return static_cast<CollisionFlags>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
 }
-inline CollisionFlags& operator|=(CollisionFlags& a, CollisionFlags b) { return a = a | b; }
+inline CollisionFlags& operator|=(CollisionFlags& a, CollisionFlags b) {
+  return a = a | b;
+}
 inline bool HasFlag(CollisionFlags set, CollisionFlags flag) {
   return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(flag)) != 0;
 }

@@ -55,7 +55,9 @@ void Collider::setCenter(const engine::Vec3& c) {
   ShapeChanged();
 }
 
-RigidBody* Collider::attachedRigidbody() const { return proxy_ ? proxy_->attached : nullptr; }
+RigidBody* Collider::attachedRigidbody() const {
+  return proxy_ ? proxy_->attached : nullptr;
+}
 
 void Collider::RefreshPose() {
   if (proxy_ && world_) world_->impl().RefreshPose(*this);

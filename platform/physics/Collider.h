@@ -40,9 +40,9 @@ struct ShapeDesc {
   enum class Kind { Box, Sphere, Capsule, Mesh };
   Kind kind = Kind::Box;
   engine::Vec3 halfExtents{0.5f};  // box
-  float radius = 0.5f;              // sphere, capsule
-  float height = 2.f;               // capsule, end to end
-  int axis = 1;                     // capsule: 0 X, 1 Y, 2 Z
+  float radius = 0.5f;             // sphere, capsule
+  float height = 2.f;              // capsule, end to end
+  int axis = 1;                    // capsule: 0 X, 1 Y, 2 Z
   std::shared_ptr<const TriangleMesh> mesh;
 };
 

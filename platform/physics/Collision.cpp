@@ -5,7 +5,11 @@
 
 namespace physics {
 
-engine::GameObject* Collision::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
-engine::Transform* Collision::transform() const { return collider ? &collider->transform() : nullptr; }
+engine::GameObject* Collision::gameObject() const {
+  return collider ? &collider->gameObject() : nullptr;
+}
+engine::Transform* Collision::transform() const {
+  return collider ? &collider->transform() : nullptr;
+}
 
 }  // namespace physics

@@ -24,8 +24,8 @@ struct ContactPoint {
 };
 
 struct Collision {
-  Collider* collider = nullptr;      // the other collider
-  RigidBody* rigidbody = nullptr;    // the other collider's body, if any
+  Collider* collider = nullptr;        // the other collider
+  RigidBody* rigidbody = nullptr;      // the other collider's body, if any
   engine::Vec3 relativeVelocity{0.f};  // the other body's velocity minus the receiver's
   std::vector<ContactPoint> contacts;
 

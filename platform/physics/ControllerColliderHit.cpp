@@ -5,8 +5,14 @@
 
 namespace physics {
 
-engine::GameObject* ControllerColliderHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
-engine::Transform* ControllerColliderHit::transform() const { return collider ? &collider->transform() : nullptr; }
-RigidBody* ControllerColliderHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+engine::GameObject* ControllerColliderHit::gameObject() const {
+  return collider ? &collider->gameObject() : nullptr;
+}
+engine::Transform* ControllerColliderHit::transform() const {
+  return collider ? &collider->transform() : nullptr;
+}
+RigidBody* ControllerColliderHit::rigidbody() const {
+  return collider ? collider->attachedRigidbody() : nullptr;
+}
 
 }  // namespace physics

@@ -21,9 +21,15 @@ inline constexpr int kLayerCount = 32;
 inline constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
 inline constexpr LayerMask kDefaultRaycastLayers = ~(LayerMask{1} << kIgnoreRaycastLayer);
 
-inline constexpr int ClampLayer(int layer) { return layer >= 0 && layer < kLayerCount ? layer : kDefaultLayer; }
-inline constexpr LayerMask LayerBit(int layer) { return LayerMask{1} << ClampLayer(layer); }
-inline constexpr bool MaskHasLayer(LayerMask mask, int layer) { return (mask & LayerBit(layer)) != 0; }
+inline constexpr int ClampLayer(int layer) {
+  return layer >= 0 && layer < kLayerCount ? layer : kDefaultLayer;
+}
+inline constexpr LayerMask LayerBit(int layer) {
+  return LayerMask{1} << ClampLayer(layer);
+}
+inline constexpr bool MaskHasLayer(LayerMask mask, int layer) {
+  return (mask & LayerBit(layer)) != 0;
+}
 
 inline LayerMask MaskOf(std::initializer_list<int> layers) {
   LayerMask m = 0;

@@ -14,26 +14,30 @@ class Physics {
                       float maxDistance = kInfinity, LayerMask mask = kDefaultRaycastLayers) {
     return PhysicsWorld::Current().Raycast(origin, direction, hit, maxDistance, mask);
   }
-  static bool Raycast(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance = kInfinity,
-                      LayerMask mask = kDefaultRaycastLayers) {
+  static bool Raycast(const engine::Vec3& origin, const engine::Vec3& direction,
+                      float maxDistance = kInfinity, LayerMask mask = kDefaultRaycastLayers) {
     return PhysicsWorld::Current().Raycast(origin, direction, maxDistance, mask);
   }
   static std::vector<RaycastHit> RaycastAll(const engine::Vec3& origin, const engine::Vec3& direction,
-                                            float maxDistance = kInfinity, LayerMask mask = kDefaultRaycastLayers) {
+                                            float maxDistance = kInfinity,
+                                            LayerMask mask = kDefaultRaycastLayers) {
     return PhysicsWorld::Current().RaycastAll(origin, direction, maxDistance, mask);
   }
-  static bool SphereCast(const engine::Vec3& origin, float radius, const engine::Vec3& direction, RaycastHit& hit,
-                         float maxDistance = kInfinity, LayerMask mask = kDefaultRaycastLayers) {
+  static bool SphereCast(const engine::Vec3& origin, float radius, const engine::Vec3& direction,
+                         RaycastHit& hit, float maxDistance = kInfinity,
+                         LayerMask mask = kDefaultRaycastLayers) {
     return PhysicsWorld::Current().SphereCast(origin, radius, direction, hit, maxDistance, mask);
   }
   static bool Linecast(const engine::Vec3& start, const engine::Vec3& end, RaycastHit& hit,
                        LayerMask mask = kDefaultRaycastLayers) {
     return PhysicsWorld::Current().Linecast(start, end, hit, mask);
   }
-  static bool Linecast(const engine::Vec3& start, const engine::Vec3& end, LayerMask mask = kDefaultRaycastLayers) {
+  static bool Linecast(const engine::Vec3& start, const engine::Vec3& end,
+                       LayerMask mask = kDefaultRaycastLayers) {
     return PhysicsWorld::Current().Linecast(start, end, mask);
   }
-  static std::vector<Collider*> OverlapSphere(const engine::Vec3& center, float radius, LayerMask mask = kAllLayers,
+  static std::vector<Collider*> OverlapSphere(const engine::Vec3& center, float radius,
+                                              LayerMask mask = kAllLayers,
                                               QueryTriggers triggers = QueryTriggers::Collide) {
     return PhysicsWorld::Current().OverlapSphere(center, radius, mask, triggers);
   }

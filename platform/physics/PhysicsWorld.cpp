@@ -15,7 +15,9 @@ PhysicsWorld& PhysicsWorld::Of(engine::Engine& engine) {
   return w;
 }
 
-PhysicsWorld& PhysicsWorld::Current() { return Of(engine::Engine::Current()); }
+PhysicsWorld& PhysicsWorld::Current() {
+  return Of(engine::Engine::Current());
+}
 
 void PhysicsWorld::Attach(engine::Engine& engine) {
   engine_ = &engine;
@@ -47,7 +49,8 @@ bool PhysicsWorld::SphereCast(const engine::Vec3& origin, float radius, const en
   return impl_->SphereCast(origin, radius, direction, maxDistance, mask, &hit);
 }
 
-bool PhysicsWorld::Linecast(const engine::Vec3& start, const engine::Vec3& end, RaycastHit& hit, LayerMask mask) {
+bool PhysicsWorld::Linecast(const engine::Vec3& start, const engine::Vec3& end, RaycastHit& hit,
+                            LayerMask mask) {
   hit = RaycastHit{};
   const engine::Vec3 d = end - start;
   const float length = glm::length(d);
@@ -67,18 +70,31 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const engine::Vec3& center, f
   return impl_->OverlapSphere(center, radius, mask, triggers == QueryTriggers::Collide);
 }
 
-bool PhysicsWorld::CheckSphere(const engine::Vec3& center, float radius, LayerMask mask, QueryTriggers triggers) {
+bool PhysicsWorld::CheckSphere(const engine::Vec3& center, float radius, LayerMask mask,
+                               QueryTriggers triggers) {
   return !impl_->OverlapSphere(center, radius, mask, triggers == QueryTriggers::Collide).empty();
 }
 
-engine::Vec3 PhysicsWorld::gravity() const { return impl_->gravity(); }
+engine::Vec3 PhysicsWorld::gravity() const {
+  return impl_->gravity();
+}
 void PhysicsWorld::setGravity(const engine::Vec3& g) {
   if (detail::Finite(g)) impl_->setGravity(g);
 }
-void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) { impl_->IgnoreLayerCollision(a, b, ignore); }
-bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return impl_->LayersIgnored(a, b); }
-void PhysicsWorld::SyncTransforms() { impl_->SyncTransforms(); }
-std::size_t PhysicsWorld::colliderCount() const { return impl_->colliderCount(); }
-std::size_t PhysicsWorld::bodyCount() const { return impl_->bodyCount(); }
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  impl_->IgnoreLayerCollision(a, b, ignore);
+}
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+  return impl_->LayersIgnored(a, b);
+}
+void PhysicsWorld::SyncTransforms() {
+  impl_->SyncTransforms();
+}
+std::size_t PhysicsWorld::colliderCount() const {
+  return impl_->colliderCount();
+}
+std::size_t PhysicsWorld::bodyCount() const {
+  return impl_->bodyCount();
+}
 
 }  // namespace physics

@@ -5,8 +5,14 @@
 
 namespace physics {
 
-engine::GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
-engine::Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
-RigidBody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+engine::GameObject* RaycastHit::gameObject() const {
+  return collider ? &collider->gameObject() : nullptr;
+}
+engine::Transform* RaycastHit::transform() const {
+  return collider ? &collider->transform() : nullptr;
+}
+RigidBody* RaycastHit::rigidbody() const {
+  return collider ? collider->attachedRigidbody() : nullptr;
+}
 
 }  // namespace physics

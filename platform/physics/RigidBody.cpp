@@ -92,7 +92,8 @@ engine::Vec3 RigidBody::angularVelocity() const {
 void RigidBody::setAngularVelocity(const engine::Vec3& w) {
   if (!detail::Finite(w)) return;
   angularVelocity_ = w;
-  if (btRigidBody* rb = world_ ? world_->impl().RigidOf(*this) : nullptr; rb && !isKinematic_ && !freezeRotation_) {
+  if (btRigidBody* rb = world_ ? world_->impl().RigidOf(*this) : nullptr;
+      rb && !isKinematic_ && !freezeRotation_) {
     rb->setAngularVelocity(detail::ToBt(w));
     rb->activate(true);
   }
@@ -133,7 +134,8 @@ void RigidBody::Sleep() {
 }
 
 void RigidBody::WakeUp() {
-  if (btRigidBody* rb = world_ ? world_->impl().RigidOf(*this) : nullptr; rb && !isKinematic_) rb->activate(true);
+  if (btRigidBody* rb = world_ ? world_->impl().RigidOf(*this) : nullptr; rb && !isKinematic_)
+    rb->activate(true);
 }
 
 bool RigidBody::IsSleeping() const {

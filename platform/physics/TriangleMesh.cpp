@@ -6,7 +6,8 @@ namespace physics {
 
 std::string TriangleMesh::Problem() const {
   if (indices.empty()) return "has no triangles";
-  if (indices.size() % 3 != 0) return "index count " + std::to_string(indices.size()) + " is not a multiple of 3";
+  if (indices.size() % 3 != 0)
+    return "index count " + std::to_string(indices.size()) + " is not a multiple of 3";
   for (std::size_t i = 0; i < indices.size(); ++i) {
     if (indices[i] >= vertices.size()) {
       return "index " + std::to_string(i) + " is " + std::to_string(indices[i]) + ", past the last vertex " +

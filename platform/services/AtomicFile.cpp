@@ -19,20 +19,13 @@ std::string MoveAside(FileLayer& files, const std::string& path, std::string* er
 
 const char* ToString(WriteStep step) {
   switch (step) {
-    case WriteStep::None:
-      return "none";
-    case WriteStep::Create:
-      return "create";
-    case WriteStep::Write:
-      return "write";
-    case WriteStep::Flush:
-      return "flush";
-    case WriteStep::Sync:
-      return "sync";
-    case WriteStep::Close:
-      return "close";
-    case WriteStep::Rename:
-      return "rename";
+    case WriteStep::None: return "none";
+    case WriteStep::Create: return "create";
+    case WriteStep::Write: return "write";
+    case WriteStep::Flush: return "flush";
+    case WriteStep::Sync: return "sync";
+    case WriteStep::Close: return "close";
+    case WriteStep::Rename: return "rename";
   }
   return "unknown";
 }

@@ -12,15 +12,11 @@ constexpr std::size_t kMaxBytes = 8u << 20;  // a preferences file is a few kilo
 
 XmlNode::Kind KindOf(pugi::xml_node_type t) {
   switch (t) {
-    case pugi::node_element:
-      return XmlNode::Kind::Element;
-    case pugi::node_declaration:
-      return XmlNode::Kind::Declaration;
+    case pugi::node_element: return XmlNode::Kind::Element;
+    case pugi::node_declaration: return XmlNode::Kind::Declaration;
     case pugi::node_pcdata:
-    case pugi::node_cdata:
-      return XmlNode::Kind::Text;
-    default:
-      return XmlNode::Kind::Other;
+    case pugi::node_cdata: return XmlNode::Kind::Text;
+    default: return XmlNode::Kind::Other;
   }
 }
 }  // namespace

@@ -15,28 +15,17 @@ float Evaluate(Ease ease, float t) {
   if (t <= 0.f) return 0.f;
   if (t >= 1.f) return 1.f;
   switch (ease) {
-    case Ease::Linear:
-      return t;
-    case Ease::InSine:
-      return 1.f - std::cos(t * kPi / 2.f);
-    case Ease::OutSine:
-      return std::sin(t * kPi / 2.f);
-    case Ease::InOutSine:
-      return -(std::cos(kPi * t) - 1.f) / 2.f;
-    case Ease::InQuad:
-      return t * t;
-    case Ease::OutQuad:
-      return 1.f - (1.f - t) * (1.f - t);
-    case Ease::InOutQuad:
-      return t < 0.5f ? 2.f * t * t : 1.f - std::pow(-2.f * t + 2.f, 2.f) / 2.f;
-    case Ease::InCubic:
-      return t * t * t;
-    case Ease::OutCubic:
-      return 1.f - std::pow(1.f - t, 3.f);
-    case Ease::InOutCubic:
-      return t < 0.5f ? 4.f * t * t * t : 1.f - std::pow(-2.f * t + 2.f, 3.f) / 2.f;
-    case Ease::InBack:
-      return (kBack + 1.f) * t * t * t - kBack * t * t;
+    case Ease::Linear: return t;
+    case Ease::InSine: return 1.f - std::cos(t * kPi / 2.f);
+    case Ease::OutSine: return std::sin(t * kPi / 2.f);
+    case Ease::InOutSine: return -(std::cos(kPi * t) - 1.f) / 2.f;
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return 1.f - (1.f - t) * (1.f - t);
+    case Ease::InOutQuad: return t < 0.5f ? 2.f * t * t : 1.f - std::pow(-2.f * t + 2.f, 2.f) / 2.f;
+    case Ease::InCubic: return t * t * t;
+    case Ease::OutCubic: return 1.f - std::pow(1.f - t, 3.f);
+    case Ease::InOutCubic: return t < 0.5f ? 4.f * t * t * t : 1.f - std::pow(-2.f * t + 2.f, 3.f) / 2.f;
+    case Ease::InBack: return (kBack + 1.f) * t * t * t - kBack * t * t;
     case Ease::OutBack: {
       const float u = t - 1.f;
       return 1.f + (kBack + 1.f) * u * u * u + kBack * u * u;

@@ -9,7 +9,9 @@ namespace anim::detail {
 
 namespace {
 
-engine::Vec4 AsVec(const engine::Quat& q) { return engine::Vec4(q.x, q.y, q.z, q.w); }
+engine::Vec4 AsVec(const engine::Quat& q) {
+  return engine::Vec4(q.x, q.y, q.z, q.w);
+}
 
 // Adds a rotation to a sum kept on the same side of the sphere as `reference`.
 void AddRotation(engine::Vec4& sum, const engine::Quat& q, float w, const engine::Quat& reference) {
@@ -21,7 +23,8 @@ constexpr int kMaxLoopsPerStep = 64;
 
 }  // namespace
 
-void Skeleton::Bind(engine::GameObject& root, const std::vector<std::string>& paths, const std::string& owner) {
+void Skeleton::Bind(engine::GameObject& root, const std::vector<std::string>& paths,
+                    const std::string& owner) {
   bones_.clear();
   index_.clear();
   curveBones_.clear();
@@ -117,7 +120,8 @@ void Skeleton::Write(bool onlyTouched) {
     engine::Vec4 r = b.rotation;
     AddRotation(r, b.restRotation, b.remaining, b.restRotation);
     const float len = glm::length(r);
-    const engine::Quat q = len > 1e-12f ? engine::Quat(r.w / len, r.x / len, r.y / len, r.z / len) : b.restRotation;
+    const engine::Quat q =
+        len > 1e-12f ? engine::Quat(r.w / len, r.x / len, r.y / len, r.z / len) : b.restRotation;
     go->transform().setLocalPosition(p);
     go->transform().setLocalRotation(q);
   }
@@ -138,8 +142,7 @@ float WrappedTime(double playTime, float length, WrapMode wrap) {
       if (t < 0.0) t += 2.0 * L;
       return static_cast<float>(t <= L ? t : 2.0 * L - t);
     }
-    default:
-      return static_cast<float>(std::clamp(playTime, 0.0, L));
+    default: return static_cast<float>(std::clamp(playTime, 0.0, L));
   }
 }
 
@@ -163,7 +166,8 @@ void FireEvents(engine::GameObject& target, const AnimationClip& clip, WrapMode 
   if (wrap == WrapMode::Loop || wrap == WrapMode::PingPong) {
     const double period = wrap == WrapMode::Loop ? L : 2.0 * L;
     const long long first = static_cast<long long>(std::floor(lo / period));
-    const long long last = std::min(static_cast<long long>(std::floor(hi / period)), first + kMaxLoopsPerStep);
+    const long long last =
+        std::min(static_cast<long long>(std::floor(hi / period)), first + kMaxLoopsPerStep);
     for (long long k = first; k <= last; ++k) {
       for (std::size_t i = 0; i < events.size(); ++i) {
         const double e = events[i].time;
@@ -179,12 +183,12 @@ void FireEvents(engine::GameObject& target, const AnimationClip& clip, WrapMode 
       if (inRange(events[i].time)) due.push_back({events[i].time, i});
     }
   }
-  std::stable_sort(due.begin(), due.end(), [forward](const Due& a, const Due& b) {
-    return forward ? a.at < b.at : a.at > b.at;
-  });
+  std::stable_sort(due.begin(), due.end(),
+                   [forward](const Due& a, const Due& b) { return forward ? a.at < b.at : a.at > b.at; });
   engine::Ref<const engine::Component> live(&player);
   for (const Due& d : due) {
-    if (!live || !player.isActiveAndEnabled() || target.destroyRequested() || !target.activeInHierarchy()) return;
+    if (!live || !player.isActiveAndEnabled() || target.destroyRequested() || !target.activeInHierarchy())
+      return;
     const AnimationEvent& ev = events[d.index];
     std::vector<engine::Ref<engine::Component>> receivers;
     for (const auto& c : target.components()) {

@@ -16,26 +16,49 @@ int main(int argc, char** argv) {
   o.maxPlayers = 8;
   o.lobbyKeys = {"MapName"};
   o.masterOnlyKeys = {"GameStatus"};
-  const Properties props{{"MapName", "Depot"}, {"RT", 180.f}, {"D", 1.5}, {"Hp", std::vector<std::int32_t>{1, 2}},
-                         {"S", std::vector<std::string>{"a"}}, {"F", std::vector<float>{0.5f}},
-                         {"V", engine::Vec3(1, 2, 3)}, {"Q", engine::Quat(1, 0, 0, 0)},
-                         {"T", Table{{"x", true}}}, {"P", PlayerRef{2}}, {"N", Value()}};
+  const Properties props{{"MapName", "Depot"},
+                         {"RT", 180.f},
+                         {"D", 1.5},
+                         {"Hp", std::vector<std::int32_t>{1, 2}},
+                         {"S", std::vector<std::string>{"a"}},
+                         {"F", std::vector<float>{0.5f}},
+                         {"V", engine::Vec3(1, 2, 3)},
+                         {"Q", engine::Quat(1, 0, 0, 0)},
+                         {"T", Table{{"x", true}}},
+                         {"P", PlayerRef{2}},
+                         {"N", Value()}};
   const std::vector<Value> args{7, "text", engine::Vec3(0, 1, 0)};
   const Message samples[] = {
-      msg::Hello{1, "1.0", "eu", "ann", 1.0}, msg::Ping{1.0}, msg::SetNickname{"bob"},
-      msg::CreateRoom{"R", o, props}, msg::JoinRoom{"R"}, msg::JoinOrCreateRoom{"R", o, props}, msg::LeaveRoom{},
-      msg::SetRoomProps{props}, msg::SetPlayerProps{1, props}, msg::SetMaster{2},
+      msg::Hello{1, "1.0", "eu", "ann", 1.0},
+      msg::Ping{1.0},
+      msg::SetNickname{"bob"},
+      msg::CreateRoom{"R", o, props},
+      msg::JoinRoom{"R"},
+      msg::JoinOrCreateRoom{"R", o, props},
+      msg::LeaveRoom{},
+      msg::SetRoomProps{props},
+      msg::SetPlayerProps{1, props},
+      msg::SetMaster{2},
       msg::Rpc{100, "M", RpcTarget::AllBuffered, args},
-      msg::Instantiate{2001, "T", engine::Vec3(1), engine::Quat(1, 0, 0, 0), false, 0, args}, msg::Destroy{2001},
-      msg::Stream{false, {StreamEntry{2001, args}}}, msg::Welcome{1, 1, "eu"}, msg::Pong{1, 2},
+      msg::Instantiate{2001, "T", engine::Vec3(1), engine::Quat(1, 0, 0, 0), false, 0, args},
+      msg::Destroy{2001},
+      msg::Stream{false, {StreamEntry{2001, args}}},
+      msg::Welcome{1, 1, "eu"},
+      msg::Pong{1, 2},
       msg::RoomList{3, {RoomListEntry{"R", 1, 8, true, props}}},
       msg::Joined{"R", true, 1, 1, 0, o, props, {PlayerState{1, "ann", props}}},
-      msg::JoinFailed{JoinError::Full, "full"}, msg::PlayerJoined{PlayerState{2, "bob", {}}}, msg::PlayerLeft{2},
-      msg::NicknameChanged{2, "b"}, msg::MasterChanged{2}, msg::RoomPropsChanged{1, true, props},
-      msg::PlayerPropsChanged{1, 1, true, props}, msg::PropsRefused{0, props, {"k"}, "r"},
+      msg::JoinFailed{JoinError::Full, "full"},
+      msg::PlayerJoined{PlayerState{2, "bob", {}}},
+      msg::PlayerLeft{2},
+      msg::NicknameChanged{2, "b"},
+      msg::MasterChanged{2},
+      msg::RoomPropsChanged{1, true, props},
+      msg::PlayerPropsChanged{1, 1, true, props},
+      msg::PropsRefused{0, props, {"k"}, "r"},
       msg::RpcEvent{1, true, 10, 100, "M", args},
       msg::InstantiateEvent{1, 1, 1001, "T", engine::Vec3(0), engine::Quat(1, 0, 0, 0), 0, 10, args},
-      msg::DestroyEvent{1, 1001}, msg::StreamEvent{1, true, 10, false, {StreamEntry{1001, args}}}};
+      msg::DestroyEvent{1, 1001},
+      msg::StreamEvent{1, true, 10, false, {StreamEntry{1001, args}}}};
   int n = 0;
   for (const Message& m : samples) {
     EncodeResult e = Encode(m);

@@ -70,8 +70,8 @@ ControllerMoveResult WorldImpl::MoveController(ColliderProxy& self, const engine
     return nl > kTiny ? n / nl : h.normal;
   };
   auto touch = [](Attempt& a, const SweepHit& h, const engine::Vec3& dir, float moved) {
-    a.touches.push_back({h.proxy ? engine::Ref<Collider>(h.proxy->owner) : engine::Ref<Collider>(), h.point, h.normal,
-                         dir, moved});
+    a.touches.push_back({h.proxy ? engine::Ref<Collider>(h.proxy->owner) : engine::Ref<Collider>(), h.point,
+                         h.normal, dir, moved});
   };
   // Sweeps `delta` plus the contact offset; returns how far to go along delta's direction.
   auto sweep = [&](const engine::Vec3& from, const engine::Vec3& delta, SweepHit& hit) {
@@ -115,7 +115,8 @@ ControllerMoveResult WorldImpl::MoveController(ColliderProxy& self, const engine
       if (!h.hit) break;
       const engine::Vec3 n = h.normal;
       const bool slope = walkable(n) && walkable(surfaceNormal(h, p));
-      a.flags |= slope ? CollisionFlags::Below : (n.y < -0.1f ? CollisionFlags::Above : CollisionFlags::Sides);
+      a.flags |=
+          slope ? CollisionFlags::Below : (n.y < -0.1f ? CollisionFlags::Above : CollisionFlags::Sides);
       touch(a, h, dir, moved);
       engine::Vec3 rest = remaining - dir * moved;
       if (slope) {
@@ -162,7 +163,8 @@ ControllerMoveResult WorldImpl::MoveController(ColliderProxy& self, const engine
     return a;
   };
 
-  const bool stepping = s.wasGrounded && motion.y <= 0.f && glm::length(horizontal) > kTiny && s.stepOffset > 0.f;
+  const bool stepping =
+      s.wasGrounded && motion.y <= 0.f && glm::length(horizontal) > kTiny && s.stepOffset > 0.f;
   Attempt a = run(stepping ? s.stepOffset : 0.f);
   if (stepping && !a.landedWalkable && a.end.y > origin.y + 1e-4f) {
     // A step that lands on ground too steep to stand on is no step: walk without it.

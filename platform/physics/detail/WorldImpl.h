@@ -54,7 +54,7 @@ struct ColliderProxy {
   std::uint64_t id = 0;
   ShapeDesc desc;
   std::unique_ptr<btCollisionShape> shape;
-  std::unique_ptr<btTriangleMesh> meshData;  // triangles of a mesh shape
+  std::unique_ptr<btTriangleMesh> meshData;   // triangles of a mesh shape
   bool hullShape = false;                     // a mesh shape built as a convex hull
   std::unique_ptr<btCollisionObject> object;  // own object; unused while the primary of a body
   BodyProxy* primaryOf = nullptr;
@@ -162,15 +162,17 @@ class WorldImpl {
   // ---- queries ------------------------------------------------------------------------------------
   bool Raycast(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance, LayerMask mask,
                RaycastHit* hit);
-  std::vector<RaycastHit> RaycastAll(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance,
-                                     LayerMask mask);
+  std::vector<RaycastHit> RaycastAll(const engine::Vec3& origin, const engine::Vec3& direction,
+                                     float maxDistance, LayerMask mask);
   bool SphereCast(const engine::Vec3& origin, float radius, const engine::Vec3& direction, float maxDistance,
                   LayerMask mask, RaycastHit* hit);
-  std::vector<Collider*> OverlapSphere(const engine::Vec3& center, float radius, LayerMask mask, bool triggers);
+  std::vector<Collider*> OverlapSphere(const engine::Vec3& center, float radius, LayerMask mask,
+                                       bool triggers);
 
   // ---- character controllers ----------------------------------------------------------------------
   // One collide-and-slide move; sets the object's position and the capsule's place.
-  ControllerMoveResult MoveController(ColliderProxy& self, const engine::Vec3& motion, const ControllerSettings& s);
+  ControllerMoveResult MoveController(ColliderProxy& self, const engine::Vec3& motion,
+                                      const ControllerSettings& s);
   // Sweeps the controller's capsule from `from` (capsule middle) by `delta`.
   SweepHit SweepController(ColliderProxy& self, const engine::Vec3& from, const engine::Vec3& delta);
   // Pushes a capsule at `at` out of what it overlaps; returns the corrected middle.
@@ -178,7 +180,8 @@ class WorldImpl {
   // Moves the controller's Bullet object to the capsule middle `at`.
   void PlaceController(ColliderProxy& self, const engine::Vec3& at);
   // The capsule middle of a controller whose object stands at `pos`, `rot`.
-  engine::Vec3 ControllerMiddle(const ColliderProxy& self, const engine::Vec3& pos, const engine::Quat& rot) const;
+  engine::Vec3 ControllerMiddle(const ColliderProxy& self, const engine::Vec3& pos,
+                                const engine::Quat& rot) const;
 
   // ---- settings -----------------------------------------------------------------------------------
   engine::Vec3 gravity() const { return ToVec(world_->getGravity()); }
@@ -235,7 +238,8 @@ class WorldImpl {
   static PairKey KeyOfIds(const PairRecord& rec);
   void RefreshFilter(ColliderProxy& p);
   void RefreshAttachedTo(const RigidBody& body);
-  bool ClipRay(const btVector3& from, const btVector3& dir, float maxDistance, float pad, float& length) const;
+  bool ClipRay(const btVector3& from, const btVector3& dir, float maxDistance, float pad,
+               float& length) const;
   static RaycastHit MakeHit(const btVector3& point, const btVector3& normal, float fraction, float length,
                             const btVector3& dir, const btCollisionObject* object, int triangle);
   // Checks a query's inputs, normalises its direction and clips it to the world (see ClipRay).

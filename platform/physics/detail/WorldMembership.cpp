@@ -30,7 +30,9 @@ class PairFilter : public btOverlapFilterCallback {
   const WorldImpl& world_;
 };
 
-float MaxComponent(const engine::Vec3& v) { return std::max(v.x, std::max(v.y, v.z)); }
+float MaxComponent(const engine::Vec3& v) {
+  return std::max(v.x, std::max(v.y, v.z));
+}
 
 // Bullet's damping factor per second that matches Unity-style drag at the fixed step `dt`.
 float DampingFor(float drag, float dt) {
@@ -145,8 +147,12 @@ void WorldImpl::setGravity(const engine::Vec3& g) {
 
 // ---- lookup -----------------------------------------------------------------------------------------
 
-ColliderProxy* WorldImpl::Find(const Collider& c) const { return c.proxy_; }
-BodyProxy* WorldImpl::Find(const RigidBody& b) const { return b.proxy_; }
+ColliderProxy* WorldImpl::Find(const Collider& c) const {
+  return c.proxy_;
+}
+BodyProxy* WorldImpl::Find(const RigidBody& b) const {
+  return b.proxy_;
+}
 
 btRigidBody* WorldImpl::RigidOf(const RigidBody& b) const {
   const BodyProxy* p = b.proxy_;
@@ -206,9 +212,10 @@ void WorldImpl::ReadPose(const engine::Transform& t, engine::Vec3& pos, engine::
   pos = engine::Vec3(m[3]);
   const engine::Vec3 c0(m[0]), c1(m[1]), c2(m[2]);
   scale = engine::Vec3(glm::length(c0), glm::length(c1), glm::length(c2));
-  const bool degenerate = scale.x < 1e-12f || scale.y < 1e-12f || scale.z < 1e-12f ||
-                          glm::dot(glm::cross(c0, c1), c2) < 0.f;
-  rot = degenerate ? t.rotation() : glm::normalize(glm::quat_cast(glm::mat3(c0 / scale.x, c1 / scale.y, c2 / scale.z)));
+  const bool degenerate =
+      scale.x < 1e-12f || scale.y < 1e-12f || scale.z < 1e-12f || glm::dot(glm::cross(c0, c1), c2) < 0.f;
+  rot = degenerate ? t.rotation()
+                   : glm::normalize(glm::quat_cast(glm::mat3(c0 / scale.x, c1 / scale.y, c2 / scale.z)));
 }
 
 void WorldImpl::BuildShape(ColliderProxy& p) {
@@ -232,7 +239,9 @@ void WorldImpl::BuildShape(ColliderProxy& p) {
       break;
     case ShapeDesc::Kind::Capsule: {
       const int axis = std::clamp(p.desc.axis, 0, 2);
-      const float across = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
+      const float across = axis == 0   ? std::max(s.y, s.z)
+                           : axis == 1 ? std::max(s.x, s.z)
+                                       : std::max(s.x, s.y);
       const float r = std::max(p.desc.radius * across, kMinExtent);
       const float h = std::max(p.desc.height * s[axis], 2.f * r);
       const float cylinder = h - 2.f * r;
@@ -282,8 +291,9 @@ void WorldImpl::PlaceObject(ColliderProxy& p, const engine::Vec3& pos, const eng
   btCollisionObject* o = p.bt();
   if (!o) return;
   // A controller's capsule stays upright whatever its object's rotation.
-  const btTransform xf = p.controller ? btTransform(btQuaternion::getIdentity(), ToBt(pos + rot * p.scaledCenter))
-                                      : ToBt(pos + rot * p.scaledCenter, rot);
+  const btTransform xf = p.controller
+                             ? btTransform(btQuaternion::getIdentity(), ToBt(pos + rot * p.scaledCenter))
+                             : ToBt(pos + rot * p.scaledCenter, rot);
   o->setWorldTransform(xf);
   if (o->getBroadphaseHandle()) world_->updateSingleAabb(o);
 }
@@ -366,7 +376,8 @@ void WorldImpl::RemoveCollider(Collider& c) {
     RemoveObject(*p);
   }
   c.proxy_ = nullptr;
-  colliders_.erase(std::find_if(colliders_.begin(), colliders_.end(), [p](const auto& q) { return q.get() == p; }));
+  colliders_.erase(
+      std::find_if(colliders_.begin(), colliders_.end(), [p](const auto& q) { return q.get() == p; }));
   if (body) {
     ChoosePrimary(*body);
     AttachBody(*body);
@@ -457,7 +468,8 @@ void WorldImpl::AddBody(RigidBody& body) {
   auto owned = std::make_unique<BodyProxy>();
   BodyProxy& b = *owned;
   b.owner = &body;
-  btRigidBody::btRigidBodyConstructionInfo info(body.mass(), nullptr, &emptyShape_, btVector3(0.1f, 0.1f, 0.1f));
+  btRigidBody::btRigidBodyConstructionInfo info(body.mass(), nullptr, &emptyShape_,
+                                                btVector3(0.1f, 0.1f, 0.1f));
   b.rb = std::make_unique<btRigidBody>(info);
   body.proxy_ = &b;
   bodies_.push_back(std::move(owned));
@@ -519,8 +531,9 @@ void WorldImpl::ApplyBodySettings(BodyProxy& b) {
   btCollisionShape* shape = b.primary ? b.primary->shape.get() : &emptyShape_;
   rb.setCollisionShape(shape);
   rb.setUserPointer(b.primary);
-  int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
-                                         btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  int flags = rb.getCollisionFlags() &
+              ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                btCollisionObject::CF_NO_CONTACT_RESPONSE);
   if (b.primary && b.primary->owner->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   if (o.isKinematic()) {
     rb.setMassProps(0.f, btVector3(0.f, 0.f, 0.f));  // sets the static flag, replaced below
@@ -552,7 +565,8 @@ void WorldImpl::ApplyBodySettings(BodyProxy& b) {
       rb.setCcdSweptSphereRadius(0.4f * radius);
     }
   }
-  rb.setFlags(o.useGravity() ? rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY : rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  rb.setFlags(o.useGravity() ? rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
+                             : rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
   rb.setDamping(DampingFor(o.drag(), lastDt_), DampingFor(o.angularDrag(), lastDt_));
   rb.setAngularFactor(o.freezeRotation() ? 0.f : 1.f);
 
@@ -585,7 +599,8 @@ void WorldImpl::AttachBody(BodyProxy& b) {
   if (b.inWorld) return;
   ApplyBodySettings(b);
   world_->addRigidBody(b.rb.get());
-  b.rb->setGravity(b.owner->useGravity() && !b.owner->isKinematic() ? world_->getGravity() : btVector3(0.f, 0.f, 0.f));
+  b.rb->setGravity(b.owner->useGravity() && !b.owner->isKinematic() ? world_->getGravity()
+                                                                    : btVector3(0.f, 0.f, 0.f));
   b.inWorld = true;
   if (b.primary) b.primary->inBroadphase = true;
   jointsDirty_ = true;

@@ -41,7 +41,8 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
 };
 
 struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
-  AllRays(const btVector3& from, const btVector3& to, QueryRules r) : AllHitsRayResultCallback(from, to), rules(r) {}
+  AllRays(const btVector3& from, const btVector3& to, QueryRules r)
+      : AllHitsRayResultCallback(from, to), rules(r) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepts(proxy, rules); }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     triangles.push_back(TriangleOf(r.m_localShapeInfo));
@@ -71,7 +72,8 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
                            const btCollisionObjectWrapper* w1, int, int) override {
     // Closest-point algorithms report points at any distance; only touching ones count.
     if (cp.getDistance() > 1e-4f) return 0.f;
-    const btCollisionObject* other = w0->getCollisionObject() == query ? w1->getCollisionObject() : w0->getCollisionObject();
+    const btCollisionObject* other =
+        w0->getCollisionObject() == query ? w1->getCollisionObject() : w0->getCollisionObject();
     if (const ColliderProxy* p = WorldImpl::ProxyOf(other); p && p->owner) found.push_back(p->owner);
     return 0.f;
   }
@@ -92,10 +94,13 @@ bool ControllerTouches(const WorldImpl& w, const ColliderProxy& self, const btBr
 struct ControllerSweep : btCollisionWorld::ClosestConvexResultCallback {
   ControllerSweep(const WorldImpl& w, const ColliderProxy& s, const btVector3& from, const btVector3& to)
       : ClosestConvexResultCallback(from, to), world(w), self(s), dir((to - from).normalized()) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return ControllerTouches(world, self, proxy); }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return ControllerTouches(world, self, proxy);
+  }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                           : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n = normalInWorldSpace
+                            ? r.m_hitNormalLocal
+                            : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     // Surfaces the capsule moves away from or along do not stop it; it may start touching them.
     if (n.dot(dir) >= -1e-4f) return m_closestHitFraction;
     return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
@@ -107,7 +112,9 @@ struct ControllerSweep : btCollisionWorld::ClosestConvexResultCallback {
 
 struct ControllerPenetration : btCollisionWorld::ContactResultCallback {
   ControllerPenetration(const WorldImpl& w, const ColliderProxy& s) : world(w), self(s) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return ControllerTouches(world, self, proxy); }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return ControllerTouches(world, self, proxy);
+  }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                            const btCollisionObjectWrapper*, int, int) override {
     const float d = cp.getDistance();
@@ -172,8 +179,8 @@ RaycastHit WorldImpl::MakeHit(const btVector3& point, const btVector3& normal, f
   return h;
 }
 
-bool WorldImpl::PrepareRay(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance, float pad,
-                           btVector3& from, btVector3& dir, float& length) const {
+bool WorldImpl::PrepareRay(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance,
+                           float pad, btVector3& from, btVector3& dir, float& length) const {
   if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || maxDistance < 0.f) return false;
   const float dirLength = glm::length(direction);
   if (!(dirLength > 1e-12f)) return false;
@@ -182,8 +189,8 @@ bool WorldImpl::PrepareRay(const engine::Vec3& origin, const engine::Vec3& direc
   return ClipRay(from, dir, maxDistance, pad, length);
 }
 
-bool WorldImpl::Raycast(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance, LayerMask mask,
-                        RaycastHit* hit) {
+bool WorldImpl::Raycast(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance,
+                        LayerMask mask, RaycastHit* hit) {
   btVector3 from, dir;
   float length = 0.f;
   if (!PrepareRay(origin, direction, maxDistance, 0.f, from, dir, length)) return false;
@@ -191,8 +198,9 @@ bool WorldImpl::Raycast(const engine::Vec3& origin, const engine::Vec3& directio
   ClosestRay cb(from, to, QueryRules{mask, false});
   world_->rayTest(from, to, cb);
   if (!cb.hasHit()) return false;
-  if (hit) *hit = MakeHit(cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, length, dir,
-                          cb.m_collisionObject, cb.triangle);
+  if (hit)
+    *hit = MakeHit(cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, length, dir,
+                   cb.m_collisionObject, cb.triangle);
   return true;
 }
 
@@ -211,8 +219,8 @@ std::vector<RaycastHit> WorldImpl::RaycastAll(const engine::Vec3& origin, const 
     Collider* c = ProxyOf(cb.m_collisionObjects[i])->owner;
     const int triangle =
         static_cast<std::size_t>(i) < cb.triangles.size() ? cb.triangles[static_cast<std::size_t>(i)] : -1;
-    const RaycastHit h = MakeHit(cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i], cb.m_hitFractions[i], length, dir,
-                                 cb.m_collisionObjects[i], triangle);
+    const RaycastHit h = MakeHit(cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i], cb.m_hitFractions[i], length,
+                                 dir, cb.m_collisionObjects[i], triangle);
     auto it = nearest.find(c);
     if (it == nearest.end()) {
       nearest.emplace(c, out.size());
@@ -243,8 +251,9 @@ bool WorldImpl::SphereCast(const engine::Vec3& origin, float radius, const engin
   world_->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
                           btTransform(btQuaternion::getIdentity(), to), cb, 0.f);
   if (!cb.hasHit()) return false;
-  if (hit) *hit = MakeHit(cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, length, dir,
-                          cb.m_hitCollisionObject, cb.triangle);
+  if (hit)
+    *hit = MakeHit(cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, length, dir,
+                   cb.m_hitCollisionObject, cb.triangle);
   return true;
 }
 
@@ -259,7 +268,8 @@ std::vector<Collider*> WorldImpl::OverlapSphere(const engine::Vec3& center, floa
   Overlaps cb(&query, QueryRules{mask, triggers});
   world_->contactTest(&query, cb);
   out = std::move(cb.found);
-  std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->instanceId() < b->instanceId(); });
+  std::sort(out.begin(), out.end(),
+            [](const Collider* a, const Collider* b) { return a->instanceId() < b->instanceId(); });
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
 }
@@ -272,14 +282,16 @@ void WorldImpl::PlaceController(ColliderProxy& self, const engine::Vec3& at) {
   if (o->getBroadphaseHandle()) world_->updateSingleAabb(o);
 }
 
-SweepHit WorldImpl::SweepController(ColliderProxy& self, const engine::Vec3& from, const engine::Vec3& delta) {
+SweepHit WorldImpl::SweepController(ColliderProxy& self, const engine::Vec3& from,
+                                    const engine::Vec3& delta) {
   SweepHit out;
   const float length = glm::length(delta);
   if (!(length > 1e-7f)) return out;
   const btVector3 a = ToBt(from);
   const btVector3 b = ToBt(from + delta);
   ControllerSweep cb(*this, self, a, b);
-  world_->convexSweepTest(static_cast<const btConvexShape*>(self.shape.get()), btTransform(btQuaternion::getIdentity(), a),
+  world_->convexSweepTest(static_cast<const btConvexShape*>(self.shape.get()),
+                          btTransform(btQuaternion::getIdentity(), a),
                           btTransform(btQuaternion::getIdentity(), b), cb, 0.f);
   if (!cb.hasHit()) return out;
   out.hit = true;

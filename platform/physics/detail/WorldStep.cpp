@@ -142,7 +142,8 @@ void WorldImpl::WriteBack() {
     moved.push_back({depth, b.get()});
   }
   // Parents first, so writing a child's world pose is not undone by its parent moving after it.
-  std::stable_sort(moved.begin(), moved.end(), [](const Item& x, const Item& y) { return x.depth < y.depth; });
+  std::stable_sort(moved.begin(), moved.end(),
+                   [](const Item& x, const Item& y) { return x.depth < y.depth; });
   for (const Item& item : moved) {
     BodyProxy& b = *item.body;
     const btTransform& xf = b.rb->getWorldTransform();
@@ -165,7 +166,8 @@ void WorldImpl::WriteBack() {
   // Colliders riding on a moved body follow it now, so queries after the step see them in place.
   for (std::size_t i = 0; i < colliders_.size(); ++i) {
     ColliderProxy& p = *colliders_[i];
-    if (!p.primaryOf && p.attached && !p.attached->isKinematic() && p.category == Category::Body) SyncCollider(p);
+    if (!p.primaryOf && p.attached && !p.attached->isKinematic() && p.category == Category::Body)
+      SyncCollider(p);
   }
 }
 
@@ -214,7 +216,8 @@ void WorldImpl::ProcessContacts() {
           const btManifoldPoint& cp = m->getContactPoint(k);
           // Bullet's normal points from body 1 towards body 0.
           const engine::Vec3 normal = ToVec(cp.m_normalWorldOnB) * (aIsBody0 ? 1.f : -1.f);
-          const engine::Vec3 point = 0.5f * (ToVec(cp.getPositionWorldOnA()) + ToVec(cp.getPositionWorldOnB()));
+          const engine::Vec3 point =
+              0.5f * (ToVec(cp.getPositionWorldOnA()) + ToVec(cp.getPositionWorldOnB()));
           nc.points.push_back({point, normal, cp.getDistance()});
         }
         began.push_back(std::move(nc));
@@ -231,9 +234,8 @@ void WorldImpl::ProcessContacts() {
   }
   triggerPairs_ = std::move(triggers);
   contactPairs_ = std::move(contacts);
-  std::sort(began.begin(), began.end(), [](const NewContact& x, const NewContact& y) {
-    return KeyOfIds(x.pair) < KeyOfIds(y.pair);
-  });
+  std::sort(began.begin(), began.end(),
+            [](const NewContact& x, const NewContact& y) { return KeyOfIds(x.pair) < KeyOfIds(y.pair); });
 
   // Handlers may enable, disable or destroy colliders; exits those cause wait until this pass ends.
   delivering_ = true;

@@ -48,7 +48,8 @@ TEST(AnimationLibrary, ReadsStatesTransitionsAndCurves) {
                                                                 {"parameter": "t", "mode": "if"}],
                        "duration": 0.5, "canTransitionToSelf": true},
                       {"from": "A", "to": "B", "exitTime": 0.75}]}]
-  })", "c.json");
+  })",
+                                                       "c.json");
   auto c = lib.controller("C");
   ASSERT_TRUE(c);
   EXPECT_EQ(c->defaultState(), 1);
@@ -88,8 +89,10 @@ TEST(AnimationLibrary, RefusesBrokenFilesNamingTheField) {
        "clips[0].events[0]: has more than one argument"},
       {R"({"clips": [{"name": "a", "length": 1, "curves": [{"bone": "B", "rotation": [[0.5]]}]}]})",
        "clips[0].curves[0].rotation[0]: must be [time, [x, y, z]]"},
-      {R"({"clips": [{"name": "a", "length": 1}, {"name": "a", "length": 2}]})", "clips[1].name: repeats the clip"},
-      {R"({"controllers": [{"name": "C", "states": []}]})", "controllers[0].states: must list at least one state"},
+      {R"({"clips": [{"name": "a", "length": 1}, {"name": "a", "length": 2}]})",
+       "clips[1].name: repeats the clip"},
+      {R"({"controllers": [{"name": "C", "states": []}]})",
+       "controllers[0].states: must list at least one state"},
       {R"({"controllers": [{"name": "C", "states": [{"name": "S", "clip": "nope"}]}]})",
        "controllers[0].states[0].clip: names no clip \"nope\""},
       {R"({"controllers": [{"name": "C", "states": [{"name": "S", "length": 1}],

@@ -205,7 +205,8 @@ TEST(Animator, AnEventWithoutReceiverIsReported) {
   b.animator->SetFloat("Speed", 1.f);
   b.animator->Play("Walk");
   b.e.StepFor(0.2f, kFrame);
-  EXPECT_TRUE(b.e.log().Contains(LogLevel::Error, "AnimationEvent 'FootStep' on 'Soldier' (clip 'walk') has no receiver"));
+  EXPECT_TRUE(b.e.log().Contains(LogLevel::Error,
+                                 "AnimationEvent 'FootStep' on 'Soldier' (clip 'walk') has no receiver"));
 }
 
 TEST(Animator, SpeedScalesTimeAndDisablingStartsOver) {
@@ -221,7 +222,8 @@ TEST(Animator, SpeedScalesTimeAndDisablingStartsOver) {
   b.animator->setSpeed(1.f);
   b.animator->setEnabled(false);
   b.e.StepFor(0.25f, kFrame);
-  EXPECT_NEAR(b.animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 0.02f) << "disabled: not stepped";
+  EXPECT_NEAR(b.animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 0.02f)
+      << "disabled: not stepped";
   b.animator->SetInteger("Weapon", 3);
   b.animator->setEnabled(true);
   EXPECT_EQ(b.animator->GetInteger("Weapon"), 0) << "a re-enabled animator starts over";
@@ -250,7 +252,9 @@ TEST(Animator, BonesArePosedEachStepSoALateOverrideDoesNotPileUp) {
   // A late step that turns the chest a little further each frame, as a flinch does.
   struct Flinch : Component {
     Transform* chest = nullptr;
-    void LateUpdate() override { chest->setLocalEulerAngles(chest->localEulerAngles() + Vec3(0.f, 10.f, 0.f)); }
+    void LateUpdate() override {
+      chest->setLocalEulerAngles(chest->localEulerAngles() + Vec3(0.f, 10.f, 0.f));
+    }
   };
   b.root->AddComponent<Flinch>()->chest = b.chest;
   b.e.StepFrames(5, kFrame);

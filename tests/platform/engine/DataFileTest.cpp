@@ -17,7 +17,8 @@ std::string ErrorOf(const std::string& text, const std::function<void(const Data
 }  // namespace
 
 TEST(DataFile, ReadsCheckedValues) {
-  DataFile f = DataFile::Parse(R"({"name":"AK","rate":0.1,"mag":30,"pos":[1,2,3],"tags":["a","b"],"on":true})", "w.json");
+  DataFile f = DataFile::Parse(
+      R"({"name":"AK","rate":0.1,"mag":30,"pos":[1,2,3],"tags":["a","b"],"on":true})", "w.json");
   DataNode r = f.root();
   EXPECT_EQ(r["name"].String(), "AK");
   EXPECT_FLOAT_EQ(r["rate"].Float(0.01f, 10.f), 0.1f);
@@ -44,7 +45,10 @@ TEST(DataFile, ErrorsNameTheFileAndTheField) {
       {R"({"n":"x"})", [](const DataNode& r) { r["n"].Int(); }, "test.json: n: must be an integer"},
       {R"({"n":1.5})", [](const DataNode& r) { r["n"].Int(); }, "test.json: n: must be an integer"},
       {R"({"n":99999999999})", [](const DataNode& r) { r["n"].Int(); }, "out of the 32-bit range"},
-      {R"({"m":"CTF"})", [](const DataNode& r) { r["m"].String({"TDM", "FFA"}); },
+      {R"({"m":"CTF"})",
+       [](const DataNode& r) {
+         r["m"].String({"TDM", "FFA"});
+       },
        "test.json: m: must be one of \"TDM\", \"FFA\""},
       {R"({"p":[1,2]})", [](const DataNode& r) { r["p"].Vec3Value(); }, "test.json: p: must be [x, y, z]"},
       {R"([])", [](const DataNode& r) { r["x"]; }, "test.json: (root): must be an object"},

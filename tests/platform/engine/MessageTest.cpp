@@ -19,7 +19,9 @@ class Target : public Component {
     t.Add("Shout", &Target::Shout);
   }
   void Ping() { j_.Add(id_ + ".Ping"); }
-  void ProcessDamage(std::vector<float> v) { j_.Add(id_ + ".Damage" + std::to_string(static_cast<int>(v[0]))); }
+  void ProcessDamage(std::vector<float> v) {
+    j_.Add(id_ + ".Damage" + std::to_string(static_cast<int>(v[0])));
+  }
   void FootStep(int foot) { j_.Add(id_ + ".Foot" + std::to_string(foot)); }
   virtual void Shout() { j_.Add(id_ + ".Shout"); }
 

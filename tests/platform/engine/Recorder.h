@@ -13,7 +13,8 @@ using Journal = testsupport::Journal;
 
 class Recorder : public engine::Component {
  public:
-  Recorder(Journal& j, std::string id, bool recordFrames = false) : j_(j), id_(std::move(id)), frames_(recordFrames) {}
+  Recorder(Journal& j, std::string id, bool recordFrames = false)
+      : j_(j), id_(std::move(id)), frames_(recordFrames) {}
   void Awake() override { j_.Add(id_ + ".Awake"); }
   void OnEnable() override { j_.Add(id_ + ".OnEnable"); }
   void Start() override { j_.Add(id_ + ".Start"); }

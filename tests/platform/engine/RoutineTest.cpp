@@ -146,7 +146,7 @@ TEST_F(RoutineFixture, StopOneStopAllAndStoppingAFinishedHandle) {
   e.Step(0.02f);
   EXPECT_EQ(a, 3);
   EXPECT_EQ(b, 4);
-  r->StopRoutine(ha);              // already ended: nothing happens
+  r->StopRoutine(ha);               // already ended: nothing happens
   r->StopRoutine(RoutineHandle());  // empty: nothing happens
   r->StopAllRoutines();
   e.Step(0.02f);

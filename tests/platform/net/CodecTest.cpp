@@ -17,43 +17,51 @@ std::vector<Message> Samples() {
   o.maxPlayers = 8;
   o.lobbyKeys = {"MapName", "RT"};
   o.masterOnlyKeys = {"GameStatus"};
-  const Properties props{{"MapName", "Depot"},       {"RT", 180.f},
-                         {"RoundDuration", 180.0},   {"Hp", std::vector<std::int32_t>{1, -2}},
-                         {"F", std::vector<float>{0.5f}}, {"S", std::vector<std::string>{"", "ç"}},
-                         {"V", engine::Vec3(1, 2, 3)},    {"Q", engine::Quat(0.5f, 0.5f, 0.5f, 0.5f)},
+  const Properties props{{"MapName", "Depot"},
+                         {"RT", 180.f},
+                         {"RoundDuration", 180.0},
+                         {"Hp", std::vector<std::int32_t>{1, -2}},
+                         {"F", std::vector<float>{0.5f}},
+                         {"S", std::vector<std::string>{"", "ç"}},
+                         {"V", engine::Vec3(1, 2, 3)},
+                         {"Q", engine::Quat(0.5f, 0.5f, 0.5f, 0.5f)},
                          {"T", Table{{"in", Table{{"deep", true}}}}},
-                         {"W", PlayerRef{3}},         {"N", Value()}};
+                         {"W", PlayerRef{3}},
+                         {"N", Value()}};
   const std::vector<Value> args{std::vector<std::int32_t>{120, 0, 2, 1}, 7, engine::Vec3(0, 1, 0), false};
-  return {msg::Hello{1, "1.45", "eu", "ann", 12.25},
-          msg::Ping{3.5},
-          msg::SetNickname{"bob"},
-          msg::CreateRoom{"Room 12", o, props},
-          msg::JoinRoom{"QelP_abc"},
-          msg::JoinOrCreateRoom{"Oda9", o, props},
-          msg::LeaveRoom{},
-          msg::SetRoomProps{props},
-          msg::SetPlayerProps{2, {{"Team", 1}}},
-          msg::SetMaster{3},
-          msg::Rpc{100, "DamageRemote", RpcTarget::AllBuffered, args},
-          msg::Instantiate{2001, "Soldier", engine::Vec3(1, 0, -4), engine::Quat(1, 0, 0, 0), true, 0, args},
-          msg::Destroy{2001},
-          msg::Stream{false, {StreamEntry{2001, args}, StreamEntry{2002, {}}}},
-          msg::Welcome{99.5, 12.25, "asia"},
-          msg::Pong{3.5, 100.0},
-          msg::RoomList{42, {RoomListEntry{"Room 1", 3, 4, true, props}}},
-          msg::Joined{"Room 1", true, 2, 1, 55.0, o, props, {PlayerState{1, "ann", props}, PlayerState{2, "bob", {}}}},
-          msg::JoinFailed{JoinError::Full, "room is full"},
-          msg::PlayerJoined{PlayerState{4, "dan", {}}},
-          msg::PlayerLeft{4},
-          msg::NicknameChanged{2, "bobby"},
-          msg::MasterChanged{2},
-          msg::RoomPropsChanged{2, true, props},
-          msg::PlayerPropsChanged{2, 1, true, {{"PlayerHP", 640}}},
-          msg::PropsRefused{0, {{"GameStatus", 0}}, {"TeamAScore"}, "master-only keys"},
-          msg::RpcEvent{2, false, 12.5, 100, "SendMasterState", {}},
-          msg::InstantiateEvent{1, 0, 600000000, "SoldierA", engine::Vec3(0), engine::Quat(1, 0, 0, 0), 0, 11.0, {}},
-          msg::DestroyEvent{1, 2001},
-          msg::StreamEvent{1, true, 13.0, true, {StreamEntry{100, {engine::Quat(0, 1, 0, 0)}}}}};
+  return {
+      msg::Hello{1, "1.45", "eu", "ann", 12.25},
+      msg::Ping{3.5},
+      msg::SetNickname{"bob"},
+      msg::CreateRoom{"Room 12", o, props},
+      msg::JoinRoom{"QelP_abc"},
+      msg::JoinOrCreateRoom{"Oda9", o, props},
+      msg::LeaveRoom{},
+      msg::SetRoomProps{props},
+      msg::SetPlayerProps{2, {{"Team", 1}}},
+      msg::SetMaster{3},
+      msg::Rpc{100, "DamageRemote", RpcTarget::AllBuffered, args},
+      msg::Instantiate{2001, "Soldier", engine::Vec3(1, 0, -4), engine::Quat(1, 0, 0, 0), true, 0, args},
+      msg::Destroy{2001},
+      msg::Stream{false, {StreamEntry{2001, args}, StreamEntry{2002, {}}}},
+      msg::Welcome{99.5, 12.25, "asia"},
+      msg::Pong{3.5, 100.0},
+      msg::RoomList{42, {RoomListEntry{"Room 1", 3, 4, true, props}}},
+      msg::Joined{
+          "Room 1", true, 2, 1, 55.0, o, props, {PlayerState{1, "ann", props}, PlayerState{2, "bob", {}}}},
+      msg::JoinFailed{JoinError::Full, "room is full"},
+      msg::PlayerJoined{PlayerState{4, "dan", {}}},
+      msg::PlayerLeft{4},
+      msg::NicknameChanged{2, "bobby"},
+      msg::MasterChanged{2},
+      msg::RoomPropsChanged{2, true, props},
+      msg::PlayerPropsChanged{2, 1, true, {{"PlayerHP", 640}}},
+      msg::PropsRefused{0, {{"GameStatus", 0}}, {"TeamAScore"}, "master-only keys"},
+      msg::RpcEvent{2, false, 12.5, 100, "SendMasterState", {}},
+      msg::InstantiateEvent{
+          1, 0, 600000000, "SoldierA", engine::Vec3(0), engine::Quat(1, 0, 0, 0), 0, 11.0, {}},
+      msg::DestroyEvent{1, 2001},
+      msg::StreamEvent{1, true, 13.0, true, {StreamEntry{100, {engine::Quat(0, 1, 0, 0)}}}}};
 }
 
 // Builds raw bytes by hand, to make inputs the encoder would never produce.
@@ -80,7 +88,9 @@ struct Raw {
   }
 };
 
-std::uint8_t Tag(const Message& m) { return static_cast<std::uint8_t>(m.index() + 1); }
+std::uint8_t Tag(const Message& m) {
+  return static_cast<std::uint8_t>(m.index() + 1);
+}
 const std::uint8_t kSetRoomProps = Tag(msg::SetRoomProps{});
 const std::uint8_t kSetNickname = Tag(msg::SetNickname{});
 const std::uint8_t kRpc = Tag(msg::Rpc{});
@@ -148,15 +158,17 @@ TEST(Codec, MalformedInputIsRejectedWithAReason) {
       {"tag zero", {0}, Direction::ToServer, "unknown message type 0"},
       {"tag past the last", {200}, Direction::ToServer, "unknown message type 200"},
       {"client message at a client", hello, Direction::ToClient, "not a message for this side"},
-      {"server message at the server", Encode(msg::Welcome{}).bytes, Direction::ToServer, "not a message for this side"},
+      {"server message at the server", Encode(msg::Welcome{}).bytes, Direction::ToServer,
+       "not a message for this side"},
       {"truncated", truncated, Direction::ToServer, "truncated"},
       {"trailing bytes", trailing, Direction::ToServer, "trailing bytes"},
       {"larger than the cap", huge, Direction::ToServer, "larger than"},
-      {"bool neither 0 nor 1", OneProp(Raw().u8(static_cast<std::uint8_t>(ValueType::Bool)).u8(2)), Direction::ToServer,
-       "bool is not 0 or 1"},
+      {"bool neither 0 nor 1", OneProp(Raw().u8(static_cast<std::uint8_t>(ValueType::Bool)).u8(2)),
+       Direction::ToServer, "bool is not 0 or 1"},
       {"NaN float", OneProp(Raw().u8(static_cast<std::uint8_t>(ValueType::Float)).f32(std::nanf(""))),
        Direction::ToServer, "non-finite float"},
-      {"infinite vector", OneProp(Raw().u8(static_cast<std::uint8_t>(ValueType::Vec3)).f32(0).f32(INFINITY).f32(0)),
+      {"infinite vector",
+       OneProp(Raw().u8(static_cast<std::uint8_t>(ValueType::Vec3)).f32(0).f32(INFINITY).f32(0)),
        Direction::ToServer, "non-finite float"},
       {"unknown value type", OneProp(Raw().u8(99)), Direction::ToServer, "unknown value type 99"},
       {"invalid UTF-8", Raw().u8(kSetNickname).str("\xC3\x28").b, Direction::ToServer, "not UTF-8"},
@@ -165,11 +177,14 @@ TEST(Codec, MalformedInputIsRejectedWithAReason) {
        Direction::ToServer, "longer than 128"},
       {"string length past the end", Raw().u8(kSetNickname).u16(50).b, Direction::ToServer, "truncated"},
       {"array count over its bound", OneProp(bigArray), Direction::ToServer, "more than 1024"},
-      {"count past the end", Raw().u8(kSetRoomProps).u16(200).b, Direction::ToServer, "count exceeds the message"},
-      {"tables nested too deep", NestedTables(limits::kMaxTableDepth + 1), Direction::ToServer, "nested too deep"},
+      {"count past the end", Raw().u8(kSetRoomProps).u16(200).b, Direction::ToServer,
+       "count exceeds the message"},
+      {"tables nested too deep", NestedTables(limits::kMaxTableDepth + 1), Direction::ToServer,
+       "nested too deep"},
       {"duplicate key", Raw().u8(kSetRoomProps).u16(2).str("k").u8(0).str("k").u8(0).b, Direction::ToServer,
        "duplicate key"},
-      {"unknown call target", Raw().u8(kRpc).i32(100).str("X").u8(9).u16(0).b, Direction::ToServer, "bad call target"},
+      {"unknown call target", Raw().u8(kRpc).i32(100).str("X").u8(9).u16(0).b, Direction::ToServer,
+       "bad call target"},
   };
   for (const Case& c : cases) {
     DecodeResult d = Decode(c.bytes, c.dir);
@@ -189,10 +204,11 @@ TEST(Codec, EncodeRefusesWhatDecodeWouldReject) {
   Table deep{{"x", 1}};
   for (int i = 0; i < limits::kMaxTableDepth; ++i) deep = Table{{"t", Value(deep)}};
   const std::vector<Case> cases{
-      {"long string", msg::SetRoomProps{{{"k", std::string(limits::kMaxStringBytes + 1, 'x')}}}, "longer than 4096"},
+      {"long string", msg::SetRoomProps{{{"k", std::string(limits::kMaxStringBytes + 1, 'x')}}},
+       "longer than 4096"},
       {"NaN", msg::SetRoomProps{{{"k", std::numeric_limits<float>::quiet_NaN()}}}, "non-finite float"},
-      {"too many arguments", msg::Rpc{1, "m", RpcTarget::All, std::vector<Value>(limits::kMaxArgs + 1, Value(1))},
-       "more than 32"},
+      {"too many arguments",
+       msg::Rpc{1, "m", RpcTarget::All, std::vector<Value>(limits::kMaxArgs + 1, Value(1))}, "more than 32"},
       {"long key", msg::SetRoomProps{{{std::string(limits::kMaxKeyBytes + 1, 'k'), 1}}}, "longer than 64"},
       {"deep table", msg::SetRoomProps{{{"k", Value(deep)}}}, "nested too deep"},
       {"bad UTF-8", msg::SetNickname{"\xFF"}, "not UTF-8"},

@@ -215,7 +215,9 @@ TEST(Net, PropertiesKeepTypeAndWidthAndReachEveryoneWithTheWriter) {
       EXPECT_TRUE(Net::RoomProperty("WinningPlayer")->isNull());
       EXPECT_EQ(Net::RoomProperty("KillLimit"), nullptr);
     });
-    EXPECT_EQ(w.Seen(c), (std::vector<std::string>{"room Clock Hp Names RT Record ReferenceTime Where WinningPlayer by 2"}));
+    EXPECT_EQ(
+        w.Seen(c),
+        (std::vector<std::string>{"room Clock Hp Names RT Record ReferenceTime Where WinningPlayer by 2"}));
   }
 }
 
@@ -386,17 +388,20 @@ TEST(Net, TheRoomClockStartsAtTenAndIsTheSameOnEveryClient) {
     last = ta;
   }
   EXPECT_GT(last, 10.0);
-  EXPECT_EQ(w.Get<double>(b, [] {
-    Net::LeaveRoom();
-    return Net::Time();
-  }), 0.0);
+  EXPECT_EQ(w.Get<double>(b,
+                          [] {
+                            Net::LeaveRoom();
+                            return Net::Time();
+                          }),
+            0.0);
 }
 
 namespace {
 // An in-process link with a fixed one-way delay and no shared clock, as a real network is.
 class DelayedLink : public net::ClientTransport {
  public:
-  DelayedLink(std::unique_ptr<net::ClientTransport> inner, double delay) : inner_(std::move(inner)), delay_(delay) {}
+  DelayedLink(std::unique_ptr<net::ClientTransport> inner, double delay)
+      : inner_(std::move(inner)), delay_(delay) {}
   bool Open(double t) override {
     now_ = t;
     return inner_->Open(t);
@@ -437,7 +442,8 @@ TEST(Net, OverALinkWithLatencyTheRoomClockStillReadsTheServersTime) {
   const int a = w.AddClient("ann");
   const int b = w.AddClient("bob");
   w.Do(b, [&] {
-    Net::SetTransportFactory([&] { return std::make_unique<DelayedLink>(w.server.NewClientTransport(), 0.1); });
+    Net::SetTransportFactory(
+        [&] { return std::make_unique<DelayedLink>(w.server.NewClientTransport(), 0.1); });
   });
   w.Create(a, "R");
   w.Join(b, "R");
@@ -481,7 +487,8 @@ TEST(Net, PausedDispatchHoldsEverythingAndDeliversItInOrderOnResume) {
 
   w.Do(b, [] { Net::SetDispatchPaused(false); });
   w.Step();
-  EXPECT_EQ(w.Seen(b), (std::vector<std::string>{"room GameStatus by 1", "entered cat", "player 3 Team by 3"}));
+  EXPECT_EQ(w.Seen(b),
+            (std::vector<std::string>{"room GameStatus by 1", "entered cat", "player 3 Team by 3"}));
   EXPECT_EQ(w.Calls(b), (std::vector<std::string>{"Say hello"}));
 }
 

@@ -58,7 +58,9 @@ TEST(NetView, APlayersObjectsGoWithItButRoomObjectsStayUnderTheNewMaster) {
     EXPECT_NE(Net::InstantiateRoomObject("Mover", engine::Vec3(0), engine::IdentityQuat()), nullptr);
   });
   // Only the master creates room objects.
-  w.Do(c[1], [] { EXPECT_EQ(Net::InstantiateRoomObject("Mover", engine::Vec3(0), engine::IdentityQuat()), nullptr); });
+  w.Do(c[1], [] {
+    EXPECT_EQ(Net::InstantiateRoomObject("Mover", engine::Vec3(0), engine::IdentityQuat()), nullptr);
+  });
   w.Step(2);
   w.Do(c[0], [] { Net::LeaveRoom(); });
   w.Step(2);
@@ -109,7 +111,8 @@ TEST(NetView, CallsToAllRunAtOnceOnTheSenderAndCallsToOthersDoNot) {
   w.Do(c[1], [] { Net::Instantiate("Probe", engine::Vec3(0), engine::IdentityQuat()); });
   w.Step(2);
   w.Do(c[1], [] {
-    ProbeView()->RPC("Damage", RpcTarget::All, std::vector<std::int32_t>{120, 0, 1, 2}, 2, engine::Vec3(7, 0, 0));
+    ProbeView()->RPC("Damage", RpcTarget::All, std::vector<std::int32_t>{120, 0, 1, 2}, 2,
+                     engine::Vec3(7, 0, 0));
     EXPECT_EQ(engine::FindObjectOfType<Probe>()->calls.size(), 1u);  // before any frame
     ProbeView()->RPC("Say", RpcTarget::Others, "only others");
   });
@@ -191,8 +194,8 @@ TEST(NetView, CallsThatCannotRunAreDroppedAndLogged) {
     go->AddComponent<Probe>();
     engine::Find("OnlyHere")->GetComponent<NetView>()->RPC("Say", RpcTarget::Others, "lost");
     ProbeView()->RPC("Nope", RpcTarget::Others);
-    ProbeView()->RPC("Say", RpcTarget::Others, 5);           // wrong type
-    ProbeView()->RPC("Say", RpcTarget::Others, "a", "b");    // wrong count
+    ProbeView()->RPC("Say", RpcTarget::Others, 5);         // wrong type
+    ProbeView()->RPC("Say", RpcTarget::Others, "a", "b");  // wrong count
   });
   w.Step(2);
   EXPECT_TRUE(w.Logged(c[0], "dropped call 'Say' to unknown view 8"));
@@ -231,10 +234,13 @@ TEST(NetView, AfterAMasterSwitchTheNewMastersCopyWritesARoomObjectsStream) {
   w.Do(c[0], [] { Net::InstantiateRoomObject("Mover", engine::Vec3(0), engine::IdentityQuat()); });
   w.Step(2);
   auto move = [&](int client, float x) {
-    w.Do(client, [x] { engine::FindObjectOfType<net::NetTransformSync>()->transform().setPosition(engine::Vec3(x, 0, 0)); });
+    w.Do(client, [x] {
+      engine::FindObjectOfType<net::NetTransformSync>()->transform().setPosition(engine::Vec3(x, 0, 0));
+    });
   };
   auto seenX = [&](int client) {
-    return w.Get<float>(client, [] { return engine::FindObjectOfType<net::NetTransformSync>()->transform().position().x; });
+    return w.Get<float>(
+        client, [] { return engine::FindObjectOfType<net::NetTransformSync>()->transform().position().x; });
   };
   move(c[0], 5.f);
   w.Step(12);
@@ -257,16 +263,21 @@ TEST(NetView, TransformSyncSmoothsTowardsTheStreamedPoseAndJumpsFarOnes) {
   w.Step(12);
   w.Do(c[1], [] { engine::FindObjectOfType<net::NetTransformSync>()->smoothing = 5.f; });
   auto seenX = [&] {
-    return w.Get<float>(c[1], [] { return engine::FindObjectOfType<net::NetTransformSync>()->transform().position().x; });
+    return w.Get<float>(
+        c[1], [] { return engine::FindObjectOfType<net::NetTransformSync>()->transform().position().x; });
   };
-  w.Do(c[0], [] { engine::FindObjectOfType<net::NetTransformSync>()->transform().setPosition(engine::Vec3(2, 0, 0)); });
+  w.Do(c[0], [] {
+    engine::FindObjectOfType<net::NetTransformSync>()->transform().setPosition(engine::Vec3(2, 0, 0));
+  });
   w.Step(8);
   const float mid = seenX();
   EXPECT_GT(mid, 0.f);
   EXPECT_LT(mid, 2.f);
   w.Step(120);
   EXPECT_NEAR(seenX(), 2.f, 1e-3);
-  w.Do(c[0], [] { engine::FindObjectOfType<net::NetTransformSync>()->transform().setPosition(engine::Vec3(50, 0, 0)); });
+  w.Do(c[0], [] {
+    engine::FindObjectOfType<net::NetTransformSync>()->transform().setPosition(engine::Vec3(50, 0, 0));
+  });
   w.Step(8);
   EXPECT_FLOAT_EQ(seenX(), 50.f);
 }

@@ -29,15 +29,17 @@ class Probe : public net::NetBehaviour {
 
  public:
   std::vector<std::string> calls;
-  int streamed = -1;        // last value read from the stream
-  double streamTime = 0;    // its send time
-  int toWrite = 0;          // what the controller writes
+  int streamed = -1;      // last value read from the stream
+  double streamTime = 0;  // its send time
+  int toWrite = 0;        // what the controller writes
   int streamReads = 0;
 
   void Ping(const net::RpcInfo& info) {
-    calls.push_back("Ping from " + std::to_string(info.sender.actorNumber()) + (info.senderWasMaster ? " (master)" : ""));
+    calls.push_back("Ping from " + std::to_string(info.sender.actorNumber()) +
+                    (info.senderWasMaster ? " (master)" : ""));
   }
-  void Damage(std::vector<std::int32_t> values, std::int32_t killer, engine::Vec3 from, const net::RpcInfo& info) {
+  void Damage(std::vector<std::int32_t> values, std::int32_t killer, engine::Vec3 from,
+              const net::RpcInfo& info) {
     calls.push_back("Damage " + std::to_string(values.size()) + " " + std::to_string(values[0]) + " by " +
                     std::to_string(killer) + " at " + std::to_string(static_cast<int>(from.x)) + " sent by " +
                     std::to_string(info.sender.actorNumber()));

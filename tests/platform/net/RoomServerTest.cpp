@@ -76,7 +76,8 @@ TEST(RoomServer, ActorNumbersCountUpAndSkipNinetyNine) {
 TEST(RoomServer, MalformedMessagesAreDroppedAndTheConnectionGoesOn) {
   ServerFixture f;
   const ConnectionId c = f.Connect();
-  const std::uint8_t garbage[] = {static_cast<std::uint8_t>(Message(msg::SetRoomProps{}).index() + 1), 0xFF, 0xFF};
+  const std::uint8_t garbage[] = {static_cast<std::uint8_t>(Message(msg::SetRoomProps{}).index() + 1), 0xFF,
+                                  0xFF};
   f.server.OnReceived(c, garbage, sizeof garbage);
   EXPECT_TRUE(f.server.LogContains("malformed message"));
   f.Send(c, msg::Ping{4.0});
@@ -130,13 +131,15 @@ TEST(RoomServer, CreationsAndStreamsNeedTheRightToControlTheView) {
   };
   const std::vector<Case> cases{
       {"own range", b, msg::Instantiate{2001, "P", {}, {1, 0, 0, 0}, false, 0, {}}, nullptr},
-      {"someone else's range", b, msg::Instantiate{1001, "P", {}, {1, 0, 0, 0}, false, 0, {}}, "outside the range"},
+      {"someone else's range", b, msg::Instantiate{1001, "P", {}, {1, 0, 0, 0}, false, 0, {}},
+       "outside the range"},
       {"taken id", b, msg::Instantiate{2001, "P", {}, {1, 0, 0, 0}, false, 0, {}}, "is taken"},
       {"room object from a non-master", b,
        msg::Instantiate{limits::kFirstRoomViewId, "P", {}, {1, 0, 0, 0}, true, 0, {}}, "who is not master"},
       {"room object from the master", a,
        msg::Instantiate{limits::kFirstRoomViewId, "P", {}, {1, 0, 0, 0}, true, 0, {}}, nullptr},
-      {"stream of another's view", a, msg::Stream{false, {StreamEntry{2001, {Value(1)}}}}, "does not control it"},
+      {"stream of another's view", a, msg::Stream{false, {StreamEntry{2001, {Value(1)}}}},
+       "does not control it"},
       {"stream of a room object by a non-master", b,
        msg::Stream{false, {StreamEntry{limits::kFirstRoomViewId, {Value(1)}}}}, "does not control it"},
       {"stream of a scene view by a non-master", b, msg::Stream{false, {StreamEntry{100, {Value(1)}}}},
@@ -148,7 +151,8 @@ TEST(RoomServer, CreationsAndStreamsNeedTheRightToControlTheView) {
     f.Send(c.from, c.m);
     if (c.logged) {
       EXPECT_EQ(f.server.stats().rejected, before + 1) << c.name;
-      EXPECT_NE(f.server.log().back().find(c.logged), std::string::npos) << c.name << ": " << f.server.log().back();
+      EXPECT_NE(f.server.log().back().find(c.logged), std::string::npos)
+          << c.name << ": " << f.server.log().back();
     } else {
       EXPECT_EQ(f.server.stats().rejected, before) << c.name;
     }

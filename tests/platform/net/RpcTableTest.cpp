@@ -8,8 +8,12 @@ using namespace net;
 namespace {
 struct Target : engine::Component {
   std::string got;
-  void Three(std::int32_t i, float f, std::string s) { got = std::to_string(i) + "/" + std::to_string(f) + "/" + s; }
-  void WithInfo(double d, const RpcInfo& info) { got = std::to_string(d) + " at " + std::to_string(info.sentTime); }
+  void Three(std::int32_t i, float f, std::string s) {
+    got = std::to_string(i) + "/" + std::to_string(f) + "/" + s;
+  }
+  void WithInfo(double d, const RpcInfo& info) {
+    got = std::to_string(d) + " at " + std::to_string(info.sentTime);
+  }
 };
 }  // namespace
 

@@ -221,7 +221,9 @@ TEST(CharacterController, ReportsWhatItTouchesAfterTheMove) {
 TEST(CharacterController, PassesTriggersAndItsOwnHitBoxesAndReportsTheTriggers) {
   Journal j;
   World w;
-  TriggerBox(w.e, "Water", {0.f, 1.f, 3.f}, {10.f, 2.f, 1.f})->gameObject().AddComponent<Listener>(j, "W", false);
+  TriggerBox(w.e, "Water", {0.f, 1.f, 3.f}, {10.f, 2.f, 1.f})
+      ->gameObject()
+      .AddComponent<Listener>(j, "W", false);
   Walker* s = w.Soldier({0.f, 0.f, 0.f});
   // A hit box on the soldier's own body, sticking out in front of the capsule.
   GameObject* head = w.e.CreateGameObject("Head", &s->transform());

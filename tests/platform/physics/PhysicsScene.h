@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "tests/support/Journal.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -16,13 +15,14 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
+#include "tests/support/Journal.h"
 
 namespace physicstest {
 
 using engine::Vec3;
 
-inline physics::BoxCollider* Box(engine::Engine& e, const std::string& name, const Vec3& pos, const Vec3& size,
-                                 bool isStatic = true) {
+inline physics::BoxCollider* Box(engine::Engine& e, const std::string& name, const Vec3& pos,
+                                 const Vec3& size, bool isStatic = true) {
   engine::GameObject* go = e.CreateGameObject(name);
   go->transform().setPosition(pos);
   auto* box = go->AddComponent<physics::BoxCollider>();
@@ -31,7 +31,8 @@ inline physics::BoxCollider* Box(engine::Engine& e, const std::string& name, con
   return box;
 }
 
-inline physics::SphereCollider* Sphere(engine::Engine& e, const std::string& name, const Vec3& pos, float radius) {
+inline physics::SphereCollider* Sphere(engine::Engine& e, const std::string& name, const Vec3& pos,
+                                       float radius) {
   engine::GameObject* go = e.CreateGameObject(name);
   go->transform().setPosition(pos);
   auto* s = go->AddComponent<physics::SphereCollider>();
@@ -40,7 +41,8 @@ inline physics::SphereCollider* Sphere(engine::Engine& e, const std::string& nam
 }
 
 // A box trigger volume, static as level triggers are.
-inline physics::BoxCollider* TriggerBox(engine::Engine& e, const std::string& name, const Vec3& pos, const Vec3& size) {
+inline physics::BoxCollider* TriggerBox(engine::Engine& e, const std::string& name, const Vec3& pos,
+                                        const Vec3& size) {
   physics::BoxCollider* box = Box(e, name, pos, size, true);
   box->setTrigger(true);
   return box;
@@ -61,11 +63,15 @@ using Journal = testsupport::Journal;
 class Listener : public engine::Component {
  public:
   Listener(Journal& j, std::string id, bool stays = true) : j_(j), id_(std::move(id)), stays_(stays) {}
-  void OnTriggerEnter(physics::Collider& other) override { j_.lines.push_back(id_ + ".Enter(" + other.name() + ")"); }
+  void OnTriggerEnter(physics::Collider& other) override {
+    j_.lines.push_back(id_ + ".Enter(" + other.name() + ")");
+  }
   void OnTriggerStay(physics::Collider& other) override {
     if (stays_) j_.lines.push_back(id_ + ".Stay(" + other.name() + ")");
   }
-  void OnTriggerExit(physics::Collider& other) override { j_.lines.push_back(id_ + ".Exit(" + other.name() + ")"); }
+  void OnTriggerExit(physics::Collider& other) override {
+    j_.lines.push_back(id_ + ".Exit(" + other.name() + ")");
+  }
   void OnCollisionEnter(const physics::Collision& c) override {
     j_.lines.push_back(id_ + ".Collision(" + c.collider->name() + ")");
     last = c;

@@ -16,7 +16,10 @@ constexpr float kEps = 1e-3f;
 std::shared_ptr<TriangleMesh> Quad(float halfSize) {
   // A square in the local XY plane facing -Z, as a wall of level geometry.
   auto m = std::make_shared<TriangleMesh>();
-  m->vertices = {{-halfSize, -halfSize, 0.f}, {halfSize, -halfSize, 0.f}, {halfSize, halfSize, 0.f}, {-halfSize, halfSize, 0.f}};
+  m->vertices = {{-halfSize, -halfSize, 0.f},
+                 {halfSize, -halfSize, 0.f},
+                 {halfSize, halfSize, 0.f},
+                 {-halfSize, halfSize, 0.f}};
   m->indices = {0, 1, 2, 0, 2, 3};
   return m;
 }
@@ -47,10 +50,10 @@ TEST(PhysicsWorld, RaysMeetEveryShapeKind) {
   const Case cases[] = {
       {"box", 4.5f, {0.f, 0.f, -1.f}},
       {"sphere", 4.25f, {0.f, 0.f, -1.f}},
-      {"capsule", 4.6f, {0.f, 0.f, -1.f}},    // upright, radius 0.4: the ray meets its side
-      {"capsuleZ", 3.5f, {0.f, 0.f, -1.f}},   // lying along Z, height 3: the ray meets its cap
+      {"capsule", 4.6f, {0.f, 0.f, -1.f}},   // upright, radius 0.4: the ray meets its side
+      {"capsuleZ", 3.5f, {0.f, 0.f, -1.f}},  // lying along Z, height 3: the ray meets its cap
       {"mesh", 5.f, {0.f, 0.f, -1.f}},
-      {"scaledBox", 4.f, {0.f, 0.f, -1.f}},   // size 1 on an object scaled by 2
+      {"scaledBox", 4.f, {0.f, 0.f, -1.f}},  // size 1 on an object scaled by 2
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -122,7 +125,8 @@ TEST(PhysicsWorld, MasksSelectLayersAndLayerTwoIgnoresRaysByDefault) {
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(Vec3(0.f), vec3::forward, hit));
   EXPECT_EQ(hit.gameObject()->name(), "Three");
-  ASSERT_TRUE(Physics::Raycast(Vec3(0.f), vec3::forward, hit, kInfinity, kDefaultRaycastLayers & ~LayerBit(3)));
+  ASSERT_TRUE(
+      Physics::Raycast(Vec3(0.f), vec3::forward, hit, kInfinity, kDefaultRaycastLayers & ~LayerBit(3)));
   EXPECT_EQ(hit.gameObject()->name(), "Back");
   ASSERT_TRUE(Physics::Raycast(Vec3(0.f), vec3::forward, hit, kInfinity, kAllLayers));  // named explicitly
   EXPECT_EQ(hit.gameObject()->name(), "Self");
@@ -167,7 +171,8 @@ TEST(PhysicsWorld, RaycastAllReportsEachColliderOnceNearestFirst) {
   auto cube = std::make_shared<TriangleMesh>();
   cube->vertices = {{-.5f, -.5f, -.5f}, {.5f, -.5f, -.5f}, {.5f, .5f, -.5f}, {-.5f, .5f, -.5f},
                     {-.5f, -.5f, .5f},  {.5f, -.5f, .5f},  {.5f, .5f, .5f},  {-.5f, .5f, .5f}};
-  cube->indices = {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5};
+  cube->indices = {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
+                   3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5};
   GameObject* mesh = e.CreateGameObject("B");
   mesh->transform().setPosition({0.f, 0.f, 6.f});
   mesh->AddComponent<MeshCollider>()->setMesh(cube);

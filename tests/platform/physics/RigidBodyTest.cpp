@@ -14,7 +14,9 @@ namespace {
 
 constexpr float kStep = 0.02f;
 
-void Ground(Engine& e) { Box(e, "Ground", {0.f, -0.5f, 0.f}, {40.f, 1.f, 40.f}); }
+void Ground(Engine& e) {
+  Box(e, "Ground", {0.f, -0.5f, 0.f}, {40.f, 1.f, 40.f});
+}
 
 struct Ragdoll {
   GameObject* root = nullptr;
@@ -247,7 +249,8 @@ TEST(RigidBody, AMeshOnADynamicBodyCollidesAsItsHull) {
   auto cube = std::make_shared<TriangleMesh>();
   cube->vertices = {{-.5f, -.5f, -.5f}, {.5f, -.5f, -.5f}, {.5f, .5f, -.5f}, {-.5f, .5f, -.5f},
                     {-.5f, -.5f, .5f},  {.5f, -.5f, .5f},  {.5f, .5f, .5f},  {-.5f, .5f, .5f}};
-  cube->indices = {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5};
+  cube->indices = {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
+                   3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5};
   GameObject* crate = e.CreateGameObject("Crate");
   crate->transform().setPosition({0.f, 3.f, 0.f});
   crate->AddComponent<MeshCollider>()->setMesh(cube);

@@ -35,8 +35,8 @@ TEST(XmlDocument, BrokenOrMissingFilesReportWhy) {
   EXPECT_FALSE(missing.ok());
   EXPECT_NE(missing.error().find("cannot be opened"), std::string::npos);
   // An entity that would reach outside is never expanded: it stays as the literal reference.
-  const XmlDocument ext = XmlDocument::Parse(
-      R"(<!DOCTYPE m [<!ENTITY x SYSTEM "file:///etc/passwd">]><m>&x;</m>)", "ext.xml");
+  const XmlDocument ext =
+      XmlDocument::Parse(R"(<!DOCTYPE m [<!ENTITY x SYSTEM "file:///etc/passwd">]><m>&x;</m>)", "ext.xml");
   ASSERT_TRUE(ext.ok()) << ext.error();
   ASSERT_EQ(ext.nodes().size(), 1u);
   EXPECT_EQ(ext.nodes()[0].text(), "&x;");
