@@ -30,3 +30,19 @@ function(game_tests target)
                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                        PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# game_folders_library(<target> FOLDERS <dirs...> DEPS <libs...>)
+# One static library from every .cpp under several top-level folders: the game's folders above core
+# call each other by design (the match controller and the soldier, the soldier and the enemies), so
+# they link as one library (docs/style.md).
+function(game_folders_library target)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_FOLDERS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+endfunction()
