@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "match/MapRegistry.h"
-#include "match/MapSceneBuilder.h"
 #include "platform/engine/Engine.h"
+#include "scenes/MapSceneBuilder.h"
 
 namespace {
 

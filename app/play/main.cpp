@@ -15,7 +15,6 @@
 #include "core/singletons/ScreenFader.h"
 #include "core/sound/SoundController.h"
 #include "match/MapRegistry.h"
-#include "match/MapSceneBuilder.h"
 #include "match/SpawnManager.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/audio/ClipLibrary.h"
@@ -24,6 +23,7 @@
 #include "platform/net/Net.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Image.h"
+#include "scenes/MapSceneBuilder.h"
 
 namespace {
 

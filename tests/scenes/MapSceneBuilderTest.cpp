@@ -5,7 +5,6 @@
 
 #include "match/MapObjectKinds.h"
 #include "match/MapRegistry.h"
-#include "match/MapSceneBuilder.h"
 #include "match/PlayerInfo.h"
 #include "match/SpawnManager.h"
 #include "platform/engine/Engine.h"
@@ -15,6 +14,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/MapSceneBuilder.h"
 
 using engine::Vec3;
 

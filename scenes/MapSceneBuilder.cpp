@@ -1,4 +1,4 @@
-#include "match/MapSceneBuilder.h"
+#include "scenes/MapSceneBuilder.h"
 
 #include <memory>
 
