@@ -227,7 +227,13 @@ class WorldImpl {
   void AttachBody(BodyProxy& b);
   void ApplyBodySettings(BodyProxy& b);
   void ChoosePrimary(BodyProxy& b);
-  void PlaceBody(BodyProxy& b);
+  // Puts the body where its object stands; `entering` for a body about to enter the world.
+  void PlaceBody(BodyProxy& b, bool entering);
+  // The one record of a body's pose: where its primary collider stands and the object's local pose,
+  // which tells a later move by game code from the world's own write-back.
+  void NoteBodyPose(BodyProxy& b, const engine::Vec3& pos, const engine::Quat& rot);
+  // From the object's origin to the body's centre of mass (its primary collider's centre).
+  static engine::Vec3 BodyCenterOffset(const BodyProxy& b, const engine::Quat& rot);
   void RemoveConstraintsOf(BodyProxy& b);
   void BuildJoints();
   void WriteBack();

@@ -413,30 +413,36 @@ void WorldImpl::RefreshPose(Collider& c) {
     return;
   }
   if (p->primaryOf) {
-    PlaceBody(*p->primaryOf);
+    PlaceBody(*p->primaryOf, false);
     return;
   }
   PlaceObject(*p, pos, rot);
 }
 
 void WorldImpl::TeleportBody(RigidBody& body) {
-  if (BodyProxy* b = Find(body)) PlaceBody(*b);
+  if (BodyProxy* b = Find(body)) PlaceBody(*b, false);
 }
 
-void WorldImpl::PlaceBody(BodyProxy& b) {
+void WorldImpl::PlaceBody(BodyProxy& b, bool entering) {
   engine::Vec3 pos, scale;
   engine::Quat rot;
-  const engine::Transform& t = b.owner->transform();
-  ReadPose(t, pos, rot, scale);
+  ReadPose(b.owner->transform(), pos, rot, scale);
   btRigidBody& rb = *b.rb;
-  const engine::Vec3 center = b.primary ? rot * b.primary->scaledCenter : engine::Vec3(0.f);
-  rb.setWorldTransform(ToBt(pos + center, rot));
-  // Dynamic bodies are teleported; a kinematic body's move counts as motion over the next step, so it
-  // pushes what it meets.
-  if (!b.owner->isKinematic()) {
-    rb.setInterpolationWorldTransform(rb.getWorldTransform());
-    rb.activate(true);
-  }
+  rb.setWorldTransform(ToBt(pos + BodyCenterOffset(b, rot), rot));
+  // A body entering the world starts where it stands; a dynamic body moved by game code is teleported.
+  // A kinematic body's move counts as motion over the next step, so it pushes what it meets.
+  if (entering || !b.owner->isKinematic()) rb.setInterpolationWorldTransform(rb.getWorldTransform());
+  if (!entering && !b.owner->isKinematic()) rb.activate(true);
+  NoteBodyPose(b, pos, rot);
+  if (b.inWorld) world_->updateSingleAabb(&rb);
+}
+
+engine::Vec3 WorldImpl::BodyCenterOffset(const BodyProxy& b, const engine::Quat& rot) {
+  return b.primary ? rot * b.primary->scaledCenter : engine::Vec3(0.f);
+}
+
+void WorldImpl::NoteBodyPose(BodyProxy& b, const engine::Vec3& pos, const engine::Quat& rot) {
+  const engine::Transform& t = b.owner->transform();
   b.writtenLocalPos = t.localPosition();
   b.writtenLocalRot = t.localRotation();
   b.writtenParent = t.parent();
@@ -446,7 +452,6 @@ void WorldImpl::PlaceBody(BodyProxy& b) {
     b.primary->rot = rot;
     b.primary->placed = true;
   }
-  if (b.inWorld) world_->updateSingleAabb(&rb);
 }
 
 // ---- bodies -----------------------------------------------------------------------------------------
@@ -570,22 +575,7 @@ void WorldImpl::ApplyBodySettings(BodyProxy& b) {
   rb.setDamping(DampingFor(o.drag(), lastDt_), DampingFor(o.angularDrag(), lastDt_));
   rb.setAngularFactor(o.freezeRotation() ? 0.f : 1.f);
 
-  engine::Vec3 pos, scale;
-  engine::Quat rot;
-  ReadPose(o.transform(), pos, rot, scale);
-  const engine::Vec3 center = b.primary ? rot * b.primary->scaledCenter : engine::Vec3(0.f);
-  rb.setWorldTransform(ToBt(pos + center, rot));
-  rb.setInterpolationWorldTransform(rb.getWorldTransform());
-  if (b.primary) {
-    b.primary->pos = pos;
-    b.primary->rot = rot;
-    b.primary->placed = true;
-  }
-  const engine::Transform& t = o.transform();
-  b.writtenLocalPos = t.localPosition();
-  b.writtenLocalRot = t.localRotation();
-  b.writtenParent = t.parent();
-  b.written = true;
+  PlaceBody(b, true);
   if (o.isKinematic()) {
     rb.setLinearVelocity(btVector3(0.f, 0.f, 0.f));
     rb.setAngularVelocity(btVector3(0.f, 0.f, 0.f));

@@ -148,19 +148,11 @@ void WorldImpl::WriteBack() {
     BodyProxy& b = *item.body;
     const btTransform& xf = b.rb->getWorldTransform();
     const engine::Quat rot = glm::normalize(ToQuat(xf.getRotation()));
-    const engine::Vec3 center = b.primary ? rot * b.primary->scaledCenter : engine::Vec3(0.f);
-    const engine::Vec3 pos = ToVec(xf.getOrigin()) - center;
+    const engine::Vec3 pos = ToVec(xf.getOrigin()) - BodyCenterOffset(b, rot);
     engine::Transform& t = b.owner->transform();
     t.setRotation(rot);
     t.setPosition(pos);
-    b.writtenLocalPos = t.localPosition();
-    b.writtenLocalRot = t.localRotation();
-    b.writtenParent = t.parent();
-    b.written = true;
-    if (b.primary) {
-      b.primary->pos = pos;
-      b.primary->rot = rot;
-    }
+    NoteBodyPose(b, pos, rot);
   }
   if (moved.empty()) return;
   // Colliders riding on a moved body follow it now, so queries after the step see them in place.
