@@ -34,7 +34,8 @@ float MaxComponent(const engine::Vec3& v) {
   return std::max(v.x, std::max(v.y, v.z));
 }
 
-// Bullet's damping factor per second that matches Unity-style drag at the fixed step `dt`.
+// Bullet's damping factor per second that gives RigidBody's drag rule (velocity times 1 / (1 + drag * dt)
+// per step) at the fixed step `dt`.
 float DampingFor(float drag, float dt) {
   if (!(drag > 0.f) || !(dt > 0.f)) return 0.f;
   const float perStep = 1.f / (1.f + drag * dt);
