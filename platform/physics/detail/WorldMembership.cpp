@@ -340,6 +340,7 @@ void WorldImpl::AddCollider(Collider& c) {
                               " outside 0..31; it counts as layer 0");
   }
   p.layer = ClampLayer(layer);
+  p.trigger = c.isTrigger();
   engine::Vec3 pos;
   engine::Quat rot;
   ReadPose(c.transform(), pos, rot, p.scale);
@@ -388,6 +389,7 @@ void WorldImpl::RemoveCollider(Collider& c) {
 void WorldImpl::ColliderChanged(Collider& c) {
   ColliderProxy* p = Find(c);
   if (!p) return;
+  p->trigger = c.isTrigger();
   const ShapeDesc desc = c.Describe();
   if (desc.kind == ShapeDesc::Kind::Mesh && (!desc.mesh || !desc.mesh->Problem().empty())) return;
   UpdateCategory(*p);

@@ -76,12 +76,13 @@ void DeliverTrigger(TriggerKind kind, const PairRecord& pair) {
 // ---- syncing ----------------------------------------------------------------------------------------
 
 void WorldImpl::SyncCollider(ColliderProxy& p) {
-  if (p.category == Category::Static) return;
   const int layer = ClampLayer(p.owner->gameObject().layer());
   if (layer != p.layer) {
     p.layer = layer;
-    RefreshFilter(p);
+    // Level geometry keeps its broad-phase pairs; rays read the layer kept here.
+    if (p.category != Category::Static) RefreshFilter(p);
   }
+  if (p.category == Category::Static) return;
   engine::Vec3 pos, scale;
   engine::Quat rot;
   ReadPose(p.owner->transform(), pos, rot, scale);
