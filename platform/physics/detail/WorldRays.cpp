@@ -1,5 +1,6 @@
-// Rays (Raycast, RaycastAll, and through them Linecast): a walk of Bullet's broad-phase trees, nearest
-// node first, with an exact slab test for boxes and Bullet's own ray tests for every other shape.
+// Rays (Raycast, RaycastAll, and through them Linecast): a depth-first walk of Bullet's broad-phase
+// trees, the nearer child first, with an exact slab test for boxes and Bullet's own ray tests for every
+// other shape.
 //
 // Bullet tests a ray against a box as a convex cast against the box with its collision margin, which
 // rounds the box's edges and costs more than the rest of the query; the slab test gives the exact
