@@ -62,7 +62,7 @@ struct ColliderProxy {
   BodyProxy* primaryOf = nullptr;
   RigidBody* attached = nullptr;
   Category category = Category::Loose;
-  int layer = 0;         // the object's layer at the last sync
+  int layer = 0;         // the object's layer when it entered or was last synced
   bool trigger = false;  // the owner's trigger flag, kept current
   engine::Vec3 scale{1.f};
   engine::Vec3 scaledCenter{0.f};
