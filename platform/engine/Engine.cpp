@@ -12,14 +12,20 @@ thread_local Engine* tCurrent = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
+Engine::CurrentScope::CurrentScope(Engine& e) : previous_(tCurrent) {
+  tCurrent = &e;
+}
+
+Engine::CurrentScope::~CurrentScope() {
+  tCurrent = previous_;
+}
+
 Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
   log_.setEcho(config_.echoLog);
-  previousCurrent_ = tCurrent;
-  tCurrent = this;
 }
 
 Engine::~Engine() {
-  tCurrent = this;
+  CurrentScope teardown(*this);
   // Every object goes first (their OnDestroy may still use services), then the services, newest first.
   std::vector<GameObject*> roots;
   for (auto& go : objects_) {
@@ -34,7 +40,6 @@ Engine::~Engine() {
   routines_.Compact();
   services_.clear();
   while (!serviceOrder_.empty()) serviceOrder_.pop_back();
-  tCurrent = previousCurrent_ != this ? previousCurrent_ : nullptr;
 }
 
 Engine& Engine::Current() {
@@ -62,8 +67,7 @@ void Engine::ForEachLive(F&& f) {
 }
 
 void Engine::Step(float realSeconds) {
-  Engine* saved = tCurrent;
-  tCurrent = this;
+  CurrentScope scope(*this);
 
   TimeState& t = time_;
   realSeconds = std::max(realSeconds, 0.f);
@@ -136,8 +140,6 @@ void Engine::Step(float realSeconds) {
   RunHooks(Phase::EndOfFrame);
   routines_.Compact();
   if (objectsDirty_) CompactObjects();
-
-  tCurrent = saved ? saved : this;
 }
 
 void Engine::StepFrames(int frames, float realSeconds) {
@@ -527,23 +529,19 @@ void Engine::LoadSceneNow(int buildIndex) {
 // ---- application events ------------------------------------------------------------------------
 
 void Engine::SendApplicationFocus(bool hasFocus) {
-  Engine* saved = tCurrent;
-  tCurrent = this;
+  CurrentScope scope(*this);
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (components_[i] && components_[i]->enableCalled_) components_[i]->OnApplicationFocus(hasFocus);
   }
-  tCurrent = saved;
 }
 
 void Engine::SendApplicationPause(bool paused) {
-  Engine* saved = tCurrent;
-  tCurrent = this;
+  CurrentScope scope(*this);
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (components_[i] && components_[i]->enableCalled_) components_[i]->OnApplicationPause(paused);
   }
-  tCurrent = saved;
 }
 
 void Engine::Quit() {
