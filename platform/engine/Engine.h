@@ -117,7 +117,7 @@ class Engine {
     Engine& engine_;
   };
 
-  // Lookup. Names and paths find active objects only; a path ("GameManager/BotSystem/Spawner")
+  // Lookup. Names and paths find active objects only; a path ("Level/Lights/Lamp")
   // starts at a root object.
   GameObject* Find(const std::string& nameOrPath) const;
   GameObject* FindWithTag(const std::string& tag) const;
@@ -261,7 +261,7 @@ class Engine {
   CurrentScope current_{*this};
 };
 
-// Unity-style free functions on the current engine.
+// The same calls as free functions, on the current engine.
 GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr);
 void Destroy(GameObject* go, float delay = 0.f);
 void Destroy(Component* c, float delay = 0.f);
