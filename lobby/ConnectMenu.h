@@ -181,9 +181,14 @@ class ConnectMenu : public net::NetCallbacks {
   };
   void StartRoomRequest(const RoomRequest& r);
   std::optional<RoomRequest> QuickRoadRequest(const std::string& gameMode, int killLimit);
+  // What the three quick roads do; `nation` adds the nation road's own steps.
+  void TakeQuickRoad(const char* road, const std::string& gameMode, int killLimit, int mode, bool nation);
   std::optional<RoomRequest> CustomRoadRequest(const std::string& name, int mapIndex,
                                                std::optional<int> maxPlayers);
   void SaveSelections(int playerLimit, int gameMode, int map);
+
+  // A region button: the region, then back to the play screen.
+  void PickRegion(int number);
 
   // The play-screen resets of the three failures.
   void ResetAfterConnectFailure();

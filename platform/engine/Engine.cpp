@@ -57,13 +57,20 @@ Engine* Engine::TryCurrent() {
 // ---- frame loop ---------------------------------------------------------------------------------
 
 template <class F>
-void Engine::ForEachLive(F&& f) {
-  // Components created during the pass are appended and are not started yet, so they are skipped.
+void Engine::ForEachEnabled(F&& f) {
+  // Components created during the pass are appended after `n`, so they are skipped.
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->enableCalled_ && c->started_) f(*c);
+    if (c && c->enableCalled_) f(*c);
   }
+}
+
+template <class F>
+void Engine::ForEachLive(F&& f) {
+  ForEachEnabled([&f](Component& c) {
+    if (c.started_) f(c);
+  });
 }
 
 void Engine::Step(float realSeconds) {
@@ -487,17 +494,9 @@ GameObject* Engine::Instantiate(const std::string& templateName, Transform* pare
 
 GameObject* Engine::Instantiate(const std::string& templateName, const Vec3& position, const Quat& rotation,
                                 Transform* parent) {
-  auto it = templates_.find(templateName);
-  if (it == templates_.end()) {
-    Debug::LogError("No template named '" + templateName + "'");
-    return nullptr;
-  }
-  ConstructionScope scope(*this);
-  GameObject* root = it->second(*this);
-  if (!root) return nullptr;
-  root->setName(templateName + "(Clone)");
-  if (parent) root->transform().SetParent(parent, false);
-  root->transform().SetPositionAndRotation(position, rotation);
+  ConstructionScope scope(*this);  // the clone wakes at its pose
+  GameObject* root = Instantiate(templateName, parent);
+  if (root) root->transform().SetPositionAndRotation(position, rotation);
   return root;
 }
 
@@ -530,27 +529,18 @@ void Engine::LoadSceneNow(int buildIndex) {
 
 void Engine::SendApplicationFocus(bool hasFocus) {
   CurrentScope scope(*this);
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (components_[i] && components_[i]->enableCalled_) components_[i]->OnApplicationFocus(hasFocus);
-  }
+  ForEachEnabled([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
 }
 
 void Engine::SendApplicationPause(bool paused) {
   CurrentScope scope(*this);
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (components_[i] && components_[i]->enableCalled_) components_[i]->OnApplicationPause(paused);
-  }
+  ForEachEnabled([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::Quit() {
   if (quitting_) return;
   quitting_ = true;
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (components_[i] && components_[i]->enableCalled_) components_[i]->OnApplicationQuit();
-  }
+  ForEachEnabled([](Component& c) { c.OnApplicationQuit(); });
 }
 
 // ---- free functions -----------------------------------------------------------------------------

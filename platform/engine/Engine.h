@@ -233,6 +233,10 @@ class Engine {
   void Forget(Component* c);
   void CompactObjects();
   void LoadSceneNow(int buildIndex);
+  // The components whose OnEnable ran and OnDisable has not since, in creation order; ForEachLive:
+  // those of them that have started.
+  template <class F>
+  void ForEachEnabled(F&& f);
   template <class F>
   void ForEachLive(F&& f);
 
