@@ -53,18 +53,12 @@ std::optional<std::vector<std::string>> CheckedFile::ReadSums(FileLayer& files) 
   return sums;
 }
 
-bool CheckedFile::SetAside(FileLayer& files, const std::string& path, const std::string& why,
-                           const std::string& then) {
+std::string CheckedFile::SetAside(FileLayer& files, const std::string& path) {
   std::string error;
   const std::string aside = MoveAside(files, path, &error);
-  if (aside.empty()) {
-    writable_ = false;
-    engine::Debug::LogWarning(path + " " + why + "; it could not be moved aside (" + error +
-                              ") and is not overwritten" + then);
-    return false;
-  }
-  engine::Debug::LogWarning(path + " " + why + "; kept as " + aside + then);
-  return true;
+  if (!aside.empty()) return "kept as " + aside;
+  writable_ = false;
+  return "it could not be moved aside (" + error + ") and is not overwritten";
 }
 
 CheckedFile::LoadResult CheckedFile::Load(FileLayer& files, const Accept& accept) {
@@ -103,19 +97,14 @@ CheckedFile::LoadResult CheckedFile::Load(FileLayer& files, const Accept& accept
       return result;
     }
     if (!haveCopy) {
-      SetAside(files, path_, why, "");
+      engine::Debug::LogWarning(path_ + " " + why + "; " + SetAside(files, path_));
       known_ = writable_;
       onDisk_.reset();
       result.status = LoadStatus::Refused;
       return result;
     }
     // Which way the file went is told on the line that names the copy, below.
-    std::string error;
-    const std::string aside = MoveAside(files, path_, &error);
-    if (aside.empty()) writable_ = false;
-    result.error = path_ + " " + why + "; " +
-                   (aside.empty() ? "it could not be moved aside (" + error + ") and is not overwritten"
-                                  : "kept as " + aside);
+    result.error = path_ + " " + why + "; " + SetAside(files, path_);
   } else if (haveCopy) {
     result.error = path_ + " is missing";  // a crash between the two renames of a write
   } else {
@@ -154,7 +143,8 @@ CheckedFile::LoadResult CheckedFile::Load(FileLayer& files, const Accept& accept
     return result;
   }
   engine::Debug::LogWarning(result.error);
-  if (kept.status == ReadStatus::Ok) SetAside(files, copy, "(the last good copy) " + why, "");
+  if (kept.status == ReadStatus::Ok)
+    engine::Debug::LogWarning(copy + " (the last good copy) " + why + "; " + SetAside(files, copy));
   result.status = LoadStatus::Refused;
   result.error.clear();
   onDisk_.reset();

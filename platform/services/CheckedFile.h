@@ -68,8 +68,9 @@ class CheckedFile {
  private:
   // The checksums the side file lists; nullopt when there is none to check against.
   std::optional<std::vector<std::string>> ReadSums(FileLayer& files) const;
-  // Moves a refused file aside and logs it; false when it had to stay in place.
-  bool SetAside(FileLayer& files, const std::string& path, const std::string& why, const std::string& then);
+  // Moves a refused file aside; says where it went for the log line (or, when it had to stay in
+  // place, that it is not overwritten, and clears writable_).
+  std::string SetAside(FileLayer& files, const std::string& path);
 
   std::string path_;
   std::size_t maxBytes_;
