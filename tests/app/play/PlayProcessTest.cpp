@@ -81,6 +81,14 @@ bool Until(const std::function<bool()>& pred, double seconds = 15.0) {
   return pred();
 }
 
+// Waits until `child` has printed `line`.
+bool Prints(Child& child, const std::string& line) {
+  return Until([&] {
+    child.Poll();
+    return child.SawLine(line);
+  });
+}
+
 // A room server on a free loopback port.
 class Server {
  public:
@@ -259,15 +267,9 @@ TEST(PlayProcess, InARoomItPrintsTheRoomsEventsAndLeavesCleanly) {
   // bob makes the room, so the run joins it and later takes over as master.
   Child bob({NET_PEER_EXE, "--server", server.address(), "--nickname", "bob"});
   bob.Send("connect");
-  ASSERT_TRUE(Until([&] {
-    bob.Poll();
-    return bob.SawLine("connected");
-  }));
+  ASSERT_TRUE(Prints(bob, "connected"));
   bob.Send("create R");
-  ASSERT_TRUE(Until([&] {
-    bob.Poll();
-    return bob.SawLine("joined R actor 1 master 1");
-  }));
+  ASSERT_TRUE(Prints(bob, "joined R actor 1 master 1"));
 
   Child play(Command({}, {"--data", DataArg(dir), "--server", server.address(), "--room", "R", "--nickname",
                           "ann", "--frames", "480", "--map", "Canal"}),
@@ -285,10 +287,7 @@ TEST(PlayProcess, InARoomItPrintsTheRoomsEventsAndLeavesCleanly) {
   ASSERT_TRUE(
       Sees("room: joined \"R\" as actor 2; master \"bob\" (actor 1); players \"bob\" (actor 1), \"ann\" "
            "(actor 2)"));
-  EXPECT_TRUE(Until([&] {
-    bob.Poll();
-    return bob.SawLine("entered ann 2");
-  }));
+  EXPECT_TRUE(Prints(bob, "entered ann 2"));
 
   bob.Send("roomprop RT 300");
   Sees("room: properties RT=300 set by actor 1");
@@ -297,10 +296,7 @@ TEST(PlayProcess, InARoomItPrintsTheRoomsEventsAndLeavesCleanly) {
   // A peer's name reaches the terminal with its control characters escaped.
   Child eve({NET_PEER_EXE, "--server", server.address(), "--nickname", "eve\x1b[2J"});
   eve.Send("connect");
-  ASSERT_TRUE(Until([&] {
-    eve.Poll();
-    return eve.SawLine("connected");
-  }));
+  ASSERT_TRUE(Prints(eve, "connected"));
   eve.Send("join R");
   Sees("room: \"eve\\x1b[2J\" (actor 3) entered");
   bob.Send("leave");
@@ -311,10 +307,7 @@ TEST(PlayProcess, InARoomItPrintsTheRoomsEventsAndLeavesCleanly) {
   EXPECT_EQ(r.exit, 0) << r.Text();
   EXPECT_TRUE(r.Printed("net: 480 frames in the room, disconnected")) << r.Text();
   EXPECT_TRUE(r.err.empty()) << r.Text();
-  EXPECT_TRUE(Until([&] {
-    eve.Poll();
-    return eve.SawLine("leftroom ann");
-  })) << "the run did not leave";
+  EXPECT_TRUE(Prints(eve, "leftroom ann")) << "the run did not leave";
   eve.Send("quit");
   bob.Send("quit");
   EXPECT_EQ(eve.WaitExit(10.0), 0);
@@ -340,10 +333,8 @@ TEST(PlayProcess, AServerThatCannotBeReachedOrStopsFailsTheRun) {
     Server server;
     Child play(Command({}, {"--data", DataArg(dir), "--server", server.address(), "--frames", "100000"}),
                true);
-    ASSERT_TRUE(Until([&] {
-      play.Poll();
-      return play.SawLine("room: created \"Headless\"");
-    })) << Outcome{std::nullopt, play.lines(), play.errorLines()}.Text();
+    ASSERT_TRUE(Prints(play, "room: created \"Headless\""))
+        << Outcome{std::nullopt, play.lines(), play.errorLines()}.Text();
     server.process().Kill(SIGTERM);
     EXPECT_EQ(server.process().WaitExit(10.0), 0);
     const Outcome r = Finish(play, 15.0);
