@@ -2,7 +2,8 @@
 //
 // Callers may rely on: Default() never depends on the current directory; Prepare() and
 // ConfirmWithStore() answer "" for a usable folder and otherwise one sentence saying why not (for an
-// error line that names the folder); Prepare() creates a missing folder and leaves nothing else behind.
+// error line that names the folder); Prepare() creates a missing folder and leaves nothing else behind
+// (a folder it created stays when ConfirmWithStore then refuses it).
 #pragma once
 
 #include <string>
