@@ -107,26 +107,29 @@ std::optional<int> PlayOptions::Parse(int argc, char** argv, PlayOptions& out) {
   return std::nullopt;
 }
 
-std::string PlayOptions::Check() const {
+std::string PlayOptions::Check() {
   if (dataDir.empty()) return "no data folder: neither $XDG_DATA_HOME nor $HOME is set; pass --data";
   if (frames < 1) return "--frames must be at least 1 (got " + std::to_string(frames) + ")";
   if (!server.empty()) {
     if (!net::ServerAddress::Parse(server)) return "--server \"" + server + "\" is not host:port";
     if (!(timeout > 0.0 && timeout <= 600.0)) return "--timeout must be above 0 and at most 600 seconds";
   }
-  if (mapName.empty()) return "";
+  if (mapName.empty() && server.empty()) return "";
   try {
     const MapRegistry& maps = MapRegistry::Shipped();
-    const MapData* map = maps.Find(mapName);
-    if (!map)
+    const MapData* map = mapName.empty() ? nullptr : maps.Find(mapName);
+    if (!mapName.empty() && !map)
       return "--map \"" + mapName + "\" is not a shipped map; the shipped maps: " + ShippedMapList(true);
-    if (!server.empty() && !map->online) {
+    if (server.empty()) return "";
+    if (map && !map->online) {
       return "--map \"" + mapName +
              "\" is no online map, so no room on a server plays it; the online maps: " +
              Quoted(maps.OnlineMapNames());
     }
+    if (!map && maps.OnlineMapNames().empty()) return "--server: no shipped map is an online map";
+    roomMap = map ? mapName : maps.OnlineMapNames().front();
   } catch (const engine::DataError& e) {
-    return std::string("--map: the shipped maps cannot be loaded: ") + e.what();
+    return std::string("the shipped maps cannot be loaded: ") + e.what();
   }
   return "";
 }

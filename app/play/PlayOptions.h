@@ -26,10 +26,12 @@ struct PlayOptions {
   std::string room = "Headless";
   std::string nickname = "play";
   double timeout = 10.0;  // seconds for connecting and joining
+  // With --server: the "MapName" of a room the run creates (--map, else the first online map).
+  std::string roomMap;
 
   static std::optional<int> Parse(int argc, char** argv, PlayOptions& out);
 
  private:
-  // "" when the parsed values can run, else the error.
-  std::string Check() const;
+  // "" when the parsed values can run (and roomMap is set), else the error.
+  std::string Check();
 };

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/play/FramePacer.h"
-#include "match/MapRegistry.h"
 #include "platform/engine/Application.h"
 #include "platform/net/Net.h"
 
@@ -86,9 +85,7 @@ void RoomWatch::Subscribe() {
         // What a new room gets; a room that exists keeps its own.
         net::RoomOptions room;
         room.maxPlayers = 8;
-        const std::string map =
-            options_.mapName.empty() ? MapRegistry::Shipped().OnlineMapNames().at(0) : options_.mapName;
-        Net::JoinOrCreateRoom(options_.room, room, {{"MapName", map}, {"GameMode", "TDM"}});
+        Net::JoinOrCreateRoom(options_.room, room, {{"MapName", options_.roomMap}, {"GameMode", "TDM"}});
       },
       this);
   ev.connectFailed.Subscribe([this] { Fail("the connection failed"); }, this);

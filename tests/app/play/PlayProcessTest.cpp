@@ -335,6 +335,8 @@ TEST(PlayProcess, AServerThatCannotBeReachedOrStopsFailsTheRun) {
                true);
     ASSERT_TRUE(Prints(play, "room: created \"Headless\""))
         << Outcome{std::nullopt, play.lines(), play.errorLines()}.Text();
+    // A room the run creates plays the first online map.
+    EXPECT_TRUE(Prints(play, "room: properties GameMode=\"TDM\" MapName=\"Harbor\""));
     server.process().Kill(SIGTERM);
     EXPECT_EQ(server.process().WaitExit(10.0), 0);
     const Outcome r = Finish(play, 15.0);
