@@ -127,9 +127,9 @@ TEST(NetView, TheSenderStampComesFromTheServerAndTellsTheMasterAtRelayTime) {
   auto c = Room(w, 2);
   w.Do(c[0], [] { Net::InstantiateRoomObject("Probe", engine::Vec3(0), engine::IdentityQuat()); });
   w.Step(2);
-  // Actor 2 calls while actor 1 is master, then becomes master and calls again.
+  // Actor 2 calls while actor 1 is master, then is made master and calls again.
   w.Do(c[1], [] { ProbeView()->RPC("Ping", RpcTarget::Others); });
-  w.Do(c[1], [] { Net::SetMasterClient(Net::LocalPlayer()); });
+  w.Do(c[0], [] { Net::SetMasterClient(Net::FindPlayer(2)); });
   w.Do(c[1], [] { ProbeView()->RPC("Ping", RpcTarget::Others); });
   w.Step(2);
   EXPECT_EQ(w.Calls(c[0]), (std::vector<std::string>{"Ping from 2", "Ping from 2 (master)"}));
@@ -247,7 +247,7 @@ TEST(NetView, AfterAMasterSwitchTheNewMastersCopyWritesARoomObjectsStream) {
   EXPECT_FLOAT_EQ(seenX(c[1]), 5.f);
   EXPECT_FLOAT_EQ(seenX(c[2]), 5.f);
 
-  w.Do(c[2], [] { Net::SetMasterClient(Net::LocalPlayer()); });
+  w.Do(c[0], [] { Net::SetMasterClient(Net::FindPlayer(3)); });
   w.Step(2);
   move(c[2], -3.f);
   move(c[0], 9.f);  // the old master's copy no longer controls it: its stream is not sent

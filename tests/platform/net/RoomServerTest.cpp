@@ -5,6 +5,7 @@
 
 #include "platform/net/Codec.h"
 #include "platform/net/RoomServer.h"
+#include "tests/platform/net/MasterRequests.h"
 
 using namespace net;
 
@@ -135,7 +136,7 @@ TEST(RoomServer, CreationsAndStreamsNeedTheRightToControlTheView) {
        "outside the range"},
       {"taken id", b, msg::Instantiate{2001, "P", {}, {1, 0, 0, 0}, false, 0, {}}, "is taken"},
       {"room object from a non-master", b,
-       msg::Instantiate{limits::kFirstRoomViewId, "P", {}, {1, 0, 0, 0}, true, 0, {}}, "who is not master"},
+       msg::Instantiate{limits::kFirstRoomViewId, "P", {}, {1, 0, 0, 0}, true, 0, {}}, "from a non-master"},
       {"room object from the master", a,
        msg::Instantiate{limits::kFirstRoomViewId, "P", {}, {1, 0, 0, 0}, true, 0, {}}, nullptr},
       {"stream of another's view", a, msg::Stream{false, {StreamEntry{2001, {Value(1)}}}},
@@ -173,4 +174,14 @@ TEST(RoomServer, ARoomIsGoneWithItsLastMemberAndTheLobbyHearsOfIt) {
   EXPECT_EQ(f.server.roomCount(), 0);
   EXPECT_TRUE(f.t.Of<msg::RoomList>(watcher).back().rooms.empty());
   EXPECT_EQ(f.t.Of<msg::RoomList>(watcher).back().playersOnline, 2);
+}
+
+TEST(RoomServer, MasterRequestsInProcess) {
+  nettest::NetWorld w;
+  nettest::PlayMasterRequests(w);
+}
+
+TEST(RoomServer, MasterRequestsOverLoopbackUdp) {
+  nettest::UdpWorld w;
+  nettest::PlayMasterRequests(w);
 }
