@@ -243,6 +243,46 @@ TEST(Net, PlayerPropertiesNameTheTargetAndTheWriter) {
   }
 }
 
+TEST(Net, AMemberWritesItsOwnPlayerPropertiesAndTheMasterAnyones) {
+  NetWorld w;
+  const int a = w.AddClient("ann");
+  const int b = w.AddClient("bob");
+  const int c = w.AddClient("cat");
+  w.Create(a, "R");
+  w.Join(b, "R");
+  w.Join(c, "R");
+  w.Do(c, [] { Net::LocalPlayer().SetProperties({{"PlayerHP", 1000}}); });
+  w.Step(2);
+  struct Case {
+    const char* name;
+    int writer;
+    std::int32_t target;
+    Properties props;
+    bool accepted;
+  };
+  const std::vector<Case> cases{
+      {"its own", b, 2, {{"Team", 1}}, true},
+      {"the master, another's", a, 3, {{"PlayerHP", 640}, {"Deaths", 1}}, true},
+      {"another member's", b, 3, {{"PlayerHP", 1}, {"Kills", 9}}, false},
+      {"the master's", c, 1, {{"Kills", 50}}, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const auto before = w.Get<Properties>(a, [&] { return Net::FindPlayer(k.target).properties(); });
+    w.Do(k.writer, [&] { Net::FindPlayer(k.target).SetProperties(k.props); });
+    w.Step(2);
+    Properties expected = before;
+    if (k.accepted) net::MergeProperties(expected, k.props);
+    for (int x : {a, b, c})  // the writer's copy included: a refused batch is restored there
+      EXPECT_EQ(w.Get<Properties>(x, [&] { return Net::FindPlayer(k.target).properties(); }), expected)
+          << "client " << x;
+  }
+  EXPECT_TRUE(
+      w.server.LogContains("refused player properties of actor 3 from actor 2, who is neither that "
+                           "player nor master"));
+  EXPECT_TRUE(w.Logged(b, "the server refused property changes: another player's properties"));
+}
+
 TEST(Net, PropertiesSetBeforeJoiningArePublishedAtTheJoin) {
   NetWorld w;
   const int a = w.AddClient("ann");

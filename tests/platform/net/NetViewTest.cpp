@@ -281,3 +281,97 @@ TEST(NetView, TransformSyncSmoothsTowardsTheStreamedPoseAndJumpsFarOnes) {
   w.Step(8);
   EXPECT_FLOAT_EQ(seenX(), 50.f);
 }
+
+// ---- what the server refuses ---------------------------------------------------------------------------
+
+TEST(NetView, ARoomObjectTheServerRefusesIsGoneFromItsCreatorToo) {
+  NetWorld w;
+  auto c = Room(w, 3);
+  // The master hands the role away and creates a room object in the same frame: its own copy exists at
+  // once, but the server no longer takes room objects from it.
+  w.Do(c[0], [] {
+    Net::SetMasterClient(Net::FindPlayer(2));
+    engine::GameObject* go = Net::InstantiateRoomObject("Probe", engine::Vec3(0), engine::IdentityQuat());
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->GetComponent<NetView>()->viewId(), net::limits::kFirstRoomViewId);
+  });
+  w.Step(2);
+  EXPECT_TRUE(w.Logged(c[0],
+                       "the server refused 'Probe' (view 600000000): a room object from a non-master; "
+                       "the copy here is destroyed"));
+  EXPECT_TRUE(w.server.LogContains("refused 'Probe' (view 600000000) from actor 1"));
+  for (int x : c) {
+    EXPECT_EQ(w.Get<NetView*>(x, [] { return ProbeView(); }), nullptr) << "client " << x;
+    EXPECT_EQ(w.Get<NetView*>(x, [] { return Net::Service().FindView(net::limits::kFirstRoomViewId); }),
+              nullptr);
+  }
+  const int d = w.AddClient("dan");
+  w.Join(d, "R");
+  w.Step(2);
+  EXPECT_EQ(w.Get<NetView*>(d, [] { return ProbeView(); }), nullptr);
+}
+
+TEST(NetView, ABufferedCallKeepsTheStampOfItsFirstRelayAfterItsSenderLostTheRoleAndLeft) {
+  NetWorld w;
+  const int a = w.AddClient("ann");
+  const int b = w.AddClient("bob");
+  net::RoomOptions keep;
+  keep.cleanupOnLeave = false;  // so ann's call outlives her
+  w.Create(a, "R", keep);
+  w.Join(b, "R");
+  w.Do(a, [] {
+    Net::InstantiateRoomObject("Probe", engine::Vec3(0), engine::IdentityQuat());
+    ProbeView()->RPC("Ping", RpcTarget::AllBuffered);
+    Net::SetMasterClient(Net::FindPlayer(2));
+  });
+  w.Step(2);
+  const int c = w.AddClient("cat");
+  w.Join(c, "R");
+  w.Step(2);
+  EXPECT_EQ(w.Calls(c), (std::vector<std::string>{"Ping from 1 (master)"}));
+  w.Do(a, [] { Net::LeaveRoom(); });
+  w.Step(2);
+  const int d = w.AddClient("dan");
+  w.Join(d, "R");
+  w.Step(2);
+  EXPECT_EQ(w.Calls(d), (std::vector<std::string>{"Ping from 1 (master)"}));
+  w.Do(d, [] {
+    EXPECT_FALSE(Net::FindPlayer(1));  // ann is not in the room any more
+  });
+}
+
+TEST(NetView, HandSetIdsStayWithinOneToNineHundredNinetyNine) {
+  NetWorld w;
+  auto c = Room(w, 2);
+  struct Case {
+    std::int32_t id;
+    bool accepted;
+  };
+  for (const Case& k :
+       {Case{0, false}, Case{1, true}, Case{999, true}, Case{1000, false}, Case{1001, false}}) {
+    w.Do(c[1], [&] {
+      auto* view = engine::CreateGameObject("Scene")->AddComponent<NetView>();
+      EXPECT_EQ(view->SetViewId(k.id), k.accepted) << k.id;
+      EXPECT_EQ(view->viewId(), k.accepted ? k.id : 0) << k.id;
+      EXPECT_EQ(Net::Service().FindView(k.id) == view, k.accepted) << k.id;
+      const std::string logged = "view id " + std::to_string(k.id) + " is outside 1..999";
+      EXPECT_EQ(Engine::Current().log().Contains(logged), !k.accepted) << k.id;
+    });
+  }
+  // A view that had an id and is given one out of range keeps none.
+  w.Do(c[1], [] {
+    auto* view = engine::CreateGameObject("Scene")->AddComponent<NetView>();
+    ASSERT_TRUE(view->SetViewId(50));
+    EXPECT_FALSE(view->SetViewId(2001));
+    EXPECT_EQ(view->viewId(), 0);
+    EXPECT_EQ(Net::Service().FindView(50), nullptr);
+  });
+  // So 1001 is still free for ann's first object on bob's client.
+  w.Do(c[0], [] { Net::Instantiate("Probe", engine::Vec3(0), engine::IdentityQuat()); });
+  w.Step(2);
+  w.Do(c[1], [] {
+    ASSERT_NE(ProbeView(), nullptr);
+    EXPECT_EQ(ProbeView()->viewId(), 1001);
+    EXPECT_EQ(ProbeView()->ownerActor(), 1);
+  });
+}
