@@ -60,6 +60,12 @@ constexpr std::size_t kServerWaitingBytes = 16 * 1024;
 // window lets it through in a few round trips.
 constexpr std::size_t kClientWaitingBytes = 64 * 1024;
 
+// Frames waiting for the send window; past this the connection cannot keep up and ends.
+constexpr std::size_t kMaxQueuedBytes = 4 * limits::kMaxMessageBytes;
+// A late joiner's room state and the room's whole cache wait in its queue together; they stay far
+// from the limit, so no joiner is dropped for the size of what a room holds.
+static_assert(3 * (limits::kMaxMessageBytes + limits::kRoomCacheBudget) < kMaxQueuedBytes);
+
 struct LinkLimits {
   std::size_t packetBytes = kPacketBytes;  // ENet's maximumPacketSize: frames never exceed it
   std::size_t waitingBytes = 0;            // ENet's maximumWaitingData for each peer of this end
@@ -67,8 +73,7 @@ struct LinkLimits {
   std::size_t receiveMessageBytes = 0;     // largest message this end puts back together
   std::size_t sendMessageBytes = 0;        // largest message this end sends (the other end's limit)
   std::uint32_t peerTimeoutMs = 10000;     // an unanswered peer is dropped after this long
-  // Frames waiting for the send window; past this the connection cannot keep up and ends.
-  std::size_t maxQueuedBytes = 4 * limits::kMaxMessageBytes;
+  std::size_t maxQueuedBytes = kMaxQueuedBytes;
 
   static LinkLimits Client();
   static LinkLimits Server();
