@@ -245,12 +245,8 @@ TEST(Net, PlayerPropertiesNameTheTargetAndTheWriter) {
 
 TEST(Net, AMemberWritesItsOwnPlayerPropertiesAndTheMasterAnyones) {
   NetWorld w;
-  const int a = w.AddClient("ann");
-  const int b = w.AddClient("bob");
-  const int c = w.AddClient("cat");
-  w.Create(a, "R");
-  w.Join(b, "R");
-  w.Join(c, "R");
+  const auto room = w.Room(3);
+  const int a = room[0], b = room[1], c = room[2];
   w.Do(c, [] { Net::LocalPlayer().SetProperties({{"PlayerHP", 1000}}); });
   w.Step(2);
   struct Case {
@@ -416,10 +412,7 @@ class MasterWatch : public net::NetBehaviour {
 
 TEST(Net, TheGamesTakeOverReplacesASilentMasterAndNeverALiveOne) {
   NetWorld w;
-  const int clients[] = {w.AddClient("ann"), w.AddClient("bob"), w.AddClient("cat")};
-  w.Create(clients[0], "R");
-  w.Join(clients[1], "R");
-  w.Join(clients[2], "R");
+  const auto clients = w.Room(3);
   for (int c : clients) {
     w.Do(c, [] {
       engine::GameObject* go = engine::CreateGameObject("_RoomController");

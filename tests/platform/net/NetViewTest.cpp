@@ -15,23 +15,13 @@ NetView* ProbeView() {
   return p ? p->view() : nullptr;
 }
 
-// A room of `n` clients; client 0 created it.
-std::vector<int> Room(NetWorld& w, int n) {
-  std::vector<int> c;
-  const char* names[] = {"ann", "bob", "cat", "dan"};
-  for (int i = 0; i < n; ++i) c.push_back(w.AddClient(names[i]));
-  w.Create(c[0], "R");
-  for (int i = 1; i < n; ++i) w.Join(c[i], "R");
-  return c;
-}
-
 }  // namespace
 
 // ---- creation and ownership ----------------------------------------------------------------------------
 
 TEST(NetView, CreatedObjectsExistOnEveryClientWithOneIdAndOwner) {
   NetWorld w;
-  auto c = Room(w, 2);
+  auto c = w.Room(2);
   const int id = w.Get<int>(c[1], [] {
     engine::GameObject* go = Net::Instantiate("Probe", engine::Vec3(3, 0, 1), engine::IdentityQuat());
     EXPECT_EQ(go->name(), "Probe(Clone)");
@@ -52,7 +42,7 @@ TEST(NetView, CreatedObjectsExistOnEveryClientWithOneIdAndOwner) {
 
 TEST(NetView, APlayersObjectsGoWithItButRoomObjectsStayUnderTheNewMaster) {
   NetWorld w;
-  auto c = Room(w, 3);
+  auto c = w.Room(3);
   w.Do(c[0], [] {
     Net::Instantiate("Probe", engine::Vec3(0), engine::IdentityQuat());
     EXPECT_NE(Net::InstantiateRoomObject("Mover", engine::Vec3(0), engine::IdentityQuat()), nullptr);
@@ -84,7 +74,7 @@ TEST(NetView, APlayersObjectsGoWithItButRoomObjectsStayUnderTheNewMaster) {
 
 TEST(NetView, AHandSetIdReachesTheSameObjectEverywhereAndATakenIdIsRefused) {
   NetWorld w;
-  auto c = Room(w, 2);
+  auto c = w.Room(2);
   for (int x : c) {
     w.Do(x, [] {
       engine::GameObject* go = engine::CreateGameObject("_RoomController");
@@ -107,7 +97,7 @@ TEST(NetView, AHandSetIdReachesTheSameObjectEverywhereAndATakenIdIsRefused) {
 
 TEST(NetView, CallsToAllRunAtOnceOnTheSenderAndCallsToOthersDoNot) {
   NetWorld w;
-  auto c = Room(w, 3);
+  auto c = w.Room(3);
   w.Do(c[1], [] { Net::Instantiate("Probe", engine::Vec3(0), engine::IdentityQuat()); });
   w.Step(2);
   w.Do(c[1], [] {
@@ -124,7 +114,7 @@ TEST(NetView, CallsToAllRunAtOnceOnTheSenderAndCallsToOthersDoNot) {
 
 TEST(NetView, TheSenderStampComesFromTheServerAndTellsTheMasterAtRelayTime) {
   NetWorld w;
-  auto c = Room(w, 2);
+  auto c = w.Room(2);
   w.Do(c[0], [] { Net::InstantiateRoomObject("Probe", engine::Vec3(0), engine::IdentityQuat()); });
   w.Step(2);
   // Actor 2 calls while actor 1 is master, then is made master and calls again.
@@ -137,7 +127,7 @@ TEST(NetView, TheSenderStampComesFromTheServerAndTellsTheMasterAtRelayTime) {
 
 TEST(NetView, LateJoinersGetCreationsAndBufferedCallsInTheirOriginalOrder) {
   NetWorld w;
-  auto c = Room(w, 2);
+  auto c = w.Room(2);
   w.Do(c[0], [] {
     Net::Instantiate("Probe", engine::Vec3(0), engine::IdentityQuat());
     ProbeView()->RPC("Say", RpcTarget::AllBuffered, "one");
@@ -180,7 +170,7 @@ TEST(NetView, ABufferedCallLeavesTheBufferWithItsSenderWhenTheRoomCleansUp) {
 
 TEST(NetView, CallsThatCannotRunAreDroppedAndLogged) {
   NetWorld w;
-  auto c = Room(w, 2);
+  auto c = w.Room(2);
   for (int x : c) {
     w.Do(x, [] {
       engine::GameObject* go = engine::CreateGameObject("Scene");
@@ -209,7 +199,7 @@ TEST(NetView, CallsThatCannotRunAreDroppedAndLogged) {
 
 TEST(NetView, TheControllerStreamsAtTheSendRateStampedWithTheNetworkClock) {
   NetWorld w;
-  auto c = Room(w, 2);
+  auto c = w.Room(2);
   w.Do(c[0], [] {
     auto* p = Net::Instantiate("Probe", engine::Vec3(0), engine::IdentityQuat())->GetComponent<Probe>();
     p->toWrite = 42;
@@ -230,7 +220,7 @@ TEST(NetView, TheControllerStreamsAtTheSendRateStampedWithTheNetworkClock) {
 
 TEST(NetView, AfterAMasterSwitchTheNewMastersCopyWritesARoomObjectsStream) {
   NetWorld w;
-  auto c = Room(w, 3);
+  auto c = w.Room(3);
   w.Do(c[0], [] { Net::InstantiateRoomObject("Mover", engine::Vec3(0), engine::IdentityQuat()); });
   w.Step(2);
   auto move = [&](int client, float x) {
@@ -258,7 +248,7 @@ TEST(NetView, AfterAMasterSwitchTheNewMastersCopyWritesARoomObjectsStream) {
 
 TEST(NetView, TransformSyncSmoothsTowardsTheStreamedPoseAndJumpsFarOnes) {
   NetWorld w;
-  auto c = Room(w, 2);
+  auto c = w.Room(2);
   w.Do(c[0], [] { Net::Instantiate("Mover", engine::Vec3(0), engine::IdentityQuat()); });
   w.Step(12);
   w.Do(c[1], [] { engine::FindObjectOfType<net::NetTransformSync>()->smoothing = 5.f; });
@@ -286,7 +276,7 @@ TEST(NetView, TransformSyncSmoothsTowardsTheStreamedPoseAndJumpsFarOnes) {
 
 TEST(NetView, ARoomObjectTheServerRefusesIsGoneFromItsCreatorToo) {
   NetWorld w;
-  auto c = Room(w, 3);
+  auto c = w.Room(3);
   // The master hands the role away and creates a room object in the same frame: its own copy exists at
   // once, but the server no longer takes room objects from it.
   w.Do(c[0], [] {
@@ -342,7 +332,7 @@ TEST(NetView, ABufferedCallKeepsTheStampOfItsFirstRelayAfterItsSenderLostTheRole
 
 TEST(NetView, HandSetIdsStayWithinOneToNineHundredNinetyNine) {
   NetWorld w;
-  auto c = Room(w, 2);
+  auto c = w.Room(2);
   struct Case {
     std::int32_t id;
     bool accepted;
