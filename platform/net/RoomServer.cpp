@@ -598,7 +598,7 @@ void RoomServer::Create(ConnectionId c, Connection& conn, msg::Instantiate& m) {
   e.creator = conn.actor;
   e.owner = owner;
   e.viewId = m.viewId;
-  e.templateName = std::move(m.templateName);
+  e.templateName = m.templateName;  // a refusal below still names it
   e.position = m.position;
   e.rotation = m.rotation;
   e.group = m.group;

@@ -370,6 +370,7 @@ class MasterWatch : public net::NetBehaviour {
  public:
   float timeout = 3.f;
   int asked = 0;
+  bool watching = true;  // the routines restart themselves while it is set
 
   void Start() override {
     StartRoutine(Heartbeat());
@@ -383,7 +384,7 @@ class MasterWatch : public net::NetBehaviour {
   engine::Routine Heartbeat() {
     co_await engine::WaitSeconds(2.f);
     if (Net::IsMasterClient()) RPC("SendMasterState", net::RpcTarget::All);
-    StartRoutine(Heartbeat());
+    if (watching) StartRoutine(Heartbeat());
   }
   engine::Routine Check() {
     co_await engine::WaitSeconds(1.f);
@@ -394,7 +395,7 @@ class MasterWatch : public net::NetBehaviour {
         Net::SetMasterClient(Net::LocalPlayer());
       }
     }
-    StartRoutine(Check());
+    if (watching) StartRoutine(Check());
   }
   static bool IsSuccessor() {
     const std::int32_t master = Net::MasterClient().actorNumber();

@@ -212,6 +212,7 @@ TEST(RoomServer, ABufferedFloodStopsAtTheBudgetAndALateJoinerStillGetsTheWholeCa
   // Creations count against the same budget.
   f.Send(flooder, msg::Instantiate{2001, "P", {}, {1, 0, 0, 0}, false, 0, {Value(std::string(4000, 'y'))}});
   EXPECT_EQ(f.t.Of<msg::Refused>(flooder).back().kind, RefusalKind::Creation);
+  EXPECT_EQ(f.t.Of<msg::Refused>(flooder).back().name, "P");
   EXPECT_TRUE(f.t.Of<msg::InstantiateEvent>(a).empty());
 
   // A late joiner gets every cached call, in order, with the stamp of its first relay.
