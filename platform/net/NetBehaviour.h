@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/net/Messages.h"
 #include "platform/net/NetCallbacks.h"
 #include "platform/net/NetStream.h"
 #include "platform/net/RpcTable.h"
+#include "platform/net/wire/Messages.h"
 
 namespace net {
 

@@ -23,9 +23,9 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
-#include "platform/net/Messages.h"
 #include "platform/net/Player.h"
-#include "platform/net/Value.h"
+#include "platform/net/wire/Messages.h"
+#include "platform/net/wire/Value.h"
 
 namespace net {
 

@@ -22,7 +22,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/net/Player.h"
-#include "platform/net/Value.h"
+#include "platform/net/wire/Value.h"
 
 namespace net {
 

@@ -10,9 +10,9 @@
 #include "platform/engine/ClientHarness.h"
 #include "platform/net/Net.h"
 #include "platform/net/NetBehaviour.h"
-#include "platform/net/NetService.h"
 #include "platform/net/NetTransformSync.h"
 #include "platform/net/NetView.h"
+#include "platform/net/client/NetService.h"
 
 namespace nettest {
 

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/net/EnetServer.h"
+#include "platform/net/udp/EnetServer.h"
 #include "tests/platform/net/NetWorld.h"
 
 namespace nettest {

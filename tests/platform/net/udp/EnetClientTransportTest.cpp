@@ -2,7 +2,7 @@
 // connection ends (no server, a server that goes silent).
 #include <gtest/gtest.h>
 
-#include "platform/net/EnetClientTransport.h"
+#include "platform/net/udp/EnetClientTransport.h"
 #include "tests/platform/net/UdpWorld.h"
 
 using namespace nettest;

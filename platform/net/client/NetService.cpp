@@ -1,11 +1,11 @@
-#include "platform/net/NetService.h"
+#include "platform/net/client/NetService.h"
 
 #include <algorithm>
 
-#include "platform/net/Codec.h"
-#include "platform/net/EnetClientTransport.h"
 #include "platform/net/NetBehaviour.h"
 #include "platform/net/NetView.h"
+#include "platform/net/udp/EnetClientTransport.h"
+#include "platform/net/wire/Codec.h"
 
 namespace net {
 

@@ -1,9 +1,9 @@
-#include "platform/net/RoomServer.h"
+#include "platform/net/server/RoomServer.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/net/Codec.h"
+#include "platform/net/wire/Codec.h"
 
 namespace net {
 

@@ -22,7 +22,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/net/Codec.h"
+#include "platform/net/wire/Codec.h"
 
 namespace net::udp {
 

@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/net/EnetFrames.h"
-#include "platform/net/RoomServer.h"
+#include "platform/net/server/RoomServer.h"
+#include "platform/net/udp/EnetFrames.h"
 
 namespace net {
 

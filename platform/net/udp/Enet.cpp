@@ -11,8 +11,8 @@
 #include <unordered_map>
 
 #include "platform/engine/Debug.h"
-#include "platform/net/EnetClientTransport.h"
-#include "platform/net/EnetServer.h"
+#include "platform/net/udp/EnetClientTransport.h"
+#include "platform/net/udp/EnetServer.h"
 
 namespace net {
 

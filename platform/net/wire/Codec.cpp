@@ -1,4 +1,4 @@
-#include "platform/net/Codec.h"
+#include "platform/net/wire/Codec.h"
 
 #include <cmath>
 #include <cstring>

@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "platform/net/Codec.h"
-#include "platform/net/RoomServer.h"
+#include "platform/net/server/RoomServer.h"
+#include "platform/net/wire/Codec.h"
 #include "tests/platform/net/MasterRequests.h"
 
 using namespace net;

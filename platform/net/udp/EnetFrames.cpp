@@ -1,4 +1,4 @@
-#include "platform/net/EnetFrames.h"
+#include "platform/net/udp/EnetFrames.h"
 
 namespace net::udp {
 

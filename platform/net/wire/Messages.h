@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
-#include "platform/net/Value.h"
+#include "platform/net/wire/Value.h"
 
 namespace net {
 

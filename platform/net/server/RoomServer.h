@@ -42,8 +42,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/net/Messages.h"
-#include "platform/net/Transport.h"
+#include "platform/net/wire/Messages.h"
+#include "platform/net/wire/Transport.h"
 
 namespace net {
 

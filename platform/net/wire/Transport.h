@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/net/Codec.h"
+#include "platform/net/wire/Codec.h"
 
 namespace net {
 

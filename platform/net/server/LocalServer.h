@@ -20,8 +20,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/net/RoomServer.h"
-#include "platform/net/Transport.h"
+#include "platform/net/server/RoomServer.h"
+#include "platform/net/wire/Transport.h"
 
 namespace net {
 

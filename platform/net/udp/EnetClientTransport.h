@@ -19,8 +19,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/net/EnetFrames.h"
-#include "platform/net/Transport.h"
+#include "platform/net/udp/EnetFrames.h"
+#include "platform/net/wire/Transport.h"
 
 namespace net {
 

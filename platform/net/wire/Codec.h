@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/net/Messages.h"
+#include "platform/net/wire/Messages.h"
 
 namespace net {
 

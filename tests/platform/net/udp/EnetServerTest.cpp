@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/net/Codec.h"
-#include "platform/net/EnetClientTransport.h"
+#include "platform/net/udp/EnetClientTransport.h"
+#include "platform/net/wire/Codec.h"
 #include "tests/platform/net/UdpWorld.h"
 
 using namespace nettest;

@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/net/LocalServer.h"
-#include "platform/net/Messages.h"
 #include "platform/net/NetCallbacks.h"
 #include "platform/net/Player.h"
 #include "platform/net/RpcTable.h"
-#include "platform/net/Transport.h"
+#include "platform/net/server/LocalServer.h"
+#include "platform/net/wire/Messages.h"
+#include "platform/net/wire/Transport.h"
 
 namespace net {
 
