@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/net/udp/EnetFrames.h"
+#include "platform/net/udp/FrameReader.h"
 #include "platform/net/wire/Transport.h"
 
 namespace net {

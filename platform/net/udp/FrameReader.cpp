@@ -1,4 +1,4 @@
-#include "platform/net/udp/EnetFrames.h"
+#include "platform/net/udp/FrameReader.h"
 
 namespace net::udp {
 
