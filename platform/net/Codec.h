@@ -1,5 +1,5 @@
-// Forwarding header: the wire codec (and RoomRequestProblem) lives in platform/net/wire/Codec.h;
-// code outside platform/net includes it under this name.
+// Forwarding header for code outside platform/net: the wire codec and RoomRequestProblem are in
+// platform/net/wire/Codec.h.
 #pragma once
 
 #include "platform/net/wire/Codec.h"

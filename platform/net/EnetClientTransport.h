@@ -1,5 +1,5 @@
-// Forwarding header: the UDP client transport (and ServerAddress) lives in
-// platform/net/udp/EnetClientTransport.h; code outside platform/net includes it under this name.
+// Forwarding header for code outside platform/net: the UDP client transport and ServerAddress are in
+// platform/net/udp/EnetClientTransport.h.
 #pragma once
 
 #include "platform/net/udp/EnetClientTransport.h"

@@ -1,5 +1,5 @@
-// Forwarding header: the wire protocol's messages, room options and bounds lives in
-// platform/net/wire/Messages.h; code outside platform/net includes it under this name.
+// Forwarding header for code outside platform/net: the wire's messages, room options and bounds are in
+// platform/net/wire/Messages.h.
 #pragma once
 
 #include "platform/net/wire/Messages.h"

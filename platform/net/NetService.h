@@ -1,5 +1,5 @@
-// Forwarding header: one client's state of the room service lives in platform/net/client/NetService.h;
-// code outside platform/net includes it under this name.
+// Forwarding header for code outside platform/net: one client's state of the room service, NetService, is in
+// platform/net/client/NetService.h.
 #pragma once
 
 #include "platform/net/client/NetService.h"

@@ -1,5 +1,5 @@
-// Forwarding header: the room service's typed value lives in platform/net/wire/Value.h;
-// code outside platform/net includes it under this name.
+// Forwarding header for code outside platform/net: the room service's typed value is in
+// platform/net/wire/Value.h.
 #pragma once
 
 #include "platform/net/wire/Value.h"

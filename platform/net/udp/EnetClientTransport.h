@@ -8,7 +8,7 @@
 // - Messages sent before ENet has connected wait and go out, in order, once it has; unreliable ones
 //   sent meanwhile are dropped.
 // - Reliable messages travel on one ordered channel, unreliable ones (state streams) on a sequenced
-//   unreliable channel; see EnetFrames.h for how large messages are cut up. A message larger than the
+//   unreliable channel; see FrameReader.h for how large messages are cut up. A message larger than the
 //   server accepts is not sent, with a logged error.
 // - Nothing moves except in Poll and Flush, on the caller's thread: Poll sends what is queued and
 //   takes what arrived, Flush pushes what was queued since without waiting for the next Poll.
@@ -16,22 +16,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "platform/net/udp/FrameReader.h"
+#include "platform/net/udp/LinkLimits.h"
+#include "platform/net/udp/ServerAddress.h"
 #include "platform/net/wire/Transport.h"
 
 namespace net {
-
-// "host:port" with a port from 1 to 65535 and a host without spaces or colons (ENet speaks IPv4 only).
-struct ServerAddress {
-  std::string host;
-  std::uint16_t port = 0;
-
-  static std::optional<ServerAddress> Parse(const std::string& text);
-  std::string ToString() const { return host + ':' + std::to_string(port); }
-};
 
 class EnetClientTransport : public ClientTransport {
  public:
@@ -55,10 +46,5 @@ class EnetClientTransport : public ClientTransport {
   std::unique_ptr<Impl> impl_;
   bool lost_ = false;
 };
-
-namespace detail {
-// ENet's process-wide set-up, done once; false when it failed.
-bool EnsureEnet();
-}  // namespace detail
 
 }  // namespace net

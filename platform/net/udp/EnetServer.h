@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "platform/net/server/RoomServer.h"
-#include "platform/net/udp/FrameReader.h"
+#include "platform/net/udp/LinkLimits.h"
 
 namespace net {
 

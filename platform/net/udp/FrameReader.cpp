@@ -2,38 +2,6 @@
 
 namespace net::udp {
 
-const char* CloseReasonText(std::uint32_t reason) {
-  switch (static_cast<CloseReason>(reason)) {
-    case CloseReason::None: return "closed";
-    case CloseReason::NotAGameClient: return "not a game client";
-    case CloseReason::Garbage: return "sent garbage";
-    case CloseReason::Flooding: return "flooding";
-    case CloseReason::Refused: return "refused by the room server";
-    case CloseReason::ShuttingDown: return "the server is shutting down";
-    case CloseReason::TooSlow: return "too slow";
-    case CloseReason::TooManyFromAddress: return "too many connections from this address";
-  }
-  return "unknown reason";
-}
-
-LinkLimits LinkLimits::Client() {
-  LinkLimits l;
-  l.waitingBytes = kClientWaitingBytes;
-  l.sendWindowBytes = kServerWaitingBytes - 2 * kPacketBytes;
-  l.receiveMessageBytes = limits::kMaxMessageBytes;
-  l.sendMessageBytes = kMaxClientMessageBytes;
-  return l;
-}
-
-LinkLimits LinkLimits::Server() {
-  LinkLimits l;
-  l.waitingBytes = kServerWaitingBytes;
-  l.sendWindowBytes = kClientWaitingBytes - 2 * kPacketBytes;
-  l.receiveMessageBytes = kMaxClientMessageBytes;
-  l.sendMessageBytes = limits::kMaxMessageBytes;
-  return l;
-}
-
 FrameReader::Status FrameReader::Read(std::uint8_t channel, const std::uint8_t* data, std::size_t size,
                                       Bytes& out, std::string& error) {
   if (channel >= kChannelCount) {
@@ -49,32 +17,31 @@ FrameReader::Status FrameReader::Read(std::uint8_t channel, const std::uint8_t* 
     error = "unknown frame kind " + std::to_string(data[0]);
     return Status::Error;
   }
-  const std::uint8_t* payload = data + 1;
-  const std::size_t n = size - 1;
+  if (kind == FrameKind::Whole) return ReadWhole(channel, data + 1, size - 1, out, error);
   if (channel == kUnreliableChannel) {
-    if (kind != FrameKind::Whole) {
-      error = "message part on the unreliable channel";
-      return Status::Error;
-    }
-    if (n > max_) {
-      error = "message of " + std::to_string(n) + " bytes over the limit of " + std::to_string(max_);
-      return Status::Error;
-    }
-    out.assign(payload, payload + n);
-    return Status::Message;
+    error = "message part on the unreliable channel";
+    return Status::Error;
   }
-  if (kind == FrameKind::Whole) {
-    if (open_) {
-      error = "whole message inside an unfinished one";
-      return Status::Error;
-    }
-    if (n > max_) {
-      error = "message of " + std::to_string(n) + " bytes over the limit of " + std::to_string(max_);
-      return Status::Error;
-    }
-    out.assign(payload, payload + n);
-    return Status::Message;
+  return ReadPart(kind, data + 1, size - 1, out, error);
+}
+
+FrameReader::Status FrameReader::ReadWhole(std::uint8_t channel, const std::uint8_t* payload, std::size_t n,
+                                           Bytes& out, std::string& error) const {
+  // The reliable channel is ordered, so a whole message cannot arrive amid the parts of another.
+  if (channel == kReliableChannel && open_) {
+    error = "whole message inside an unfinished one";
+    return Status::Error;
   }
+  if (n > max_) {
+    error = "message of " + std::to_string(n) + " bytes over the limit of " + std::to_string(max_);
+    return Status::Error;
+  }
+  out.assign(payload, payload + n);
+  return Status::Message;
+}
+
+FrameReader::Status FrameReader::ReadPart(FrameKind kind, const std::uint8_t* payload, std::size_t n,
+                                          Bytes& out, std::string& error) {
   if (kind == FrameKind::Last && !open_) {
     error = "end of a message that was never begun";
     return Status::Error;

@@ -5,7 +5,10 @@
 
 #include <functional>
 
+#include "platform/net/udp/CloseReason.h"
 #include "platform/net/udp/EnetClientTransport.h"
+#include "platform/net/udp/EnetSetup.h"
+#include "platform/net/udp/FrameReader.h"
 #include "platform/net/wire/Codec.h"
 #include "tests/platform/net/UdpWorld.h"
 
