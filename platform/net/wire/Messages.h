@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -45,40 +46,55 @@ constexpr std::size_t kRoomPropertyBudget = 64 * 1024;
 constexpr std::size_t kPlayerPropertyBudget = 8 * 1024;
 // A room's cache of creations and buffered calls, which every late joiner receives: each entry counts
 // its encoded size plus kCacheEntryCost, so many tiny entries cannot grow the server's memory either.
-// A full room's own buffer (every soldier and the six bots with their identity calls) is some 10 KiB.
+// A room of kMaxPlayers players with an object each, a few room objects and a couple of buffered
+// calls for each of those holds some 10 KiB.
 constexpr std::size_t kRoomCacheBudget = 256 * 1024;
 constexpr std::size_t kCacheEntryCost = 64;
-// Actor numbers the server hands out: 1 up, never 99 (the game's "no player"), never kFirstBotId or above
-// (the game's bot ids).
+// Actor numbers the server hands out: 1 up, never kNoPlayerActor (kept free to mean "no player") and
+// always below kActorNumberLimit, so callers may give the numbers from there up to ids of their own.
 constexpr std::int32_t kNoPlayerActor = 99;
-constexpr std::int32_t kFirstBotId = 500000;
+constexpr std::int32_t kActorNumberLimit = 500000;
+// The limit's former name, kept while code still uses it.
+constexpr std::int32_t kFirstBotId = kActorNumberLimit;
 // View ids: 1..999 are set by hand on every client (scene views); actor a allocates
 // a*1000 .. a*1000+999; room objects take ids from kFirstRoomViewId up.
 constexpr std::int32_t kViewsPerActor = 1000;
 constexpr std::int32_t kFirstRoomViewId = 600000000;
 }  // namespace limits
 
-enum class RpcTarget : std::uint8_t { All = 0, Others = 1, AllBuffered = 2, OthersBuffered = 3 };
-constexpr std::uint8_t kRpcTargetCount = 4;
+enum class RpcTarget : std::uint8_t { All = 0, Others, AllBuffered, OthersBuffered };
+template <>
+struct WireRange<RpcTarget> {
+  static constexpr RpcTarget first = RpcTarget::All, last = RpcTarget::OthersBuffered;
+};
+constexpr std::uint8_t kRpcTargetCount = kWireLast<RpcTarget> + 1;
 
 enum class JoinError : std::uint8_t {
   NotFound = 1,
-  Full = 2,
-  Closed = 3,
-  AlreadyExists = 4,
-  AlreadyInRoom = 5,
-  NotConnected = 6,
-  Invalid = 7,
+  Full,
+  Closed,
+  AlreadyExists,
+  AlreadyInRoom,
+  NotConnected,
+  Invalid,
 };
-constexpr std::uint8_t kJoinErrorMax = 7;
+template <>
+struct WireRange<JoinError> {
+  static constexpr JoinError first = JoinError::NotFound, last = JoinError::Invalid;
+};
+constexpr std::uint8_t kJoinErrorMax = kWireLast<JoinError>;
 
 // What the server refused a client, in a Refused notice.
 enum class RefusalKind : std::uint8_t {
-  MasterRole = 1,    // a SetMaster request; subject: the actor asked for
-  Creation = 2,      // an Instantiate; subject: its view id
-  BufferedCall = 3,  // a buffered Rpc; subject: its view id
+  MasterRole = 1,  // a SetMaster request; subject: the actor asked for
+  Creation,        // an Instantiate; subject: its view id
+  BufferedCall,    // a buffered Rpc; subject: its view id
 };
-constexpr std::uint8_t kRefusalKindMax = 3;
+template <>
+struct WireRange<RefusalKind> {
+  static constexpr RefusalKind first = RefusalKind::MasterRole, last = RefusalKind::BufferedCall;
+};
+constexpr std::uint8_t kRefusalKindMax = kWireLast<RefusalKind>;
 
 struct RoomOptions {
   bool isOpen = true;
@@ -320,6 +336,50 @@ constexpr std::uint8_t kMessageTagCount = static_cast<std::uint8_t>(std::variant
 
 enum class Direction { ToServer, ToClient };
 
+namespace detail {
+template <class T, class V>
+struct AlternativeIndex;
+template <class T, class... A>
+struct AlternativeIndex<T, std::variant<A...>> {
+  static constexpr std::size_t value = [] {
+    constexpr bool same[] = {std::is_same_v<T, A>...};
+    std::size_t i = 0;
+    while (i < sizeof...(A) && !same[i]) ++i;
+    return i;
+  }();
+};
+}  // namespace detail
+
+// The wire tag of message type T, and the direction it travels.
+template <class T>
+constexpr std::uint8_t kMessageTag = static_cast<std::uint8_t>(detail::AlternativeIndex<T, Message>::value +
+                                                               1);
+template <class T>
+constexpr Direction kDirectionOf =
+    kMessageTag<T> <= kLastToServerTag ? Direction::ToServer : Direction::ToClient;
+static_assert(kMessageTag<msg::Stream> == kLastToServerTag &&
+                  kMessageTag<msg::Welcome> == kLastToServerTag + 1,
+              "the messages towards the server come first, ending with Stream");
+
+// Dispatch for a receiver: calls handle(x) with the message `m` holds when it travels towards
+// `towards`, and other(x) when it travels the other way (a codec for that side never yields one).
+// A receiver passes a call of its own overloads as `handle`, one per message, so a message type
+// without its handler fails to compile.
+template <Direction towards, class Handle, class Other>
+void DispatchTowards(Message& m, Handle&& handle, Other&& other) {
+  std::visit(
+      [&](auto& x) {
+        if constexpr (kDirectionOf<std::decay_t<decltype(x)>> == towards) {
+          handle(x);
+        } else {
+          other(x);
+        }
+      },
+      m);
+}
+
 const char* MessageName(const Message& m);
+// The name of the message type at `index` in Message (tag - 1); "?" past the last.
+const char* MessageTypeName(std::size_t index);
 
 }  // namespace net

@@ -33,22 +33,35 @@ class Value;
 // Keys in order, so encodings and iterations are the same on every client.
 using Table = std::map<std::string, Value>;
 
+// The range of an enum that travels on the wire, first to last: the codec refuses any other value.
+// Every such enum states its range once, right after its declaration, and its values run in
+// declaration order from the first (a new value goes last, so old encodings keep their meaning).
+template <class E>
+struct WireRange;
+template <class E>
+constexpr std::uint8_t kWireLast = static_cast<std::uint8_t>(WireRange<E>::last);
+
+// A value's kind; also its tag on the wire and its index in the value's variant below.
 enum class ValueType : std::uint8_t {
   Null = 0,
-  Bool = 1,
-  Int = 2,
-  Float = 3,
-  Double = 4,
-  String = 5,
-  IntArray = 6,
-  FloatArray = 7,
-  StringArray = 8,
-  Vec3 = 9,
-  Quat = 10,
-  Table = 11,
-  Player = 12,
+  Bool,
+  Int,
+  Float,
+  Double,
+  String,
+  IntArray,
+  FloatArray,
+  StringArray,
+  Vec3,
+  Quat,
+  Table,
+  Player,
 };
-constexpr std::uint8_t kValueTypeCount = 13;
+template <>
+struct WireRange<ValueType> {
+  static constexpr ValueType first = ValueType::Null, last = ValueType::Player;
+};
+constexpr std::uint8_t kValueTypeCount = kWireLast<ValueType> + 1;
 
 const char* ValueTypeName(ValueType t);
 
