@@ -1,5 +1,8 @@
 // One client's state of the room service: connection, lobby, room, players, views, dispatch.
 //
+// Its definitions are split by concern: the connection and the frame (NetService.cpp); rooms, players
+// and properties (NetServiceRooms.cpp); views, creation, calls and streams (NetServiceViews.cpp).
+//
 // One per engine (Engine::Service<NetService>()); game code reaches it through the static facade Net
 // (Net.h), whose header describes the behaviour callers may rely on. The service joins the frame in the
 // Services phase: it polls the transport, runs the connection state machine and the connect timeout on
@@ -123,19 +126,57 @@ class NetService {
   enum class LocalEvent { LeftRoom, Disconnected, ConnectFailed, ConnectionLost };
   using Incoming = std::variant<Message, LocalEvent>;
 
+  // ---- the frame and the connection (NetService.cpp) ----
   void Pump();
+  // The stages of a frame, in this order.
+  void OpenIfInitialising(double now);
+  void CloseIfDisconnecting();
+  void Receive(double now);
+  void TimeOutConnecting(double now);
+  void DeliverHeld();
+  void PingAndStream(double now);
+
   void Dispatch(Incoming& item);
-  void Handle(Message& m);
   void HandleLocal(LocalEvent e);
-  bool Send(const Message& m, Delivery d = Delivery::Reliable);
+  // Encodes `m` and hands it to the transport: the one way out for every message. False, logged (as
+  // `what`, when given), when the codec refuses it; a silenced or unconnected client counts as having
+  // sent what encodes.
+  bool Send(const Message& m, Delivery d = Delivery::Reliable, const std::string& what = {});
+  void ResetConnection();
+  // Every notification: the event first, then each live NetCallbacks component, in creation order.
+  template <class... E, class... P, class... A>
+  void Notify(engine::Event<E...>& event, void (NetCallbacks::*callback)(P...), const A&... args) {
+    event.Invoke(args...);
+    for (NetCallbacks* c : engine_->FindObjectsOfType<NetCallbacks>()) {
+      if (!c->destroyRequested()) (c->*callback)(args...);
+    }
+  }
+
+  // One handler per server message, dispatched from Dispatch: a message type without one does not
+  // compile. Outside a room only the connection's and the lobby's messages reach theirs.
+  void On(msg::Welcome& m);
+  void On(msg::Pong& m);
+  void On(msg::RoomList& m);
+  // rooms, players and properties (NetServiceRooms.cpp)
+  void On(msg::Joined& m);
+  void On(msg::JoinFailed& m);
+  void On(msg::PlayerJoined& m);
+  void On(msg::PlayerLeft& m);
+  void On(msg::NicknameChanged& m);
+  void On(msg::MasterChanged& m);
+  void On(msg::RoomPropsChanged& m);
+  void On(msg::PlayerPropsChanged& m);
+  void On(msg::PropsRefused& m);
+  // views, creation, calls and streams (NetServiceViews.cpp)
+  void On(msg::RpcEvent& m);
+  void On(msg::InstantiateEvent& m);
+  void On(msg::DestroyEvent& m);
+  void On(msg::StreamEvent& m);
+  void On(msg::Refused& m);
+
   bool StartJoin(const Message& request);
   void LeaveLocally();
-  void ResetConnection();
-  void OnJoined(msg::Joined& j);
-  void OnRpc(msg::RpcEvent& e);
-  void OnInstantiate(msg::InstantiateEvent& e);
-  void OnStream(msg::StreamEvent& e);
-  void OnRefused(const msg::Refused& r);
+  PropertyChange MakeChange(std::int32_t sender, bool wasMaster, Properties props) const;
   // The player a server stamp names: the room's record, or one that keeps only the actor number of a
   // sender who has left (none for actor 0).
   Player StampedPlayer(std::int32_t actor) const;
@@ -145,11 +186,10 @@ class NetService {
   engine::GameObject* CreateCopy(const std::string& templateName, const engine::Vec3& position,
                                  const engine::Quat& rotation, std::int32_t viewId, std::int32_t owner,
                                  std::int32_t creator, const std::vector<Value>& data, double sentTime);
+  // Takes a copy the service made out of the room: unregistered, then destroyed.
+  void DestroyCopy(NetView& view);
   std::int32_t AllocateViewId(bool roomObject);
   double LocalNow() const;
-  PropertyChange MakeChange(std::int32_t sender, bool wasMaster, Properties props) const;
-  template <class F>
-  void ForEachCallback(F&& f);
 
   std::unique_ptr<ClientTransport> MakeTransport();
 
