@@ -1,4 +1,4 @@
-// Where a room server is reached over UDP: "host:port", as the game's options and Net::SetServerAddress
+// Where a room server is reached over UDP: "host:port", as command lines and Net::SetServerAddress
 // take it.
 //
 // Callers may rely on: Parse accepts a port from 1 to 65535 and a host without spaces, colons or
