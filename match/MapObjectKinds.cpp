@@ -1,9 +1,11 @@
 #include "match/MapObjectKinds.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
 
+#include "economy/GunRentSystem.h"
 #include "platform/engine/DataChecks.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -34,6 +36,20 @@ void SizedTrigger(const MapObject& object, engine::GameObject& target) {
   if (f.Has("size")) TriggerBox(target, f["size"].Vec3Value());
 }
 
+// The floor weapons' "gun" values, in the order of GunRentSystem::Type.
+const std::vector<std::string>& FloorGuns() {
+  static const std::vector<std::string> guns{"mp5", "ump45", "p90"};
+  return guns;
+}
+
+void BuildFloorWeapon(const MapObject& object, engine::GameObject& target) {
+  const engine::DataNode f = object.fields();
+  TriggerBox(target, f["size"].Vec3Value());
+  const std::string gun = f["gun"].String(FloorGuns());
+  const auto position = std::find(FloorGuns().begin(), FloorGuns().end(), gun) - FloorGuns().begin();
+  target.AddComponent<GunRentSystem>()->gun = static_cast<GunRentSystem::Type>(position);
+}
+
 void SizeOnly(const engine::DataNode& f) {
   engine::data::OnlyKeys(f, {"size"});
   engine::data::Size(f["size"]);
@@ -56,6 +72,13 @@ const std::vector<Kind>& Table() {
        },
        [](const MapObject&, engine::GameObject&) {}},
       {"TutorBox", true, SizeOnly, SizedTrigger},
+      {"GunRentSystem", true,
+       [](const engine::DataNode& f) {
+         engine::data::OnlyKeys(f, {"gun", "size"});
+         f["gun"].String(FloorGuns());
+         engine::data::Size(f["size"]);
+       },
+       BuildFloorWeapon},
       {MapObjectKinds::kBuySpot, false, SizeOnly, SizedTrigger},
       {MapObjectKinds::kLadder, false, SizeOnly, SizedTrigger},
       {MapObjectKinds::kWater, false, SizeOnly, SizedTrigger},

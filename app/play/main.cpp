@@ -24,6 +24,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Image.h"
 #include "scenes/MapSceneBuilder.h"
+#include "scenes/MenuSceneBuilder.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
   bool mapsRegistered = false;
   try {
     MapSceneBuilder::RegisterScenes(game);
+    MenuSceneBuilder::Register(game);
     mapsRegistered = true;
   } catch (const engine::DataError& e) {
     std::printf("maps: %s\n", e.what());  // the start-up scene still runs; no map scene can load
