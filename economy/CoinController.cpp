@@ -3,13 +3,13 @@
 #include <climits>
 
 #include "core/save/SaveManager.h"
+#include "core/singletons/LastWoken.h"
 #include "core/sound/SoundController.h"
 
 thread_local int CoinController::totalCoin = 0;
 thread_local int CoinController::totalGold = 0;
 
 namespace {
-thread_local engine::Ref<CoinController> tStatic;
 
 constexpr const char* kCashKey = "TotalCoin";
 constexpr const char* kGoldKey = "TotalGold";
@@ -32,11 +32,11 @@ void Burst(const engine::Ref<engine::GameObject>& holder, const engine::Ref<audi
 }  // namespace
 
 CoinController* CoinController::Static() {
-  return tStatic.get();
+  return LastWoken<CoinController>::Get();
 }
 
 void CoinController::Awake() {
-  tStatic = this;
+  LastWoken<CoinController>::Set(this);
 }
 
 void CoinController::Start() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/save/SaveManager.h"
+#include "core/singletons/LastWoken.h"
 #include "core/sound/SoundController.h"
 #include "platform/ui/TweenScale.h"
 #include "player/WeaponCatalogue.h"
@@ -17,16 +18,12 @@ thread_local int SilahSecim::shotgunIndex = 0;
 thread_local int SilahSecim::totalCoin = 0;
 thread_local int SilahSecim::totalGold = 0;
 
-namespace {
-thread_local engine::Ref<SilahSecim> tStatic;
-}  // namespace
-
 SilahSecim* SilahSecim::Static() {
-  return tStatic.get();
+  return LastWoken<SilahSecim>::Get();
 }
 
 void SilahSecim::Awake() {
-  tStatic = this;
+  LastWoken<SilahSecim>::Set(this);
 }
 
 void SilahSecim::UseCatalogue(const WeaponCatalogue& catalogue) {

@@ -1,6 +1,5 @@
 #include "match/MapObjectKinds.h"
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -36,18 +35,16 @@ void SizedTrigger(const MapObject& object, engine::GameObject& target) {
   if (f.Has("size")) TriggerBox(target, f["size"].Vec3Value());
 }
 
-// The floor weapons' "gun" values, in the order of GunRentSystem::Type.
-const std::vector<std::string>& FloorGuns() {
-  static const std::vector<std::string> guns{"mp5", "ump45", "p90"};
-  return guns;
+// A floor weapon's "gun".
+GunRentSystem::Type FloorGun(const engine::DataNode& gun) {
+  using T = GunRentSystem::Type;
+  return gun.Choice<T>({{"mp5", T::mp5}, {"ump45", T::ump45}, {"p90", T::p90}});
 }
 
 void BuildFloorWeapon(const MapObject& object, engine::GameObject& target) {
   const engine::DataNode f = object.fields();
   TriggerBox(target, f["size"].Vec3Value());
-  const std::string gun = f["gun"].String(FloorGuns());
-  const auto position = std::find(FloorGuns().begin(), FloorGuns().end(), gun) - FloorGuns().begin();
-  target.AddComponent<GunRentSystem>()->gun = static_cast<GunRentSystem::Type>(position);
+  target.AddComponent<GunRentSystem>()->gun = FloorGun(f["gun"]);
 }
 
 void SizeOnly(const engine::DataNode& f) {
@@ -75,7 +72,7 @@ const std::vector<Kind>& Table() {
       {"GunRentSystem", true,
        [](const engine::DataNode& f) {
          engine::data::OnlyKeys(f, {"gun", "size"});
-         f["gun"].String(FloorGuns());
+         FloorGun(f["gun"]);
          engine::data::Size(f["size"]);
        },
        BuildFloorWeapon},
