@@ -1,5 +1,5 @@
-// A layout that places its object's children in cells of a grid (a row of skill icons, a table of
-// weapon items). It lays out when asked: whoever shows or hides children calls Reposition.
+// A layout that places its object's children in cells of a grid (a row of icons, a table of items).
+// It lays out when asked: whoever shows or hides children calls Reposition.
 //
 // Callers may rely on:
 // - Reposition visits the children in their sibling order, skipping inactive ones while hideInactive

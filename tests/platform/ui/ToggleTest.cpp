@@ -9,8 +9,7 @@
 
 namespace {
 
-// A handler that reads the whole row whenever one toggle changes, as the arsenal's category
-// handlers do.
+// A handler that reads the whole row whenever one toggle changes.
 class RowReader : public engine::Component {
   ENGINE_NAMED_METHODS(RowReader, engine::Component) {
     t.Add("Read", &RowReader::Read);
