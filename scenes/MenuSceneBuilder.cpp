@@ -85,6 +85,14 @@ void WireLobby(Engine& e, ConnectMenu* menu, const std::vector<std::string>& onl
   for (const std::string& map : onlineMaps) menu->availableMaps.push_back(AvailableMaps{map, nullptr});
 }
 
+std::vector<std::string> OnlineMaps(const MapRegistry& maps) {
+  std::vector<std::string> names;
+  for (const MapData& map : maps.maps()) {
+    if (map.online) names.push_back(map.MapName);
+  }
+  return names;
+}
+
 }  // namespace
 
 void MenuSceneBuilder::Register(Engine& e) {
@@ -92,13 +100,14 @@ void MenuSceneBuilder::Register(Engine& e) {
 }
 
 void MenuSceneBuilder::Register(Engine& e, const MapRegistry& maps, const WeaponCatalogue& catalogue) {
-  auto onlineMaps = std::make_shared<std::vector<std::string>>();
-  for (const MapData& map : maps.maps()) {
-    if (map.online) onlineMaps->push_back(map.MapName);
-  }
+  auto onlineMaps = std::make_shared<const std::vector<std::string>>(OnlineMaps(maps));
   auto weapons = std::make_shared<const WeaponCatalogue>(catalogue);
   e.scenes().Register(kBuildIndex, "Menu",
                       [onlineMaps, weapons](Engine& en) { Build(en, *onlineMaps, *weapons); });
+}
+
+ConnectMenu* MenuSceneBuilder::Build(Engine& e) {
+  return Build(e, OnlineMaps(MapRegistry::Shipped()), WeaponCatalogue::Shipped());
 }
 
 ConnectMenu* MenuSceneBuilder::Build(Engine& e, const std::vector<std::string>& onlineMaps,

@@ -27,7 +27,9 @@ class MenuSceneBuilder {
 
   static void Register(engine::Engine& engine);
   static void Register(engine::Engine& engine, const MapRegistry& maps, const WeaponCatalogue& catalogue);
-  // Creates the menu scene's objects in `engine`'s active scene; returns the lobby's controller.
+  // Creates the menu scene's objects in `engine`'s active scene; returns the lobby's controller. The
+  // first form takes the shipped map list and catalogue.
+  static ConnectMenu* Build(engine::Engine& engine);
   static ConnectMenu* Build(engine::Engine& engine, const std::vector<std::string>& onlineMaps,
                             const WeaponCatalogue& catalogue);
 };
