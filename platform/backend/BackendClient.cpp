@@ -268,10 +268,10 @@ void BackendClient::UpdateDisplayName(const std::string& displayName, Callback<s
                           [](const Json& d) { return d.at("displayName").get<std::string>(); }));
 }
 
-void BackendClient::GetUserData(const std::string& playerId, const std::vector<std::string>& keys,
-                                Callback<UserData> done) {
+void BackendClient::GetUserData(const std::optional<std::string>& playerId,
+                                const std::vector<std::string>& keys, Callback<UserData> done) {
   Json body = {{"keys", keys}};
-  if (!playerId.empty()) body["playerId"] = playerId;
+  if (playerId) body["playerId"] = *playerId;
   Call(P::GetUserData, std::move(body), true, Typed<UserData>(std::move(done), [](const Json& d) {
          UserData out;
          out.playerId = d.at("playerId").get<std::string>();

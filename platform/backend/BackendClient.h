@@ -115,8 +115,8 @@ class BackendClient {
   void LoginWithSocialToken(const std::string& accessToken, bool createAccount, Callback<LoginResult> done);
   void GetAccountInfo(const std::string& displayName, Callback<AccountInfo> done);
   void UpdateDisplayName(const std::string& displayName, Callback<std::string> done);
-  // An empty player id reads the caller's own data.
-  void GetUserData(const std::string& playerId, const std::vector<std::string>& keys,
+  // No player id reads the caller's own data.
+  void GetUserData(const std::optional<std::string>& playerId, const std::vector<std::string>& keys,
                    Callback<UserData> done);
   void UpdateUserData(const std::vector<DataEntry>& entries, Callback<Done> done);
   void AddVirtualCurrency(const std::string& currency, std::int64_t amount, Callback<std::int64_t> done);

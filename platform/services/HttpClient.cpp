@@ -195,7 +195,8 @@ struct HttpClient::Workers {
     if (overflow) {
       out.body.clear();
       out.error = "the answer is over " + std::to_string(job.options.maxResponseBytes) + " bytes";
-    } else if (late || (!res && Clock::now() >= job.deadline)) {
+    } else if (late || (!res && Clock::now() + std::chrono::milliseconds(50) >= job.deadline)) {
+      // The library's own read or connect timeout ends a hair before the deadline it was given.
       out.body.clear();
       out.error = NoAnswerWithin(job.options.timeoutSeconds);
       out.timedOut = true;
