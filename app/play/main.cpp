@@ -18,6 +18,7 @@
 #include "match/SpawnManager.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/audio/ClipLibrary.h"
+#include "platform/backend/BackendClient.h"
 #include "platform/engine/Engine.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/net/Net.h"
@@ -90,6 +91,9 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", seed, "random seed");
   std::string server;
   cli.add_option("--server", server, "room server host:port (default: the in-process server)");
+  std::string backendServer;
+  cli.add_option("--backend", backendServer,
+                 "backend server host:port (default: the embedded backend in the data folder)");
   CLI11_PARSE(cli, argc, argv);
 
   std::error_code ec;
@@ -100,6 +104,11 @@ int main(int argc, char** argv) {
   engine::Engine game(config);
   if (!server.empty() && !net::Net::SetServerAddress(server)) {
     std::fprintf(stderr, "play: bad --server address '%s' (want host:port)\n", server.c_str());
+    return 2;
+  }
+  std::string backendError;
+  if (!backend::BackendClient::Current().SetServerAddress(backendServer, &backendError)) {
+    std::fprintf(stderr, "play: bad --backend address: %s\n", backendError.c_str());
     return 2;
   }
   game.log().setListener([](const engine::LogEntry& e) { std::printf("log: %s\n", e.text.c_str()); });

@@ -316,3 +316,27 @@ TEST_F(QuayManagerCloud, TheSaveStoresSyncReachesTheBackendWhileLoggedIn) {
   engine.StepFor(91.f, 0.25f);
   EXPECT_EQ(Batches(), batches) << "after logout the periodic sync does not call the backend";
 }
+
+TEST_F(QuayManagerCloud, AnAccountsProfileIsSavedAndRestoredOnADeviceWithoutItsFile) {
+  SetMethod(store, Method::Vornak);
+  ASSERT_TRUE(Register("ali").success);
+  ASSERT_TRUE(Reconcile("ali").success);
+  const std::string name = store->currentUsername();
+  SaveManager::SetInt("TotalCoin", 777);
+  SaveManager::SetString("Loadout", "AK;Glock");
+  std::optional<bool> synced;
+  store->SyncWithWebServer([&](bool ok) { synced = ok; }, false);
+  StepUntil([&] { return synced.has_value(); });
+  ASSERT_TRUE(*synced);
+
+  // Another device: no local file, a fresh login.
+  std::filesystem::remove(dir.File(SaveManager::ProfileFileName(name)));
+  store->profile = nullptr;
+  QuayManager::LogOut();
+  ASSERT_TRUE(Login("ali").success);
+  const auto r = Reconcile(name);
+  ASSERT_TRUE(r.success);
+  EXPECT_EQ(r.profile->Username(), name);
+  EXPECT_EQ(IntOf(*r.profile, "TotalCoin"), 777);
+  EXPECT_EQ(SaveManager::GetString("Loadout"), "AK;Glock");
+}
