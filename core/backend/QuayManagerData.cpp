@@ -97,6 +97,13 @@ void DropFirstCharacter(std::string& s) {
   s.erase(0, n ? n : 1);
 }
 
+// Makes the profile of `name` current; a profile exists afterwards even where the store could not load
+// one (an unusable data folder, an unreadable file, which the store then keeps from being overwritten).
+void LoadOrStart(SaveManager& sm, const std::string& name) {
+  sm.LoadProfile(name);
+  if (!sm.profile || sm.currentUsername() != name) sm.profile = std::make_shared<Profile>(name);
+}
+
 void SetPostedFirstCurrenciesToZero(Profile& profile) {
   if (!profile.playerData) return;
   for (const auto& entry : *profile.playerData) {
@@ -106,26 +113,24 @@ void SetPostedFirstCurrenciesToZero(Profile& profile) {
 
 // Makes `name` the current profile, bringing a guest's progress over when this device has one.
 void BuildNewAccountProfile(SaveManager& sm, const std::string& name) {
-  if (!sm.HaveAGuestProfile()) {
-    sm.LoadProfile(name);
-    return;
-  }
+  if (!sm.HaveAGuestProfile()) return LoadOrStart(sm, name);
   engine::Debug::Log("Load from guest : " + name);
   try {
     // The guest file goes through the store's own checked load (its path rule, its integrity checks,
     // a damaged file kept aside), never a read of our own.
-    sm.LoadProfile(sm.GetGuestUsername());
+    const std::string guestName = sm.GetGuestUsername();
+    sm.LoadProfile(guestName);
     const std::shared_ptr<Profile> guest = sm.profile;
-    if (!guest) throw std::runtime_error("the guest profile could not be read");
-    sm.LoadProfile(name);
-    if (!sm.profile) sm.profile = std::make_shared<Profile>(name);
+    if (!guest || sm.currentUsername() != guestName)
+      throw std::runtime_error("the guest profile could not be read");
+    LoadOrStart(sm, name);
     sm.profile->setData(guest->Data());
     sm.profile->setUsername(name);
     SetPostedFirstCurrenciesToZero(*sm.profile);
   } catch (const std::exception& e) {
     engine::Debug::LogError(e.what());
-    sm.LoadProfile(name);
-    if (sm.profile) SetPostedFirstCurrenciesToZero(*sm.profile);
+    LoadOrStart(sm, name);
+    SetPostedFirstCurrenciesToZero(*sm.profile);
   }
 }
 
@@ -135,7 +140,6 @@ void FinishNewAccount(const std::string& name, const QuayManager::ProfileCallbac
     SaveManager* sm = SM::sm();
     if (!sm) return callback(false, ServerError::Create(1), nullptr);
     BuildNewAccountProfile(*sm, name);
-    if (!sm->profile) sm->profile = std::make_shared<Profile>(name);
     std::shared_ptr<Profile> profile = sm->profile;
     QuayManager::SaveProfile(profile, [profile, callback](bool saved, ServerErrorPtr saveError) {
       if (!saved) return callback(false, saveError, nullptr);
@@ -178,8 +182,7 @@ void QuayManager::GetOrCreateProfileForLogin(LoginInfo::LoginMethod, const std::
     if (!store) return callback(false, ServerError::Create(1), nullptr);
     if (r.value->entries.size() > 1) {
       // An existing cloud profile: local entries win, the cloud adds what the device lacks.
-      store->LoadProfile(username);
-      if (!store->profile) store->profile = std::make_shared<Profile>();
+      LoadOrStart(*store, username);
       store->profile->anyUpdate = false;
       store->profile->setData(ToDictionary(*r.value));
       return callback(true, nullptr, store->profile);

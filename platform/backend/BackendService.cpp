@@ -200,9 +200,11 @@ std::int64_t BackendService::Count(const std::string& table) {
 std::string BackendService::DumpAllText() {
   std::lock_guard<std::mutex> lock(mutex_);
   std::string out;
-  const char* queries[] = {
+  constexpr const char* kAccounts =
       "SELECT player_id, entity_id, ifnull(username, ''), ifnull(password_hash, ''), ifnull(social_id, ''), "
-      "ifnull(display_name, '') FROM accounts",
+      "ifnull(display_name, '') FROM accounts";
+  const char* queries[] = {
+      kAccounts,
       "SELECT hex(token_hash), player_id, '', '', '', '' FROM sessions",
       "SELECT player_id, key, value, '', '', '' FROM player_data",
   };

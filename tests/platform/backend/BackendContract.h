@@ -20,6 +20,10 @@ struct BackendKind {
   std::function<std::unique_ptr<BackendUnderTest>()> make;
 };
 
+inline void PrintTo(const BackendKind& kind, std::ostream* os) {
+  *os << kind.name;
+}
+
 inline std::string KindName(const ::testing::TestParamInfo<BackendKind>& info) {
   return info.param.name;
 }
