@@ -28,6 +28,8 @@ struct PlayOptions {
   double timeout = 10.0;  // seconds for connecting and joining
   // With --server: the "MapName" of a room the run creates (--map, else the first online map).
   std::string roomMap;
+  // The backend server, host:port; empty: the embedded backend in the data folder.
+  std::string backend;
 
   static std::optional<int> Parse(int argc, char** argv, PlayOptions& out);
 
