@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "core/backend/QuayManager.h"
 #include "core/save/SaveManager.h"
 #include "core/singletons/LastWoken.h"
 #include "core/sound/SoundController.h"
@@ -50,8 +51,8 @@ int CoinController::Clamped(long long value) {
   return static_cast<int>(value);
 }
 
-void CoinController::Post(const std::string& /*currency*/, int /*amount*/) {
-  // Not built yet: the backend client's currency post.
+void CoinController::Post(const std::string& currency, int amount) {
+  QuayManager::AddOrSubtractVirtualCurrency(currency, amount);
 }
 
 // ---- cash -------------------------------------------------------------------------------------------

@@ -1,7 +1,12 @@
 #include <climits>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "core/backend/QuayManager.h"
+#include "platform/backend/BackendClient.h"
+#include "platform/backend/LocalBackend.h"
 #include "tests/economy/MenuEconomy.h"
 
 namespace {
@@ -133,4 +138,95 @@ TEST_F(Wallet, WithoutSpritesOrSoundPlayerTheRestOfACreditStillHappens) {
   StepFor(2.f);
   EXPECT_EQ(Saved("TotalCoin"), 40);
   EXPECT_EQ(CashLabel(), "40");
+}
+
+namespace {
+
+// The wallet over the embedded backend, with an own account registered on it.
+class WalletPosts : public MenuEconomy {
+ protected:
+  backend::LocalBackend server;
+  backend::BackendClient& client = backend::BackendClient::Current();
+  std::string playerId;
+
+  void SetUp() override {
+    QuayManager::LogOut();  // the backend client's login is per thread, and tests share the thread
+    client.UseEmbedded(&server);
+    std::optional<bool> registered;
+    QuayManager::RegisterWithVornak("payer", "password1", [&](bool ok, ServerErrorPtr) { registered = ok; });
+    for (int i = 0; i < 600 && !registered; ++i) e.Step(kFrame);
+    ASSERT_TRUE(registered.value_or(false));
+    playerId = QuayManager::quayID;
+    Open();
+  }
+  void TearDown() override { QuayManager::LogOut(); }
+
+  void LogInAs(LoginInfo::LoginMethod method) {
+    SaveManager* store = SaveManager::Instance();
+    if (!store->loginInfo) store->loginInfo = std::make_shared<LoginInfo>();
+    store->loginInfo->loginMethod = method;
+    store->LoadProfile("payer");
+  }
+  std::int64_t Backend(const char* currency) {
+    return server.service().Balance(playerId, currency).value_or(0);
+  }
+};
+
+}  // namespace
+
+TEST_F(WalletPosts, EveryChangeIsPostedAsASignedAmountForAnOwnAccountAndNothingForAGuest) {
+  struct Row {
+    const char* what;
+    std::function<void(CoinController&)> op;
+    const char* post;  // the backend call, or nullptr for none
+    int cash, gold;    // balances in the store afterwards
+    std::int64_t backendCash, backendGold;
+  };
+  const Row steps[] = {
+      {"cash credit", [](CoinController& w) { w.AddGold(300); }, "AddUserVirtualCurrency", 300, 0, 300, 0},
+      {"cash debit", [](CoinController& w) { w.DecreaseGold(200); }, "SubtractUserVirtualCurrency", 100, 0,
+       100, 0},
+      {"a credit of 0", [](CoinController& w) { w.AddGold(0); }, nullptr, 100, 0, 100, 0},
+      {"a balance written directly, then a credit",
+       [](CoinController& w) {
+         SaveManager::SetInt("TotalCoin", 1000);
+         w.AddGold(50);
+       },
+       "AddUserVirtualCurrency", 1050, 0, 150, 0},
+      {"a checked debit the balance cannot pay",
+       [](CoinController& w) { EXPECT_FALSE(w.TryDecreaseGold(5000)); }, nullptr, 1050, 0, 150, 0},
+      {"a checked debit", [](CoinController& w) { EXPECT_TRUE(w.TryDecreaseGold(100)); },
+       "SubtractUserVirtualCurrency", 950, 0, 50, 0},
+      {"gold credit", [](CoinController& w) { w.AddDiamond(25); }, "AddUserVirtualCurrency", 950, 25, 50, 25},
+      {"social-login gold credit", [](CoinController& w) { w.AddFacebookLoginGold(25); },
+       "AddUserVirtualCurrency", 950, 50, 50, 50},
+      {"gold debit", [](CoinController& w) { w.DecreaseDiamond(10); }, "SubtractUserVirtualCurrency", 950, 40,
+       50, 40},
+      // The local balance goes negative; the backend refuses to, and its refusal is only logged.
+      {"cash debit into a negative balance", [](CoinController& w) { w.DecreaseGold(2000); },
+       "SubtractUserVirtualCurrency", -1050, 40, 50, 40},
+  };
+  for (const auto method : {LoginInfo::LoginMethod::Vornak, LoginInfo::LoginMethod::Guest}) {
+    const bool own = method == LoginInfo::LoginMethod::Vornak;
+    SCOPED_TRACE(own ? "own account" : "guest");
+    LogInAs(method);
+    Save("TotalCoin", 0);
+    Save("TotalGold", 0);
+    const std::int64_t cashBase = Backend("GD"), goldBase = Backend("DD");
+    for (const Row& s : steps) {
+      SCOPED_TRACE(s.what);
+      const std::size_t before = client.calls().size();
+      s.op(*wallet);
+      for (int i = 0; i < 3; ++i) e.Step(kFrame);
+      EXPECT_EQ(Saved("TotalCoin"), s.cash);
+      EXPECT_EQ(Saved("TotalGold"), s.gold);
+      const bool posts = own && s.post;
+      ASSERT_EQ(client.calls().size() - before, posts ? 1u : 0u);
+      if (posts) {
+        EXPECT_EQ(client.calls().back(), s.post);
+      }
+      EXPECT_EQ(Backend("GD") - cashBase, own ? s.backendCash : 0);
+      EXPECT_EQ(Backend("DD") - goldBase, own ? s.backendGold : 0);
+    }
+  }
 }
