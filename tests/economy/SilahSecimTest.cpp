@@ -199,6 +199,7 @@ TEST_F(Arsenal, EquippingOwnedAndRentedWeaponsAndTheFallbackOnceTheCounterRunsOu
   EXPECT_EQ(Saved("AnaSilah"), 2);
   EXPECT_EQ(Saved("AnaSilahSonsuz"), 1);
   EXPECT_EQ(Saved("healthRegenerationSkill"), 1);
+  EXPECT_EQ(MarksShown(*arsenal), (std::vector<int>{kMP5}));
 
   // A pistol, on the pistol tab.
   Call("PistolPanel");
