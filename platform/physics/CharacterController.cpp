@@ -60,15 +60,11 @@ CollisionFlags CharacterController::Move(const engine::Vec3& motion) {
 }
 
 void CharacterController::setHeight(float h) {
-  if (!std::isfinite(h) || h < 0.f || h == height_) return;
-  height_ = h;
-  ShapeChanged();
+  if (std::isfinite(h) && h >= 0.f) SetShapeValue(height_, h);
 }
 
 void CharacterController::setRadius(float r) {
-  if (!std::isfinite(r) || r < 0.f || r == radius_) return;
-  radius_ = r;
-  ShapeChanged();
+  if (std::isfinite(r) && r >= 0.f) SetShapeValue(radius_, r);
 }
 
 void CharacterController::setSlopeLimit(float degrees) {
