@@ -12,13 +12,11 @@
 
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/LocalBackend.h"
+#include "platform/services/DataFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The save store's rule for a data folder: shorter paths are refused.
-constexpr std::size_t kMinDataPathLength = 20;
 
 void Print(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -33,19 +31,10 @@ std::string DefaultDataFolder() {
 
 // The folder as an absolute path, made when missing; an error text naming it and the reason otherwise.
 std::optional<std::string> UsableFolder(const std::string& given, std::string& folder) {
-  std::error_code ec;
-  folder = fs::absolute(given, ec).lexically_normal().string();
-  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  if (ec) return "the data folder '" + given + "' cannot be resolved: " + ec.message();
-  if (folder.size() < kMinDataPathLength)
-    return "the data folder '" + folder + "' is shorter than " + std::to_string(kMinDataPathLength) +
-           " characters, which the save store refuses";
-  fs::create_directories(folder, ec);
-  if (ec) return "the data folder '" + folder + "' cannot be created: " + ec.message();
-  if (!fs::is_directory(folder, ec)) return "the data folder '" + folder + "' is not a folder";
-  if (::access(folder.c_str(), W_OK | X_OK) != 0)
-    return "the data folder '" + folder + "' is not writable: " + std::strerror(errno);
-  return std::nullopt;
+  folder = services::DataFolder::Absolute(given);
+  const std::string why = services::DataFolder::Prepare(folder);
+  if (why.empty()) return std::nullopt;
+  return "the data folder '" + folder + "': " + why;
 }
 
 }  // namespace

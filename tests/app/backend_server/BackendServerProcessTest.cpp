@@ -145,7 +145,7 @@ TEST(BackendServerProcess, RefusesToStartWithAnUnusableSetup) {
     const char* says;
   } cases[] = {
       {"--address 0.0.0.0 --port 0 --data " + dir.File("d1"), "needs --cert and --key"},
-      {"--data " + dir.File("a-file"), "cannot be created"},
+      {"--data " + dir.File("a-file"), "exists and is not a folder"},
       {"--data " + dir.File("a-file") + "/sub", "cannot be created"},
       {"--data /tmp/short", "shorter than 20 characters"},
       {"--port 0 --data " + dir.File("broken"), "backend-settings.json: does not parse"},
