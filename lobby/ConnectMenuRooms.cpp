@@ -6,6 +6,7 @@
 #include "core/save/Utf8.h"
 #include "lobby/ConnectMenu.h"
 #include "match/MapRegistry.h"
+#include "match/MatchRoomKeys.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/net/Net.h"
@@ -39,13 +40,18 @@ std::string ConnectMenu::RandomRoomName() {
   return "Room " + std::to_string(engine::Random::Range(0, 100000));
 }
 
-std::string ConnectMenu::RoomRequestProblem(const std::string& roomName, const std::string& mapName) {
+std::string ConnectMenu::MapProblem(const std::string& mapName) {
   // The map becomes a scene to load on every member's client, so only shipped maps may be named.
   try {
     if (!MapRegistry::Shipped().Contains(mapName)) return "\"" + mapName + "\" is not a map of the game";
   } catch (const std::exception& e) {
     return std::string("the map list cannot be read: ") + e.what();
   }
+  return {};
+}
+
+std::string ConnectMenu::RoomRequestProblem(const std::string& roomName, const std::string& mapName) {
+  if (std::string problem = MapProblem(mapName); !problem.empty()) return problem;
   // A name the wire cannot carry would never reach the server and leave the request hanging.
   if (roomName.size() > net::limits::kMaxNameBytes) {
     return "the room name is longer than " + std::to_string(net::limits::kMaxNameBytes) + " bytes";
@@ -95,6 +101,7 @@ engine::Routine ConnectMenu::JoinCreateRoom(std::string newRoomName, std::string
   options.isVisible = IsVisible;
   options.maxPlayers = static_cast<std::uint8_t>(std::clamp(newMaxPlayers, 0, 255));
   options.cleanupOnLeave = true;
+  options.masterOnlyKeys = MatchRoomKeys::MasterOnly();
   options.lobbyKeys = {"MapName", "GameMode", "RoundDuration", "RT"};
   if (newKillLimit > 0) {
     props["KillLimit"] = static_cast<std::int32_t>(newKillLimit);

@@ -1,0 +1,15 @@
+// The look component of a camera: touch look, recoil, and the welcome camera's orbit around a target.
+// Not built yet beyond the orbit call the match controller makes (docs/match.md).
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace engine {
+class Transform;
+}
+
+class FPSMouseLook : public engine::Component {
+ public:
+  // Starts orbiting `t1`, or stops orbiting when it is none.
+  void AssignTarget(engine::Transform* t1);
+};
