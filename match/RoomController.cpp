@@ -188,9 +188,9 @@ engine::Routine RoomController::SendMasterState_Routine() {
 
 void RoomController::SendMasterState(const net::RpcInfo& info) {
   // Anyone can send the call; only the server's stamp says it came from the master.
-  if (!info.senderWasMaster) return;
+  if (!info.senderWasMaster || Net::IsMasterClient()) return;
+  masterAFKtimeout = 3.f;
   lastMasterStateTime = info.sentTime;
-  if (!Net::IsMasterClient()) masterAFKtimeout = 3.f;
 }
 
 std::int32_t RoomController::SuccessorOf(std::int32_t master, const std::vector<std::int32_t>& actors) {

@@ -153,7 +153,7 @@ class RoomController : public net::NetBehaviour {
 
   // The respawn countdown (started by the spawn code), stopped when a round ends.
   engine::RoutineHandle respawnCountdown;
-  // Network time of the last heartbeat that counted (0 before any).
+  // Network time of the last heartbeat that counted here, from another client (0 before any).
   double lastMasterStateTime = 0;
 
   // ---- engine steps --------------------------------------------------------------------------------------
