@@ -37,11 +37,8 @@
 //   template) sends the player back: leave the room, resume dispatch, destroy this object, load scene 1.
 // - Every screen object, label and button is touched only when it is set.
 //
-// Members that belong to the menu's other duties exist with the names the lobby calls and are not
-// built yet: the map poller MapSecimKontrol (its body is empty), the bot identities
-// DostRakipIsimBelirle (empty), and the room-list half of OdaAramaEkraniCalistir (only its copy of
-// the typed room name while the create screen is open is built). The menu start-up and the room list,
-// quick play and offline starts come with them.
+// Members that belong to the menu's other duties exist with the names the lobby calls; what they do
+// not do yet is listed in docs/lobby.md.
 #pragma once
 
 #include <cstdint>
@@ -176,14 +173,13 @@ class ConnectMenu : public net::NetCallbacks {
   // or not below the number of available maps: 0).
   void RestoreLobbyChoices();
 
-  // ---- members of the menu's other duties
-  // ---------------------------------------------------------------------- The map poller. Not built yet: it
-  // ends at once.
+  // ---- members of the menu's other duties -----------------------------------------------------------------
+  // The map poller.
   engine::Routine MapSecimKontrol();
-  // Draws the four bot identities of the next match. Not built yet: it does nothing.
+  // Draws the four bot identities of the next match.
   void DostRakipIsimBelirle();
-  // While the create screen is open, copies the typed room name into roomName. Rebuilding the room-list
-  // rows (the other case) is not built yet.
+  // The room-search step: while the create screen is open, copies the typed room name into roomName;
+  // otherwise rebuilds the room-list rows.
   void OdaAramaEkraniCalistir();
 
   // ---- room service callbacks
@@ -215,9 +211,14 @@ class ConnectMenu : public net::NetCallbacks {
   };
   void StartRoomRequest(const RoomRequest& r);
   std::optional<RoomRequest> QuickRoadRequest(const std::string& gameMode, int killLimit);
+  // What the three quick roads do; `nation` adds the nation road's own steps.
+  void TakeQuickRoad(const char* road, const std::string& gameMode, int killLimit, int mode, bool nation);
   std::optional<RoomRequest> CustomRoadRequest(const std::string& name, int mapIndex,
                                                std::optional<int> maxPlayers);
   void SaveSelections(int playerLimit, int gameMode, int map);
+
+  // A region button: the region, then back to the play screen.
+  void PickRegion(int number);
 
   // The play-screen resets of the three failures.
   void ResetAfterConnectFailure();

@@ -35,30 +35,25 @@ void ConnectMenu::SelectServer() {
 }
 
 // The region buttons leave a live connection alone: the region takes effect at the next connect.
-void ConnectMenu::EuServer() {
-  ServerRegions::Press(0, serverName);
+void ConnectMenu::PickRegion(int number) {
+  ServerRegions::Press(number, serverName);
   ShowWithTween(girisEkrani);
   Show(selectServerEkrani, false);
+}
+void ConnectMenu::EuServer() {
+  PickRegion(0);
 }
 void ConnectMenu::USServer() {
-  ServerRegions::Press(1, serverName);
-  ShowWithTween(girisEkrani);
-  Show(selectServerEkrani, false);
+  PickRegion(1);
 }
 void ConnectMenu::AsiaServer() {
-  ServerRegions::Press(2, serverName);
-  ShowWithTween(girisEkrani);
-  Show(selectServerEkrani, false);
+  PickRegion(2);
 }
 void ConnectMenu::AuServer() {
-  ServerRegions::Press(3, serverName);
-  ShowWithTween(girisEkrani);
-  Show(selectServerEkrani, false);
+  PickRegion(3);
 }
 void ConnectMenu::JpServer() {
-  ServerRegions::Press(4, serverName);
-  ShowWithTween(girisEkrani);
-  Show(selectServerEkrani, false);
+  PickRegion(4);
 }
 
 void ConnectMenu::ServerSettingLoad() {

@@ -129,49 +129,37 @@ std::optional<ConnectMenu::RoomRequest> ConnectMenu::QuickRoadRequest(const std:
   return RoomRequest{RandomRoomName(), *map, *players, gameMode, static_cast<float>(*round), killLimit};
 }
 
-void ConnectMenu::QuickJoinCreateRoomDM() {
-  const auto r = QuickRoadRequest("FFA", 50);
-  if (!r) return RoadRefused("QuickJoinCreateRoomDM", "map or player-limit index outside its table");
+void ConnectMenu::TakeQuickRoad(const char* road, const std::string& gameMode, int killLimit, int mode,
+                                bool nation) {
+  const auto r = QuickRoadRequest(gameMode, killLimit);
+  if (!r) return RoadRefused(road, "map or player-limit index outside its table");
   SaveManager::SetInt("PrivateRoom", 0);
-  SaveManager::SetInt("NationMatch", 0);
+  SaveManager::SetInt("NationMatch", nation ? 1 : 0);
   SaveManager::SetInt("ghostMode", 0);
-  selectedGameMode = 1;
+  if (nation) {
+    SaveManager::SetInt("GelenUlke", randomUlke);
+    DostRakipIsimBelirle();
+  }
+  selectedGameMode = mode;
   mapKontrol = false;
   Show(quickBattleDM, false);
   PlayClick();
   StartRoomRequest(*r);
-  SaveSelections(r->maxPlayers, 0, randomMapInt + selectedMap - 1);
+  // The nation road saves 8, outside the player-limit table; the start-up reads it back as the default
+  // index.
+  SaveSelections(nation ? 8 : r->maxPlayers, 0, randomMapInt + selectedMap - 1);
+}
+
+void ConnectMenu::QuickJoinCreateRoomDM() {
+  TakeQuickRoad("QuickJoinCreateRoomDM", "FFA", 50, 1, false);
 }
 
 void ConnectMenu::QuickJoinCreateRoomTDM() {
-  const auto r = QuickRoadRequest("TDM", -1);
-  if (!r) return RoadRefused("QuickJoinCreateRoomTDM", "map or player-limit index outside its table");
-  SaveManager::SetInt("PrivateRoom", 0);
-  SaveManager::SetInt("NationMatch", 0);
-  SaveManager::SetInt("ghostMode", 0);
-  selectedGameMode = 0;
-  mapKontrol = false;
-  Show(quickBattleDM, false);
-  PlayClick();
-  StartRoomRequest(*r);
-  SaveSelections(r->maxPlayers, 0, randomMapInt + selectedMap - 1);
+  TakeQuickRoad("QuickJoinCreateRoomTDM", "TDM", -1, 0, false);
 }
 
 void ConnectMenu::QuickJoinCreateRoomNation() {
-  const auto r = QuickRoadRequest("TDM", -1);
-  if (!r) return RoadRefused("QuickJoinCreateRoomNation", "map or player-limit index outside its table");
-  SaveManager::SetInt("PrivateRoom", 0);
-  SaveManager::SetInt("NationMatch", 1);
-  SaveManager::SetInt("ghostMode", 0);
-  SaveManager::SetInt("GelenUlke", randomUlke);
-  DostRakipIsimBelirle();
-  selectedGameMode = 0;
-  mapKontrol = false;
-  Show(quickBattleDM, false);
-  PlayClick();
-  StartRoomRequest(*r);
-  // 8 is outside the player-limit table; the start-up reads it back as the default index.
-  SaveSelections(8, 0, randomMapInt + selectedMap - 1);
+  TakeQuickRoad("QuickJoinCreateRoomNation", "TDM", -1, 0, true);
 }
 
 // ---- custom rooms

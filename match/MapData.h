@@ -1,4 +1,4 @@
-// One map scene as its data file describes it: what the engine's editor held for a map.
+// One map scene as its data file describes it: what a level editor would have held for a map.
 //
 // A map file (data/maps/*.json) holds the scene name ("MapName", also the room property that names
 // the map), its build index (above 1: 0 is start-up, 1 the menu), the modes it serves, the welcome

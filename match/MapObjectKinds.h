@@ -5,10 +5,10 @@
 // one more row in the table in MapObjectKinds.cpp (its name, its field check and its builder).
 //
 // The same table holds the builders of the map's volume lists (kinds "BuySpot", "Ladder", "Water"),
-// so the components that later act in those volumes are attached in this one place too. Volume kinds
+// so the components that act in those volumes are attached in this one place too. Volume kinds
 // are not accepted in a map's "objects": the file lists them under "buySpots", "ladders", "water".
 //
-// Placed kinds known now:
+// Placed kinds:
 // - "Checkpoint": a checkpoint spot (pose = the start pose). Fields: "checkpointID" (int 0..99),
 //   "endGamePoint" (bool, default false), "size" (its trigger box; absent for a spot without one, such
 //   as the level's beginning).
@@ -21,9 +21,8 @@
 // with the "Offline" (campaign) mode holds spots 0, 1 and 2, the ids a saved checkpoint can take at a
 // level's start, and an end point.
 //
-// What the builders give now (the kinds' own components come with the issues that build them): every
-// volume, a "Checkpoint" with a "size" and a "TutorBox" get a static trigger box of that size; a
-// "CheckpointManager" is a bare object.
+// What the builders give: every volume, a "Checkpoint" with a "size" and a "TutorBox" get a static
+// trigger box of that size; a "CheckpointManager" is a bare object.
 #pragma once
 
 #include <string>

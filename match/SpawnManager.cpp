@@ -1,13 +1,11 @@
 #include "match/SpawnManager.h"
 
-namespace {
-thread_local engine::Ref<SpawnManager> tStatic;  // the one created last on this client
-}  // namespace
+#include "core/singletons/LastWoken.h"
 
 SpawnManager* SpawnManager::Static() {
-  return tStatic.get();
+  return LastWoken<SpawnManager>::Get();
 }
 
 void SpawnManager::Awake() {
-  tStatic = this;
+  LastWoken<SpawnManager>::Set(this);
 }

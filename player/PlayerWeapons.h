@@ -1,10 +1,8 @@
-// The soldier's weapon manager and its weapon record.
+// The soldier's weapon manager and its weapon record `PlayerWeapons::WeaponSet` with its enumerations
+// (the catalogue fills one per weapon, see WeaponCatalogue).
 //
-// Built now: the record `PlayerWeapons::WeaponSet` with its enumerations (the catalogue fills one per
-// weapon, see WeaponCatalogue), and the manager's plain fields. Not built yet: the manager's behaviour
-// (set-up, slot switching, the owner's frame step, the weapon bob, the remote mirror) and its links to
-// cameras, audio sources and effect templates; they come with the soldier's weapons. Until then the
-// component holds its lists and does nothing.
+// The component holds the soldier's weapon lists and the manager's plain fields and has no behaviour
+// of its own; docs/player.md lists what is still to come.
 #pragma once
 
 #include <string>

@@ -10,15 +10,18 @@ using engine::DataNode;
 namespace data = engine::data;
 using WeaponSet = PlayerWeapons::WeaponSet;
 
-const std::vector<std::string> kFireTypes = {"MachineGun", "Pistol", "Shotgun", "SniperRifle", "Knife"};
-const std::vector<std::string> kAimTypes = {"None", "CameraOnly", "CameraAndIronsights"};
+using FireType = PlayerWeapons::FireType;
+using AimType = PlayerWeapons::AimType;
 
-int IndexIn(const std::vector<std::string>& list, const std::string& value) {
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (list[i] == value) return static_cast<int>(i);
-  }
-  return -1;
-}
+const std::vector<std::pair<std::string, FireType>> kFireTypes = {{"MachineGun", FireType::MachineGun},
+                                                                  {"Pistol", FireType::Pistol},
+                                                                  {"Shotgun", FireType::Shotgun},
+                                                                  {"SniperRifle", FireType::SniperRifle},
+                                                                  {"Knife", FireType::Knife}};
+const std::vector<std::pair<std::string, AimType>> kAimTypes = {
+    {"None", AimType::None},
+    {"CameraOnly", AimType::CameraOnly},
+    {"CameraAndIronsights", AimType::CameraAndIronsights}};
 
 // The fire type each band's guns use; special weapons may use any.
 std::string BandFireType(const std::string& category) {
@@ -34,16 +37,16 @@ WeaponSet ReadWeaponSet(const DataNode& n, const std::string& category) {
                      "aimType", "aimFOV", "gunID", "weaponCost", "sniper", "headDamage", "torsoDamage",
                      "limbsDamage", "fireSound", "reloadSound", "takeInSound", "scopeTexture"});
   WeaponSet s;
-  const std::string fire = n["fireType"].String(kFireTypes);
+  s.fireType = n["fireType"].Choice(kFireTypes);
   const std::string band = BandFireType(category);
-  if (!band.empty() && fire != band) n["fireType"].Fail("a " + category + " fires as \"" + band + "\"");
-  s.fireType = static_cast<PlayerWeapons::FireType>(IndexIn(kFireTypes, fire));
+  if (!band.empty() && n["fireType"].String() != band)
+    n["fireType"].Fail("a " + category + " fires as \"" + band + "\"");
   s.fireRate = n["fireRate"].Float(0.01f, 10.f);
   s.bulletsPerClip = n["bulletsPerClip"].Int(1, 1000);
   s.reserveBullets = n["reserveBullets"].Int(0, 10000);
   s.timeToDeploy = n["timeToDeploy"].Float(0.f, 10.f);
   s.reloadTime = n["reloadTime"].Float(0.f, 30.f);
-  s.aimType = static_cast<PlayerWeapons::AimType>(IndexIn(kAimTypes, n["aimType"].String(kAimTypes)));
+  s.aimType = n["aimType"].Choice(kAimTypes);
   s.aimFOV = n["aimFOV"].Float(1.f, PlayerWeapons::kDefaultFOV);
   s.gunID = n["gunID"].Int(0, 999);
   s.weaponCost = n["weaponCost"].Int(0, 10000000);

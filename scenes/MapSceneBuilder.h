@@ -1,4 +1,4 @@
-// Builds map scenes from their data files: what the engine's editor placed in a map scene.
+// Builds map scenes from their data files: what a level editor would have placed in a map scene.
 //
 // RegisterScenes puts every shipped map in the client's build list at its build index under its
 // "MapName", so SceneManager::LoadScene("Ice Town") loads it. Build creates, inside the scene load's

@@ -1,18 +1,15 @@
 #include "core/language/FlagSystem.h"
 
 #include "core/save/SaveManager.h"
+#include "core/singletons/LastWoken.h"
 #include "core/util/Extension.h"
 
-namespace {
-thread_local engine::Ref<FlagSystem> tStatic;  // the one created last on this client
-}  // namespace
-
 FlagSystem* FlagSystem::Static() {
-  return tStatic.get();
+  return LastWoken<FlagSystem>::Get();
 }
 
 void FlagSystem::Awake() {
-  tStatic = this;
+  LastWoken<FlagSystem>::Set(this);
 }
 
 void FlagSystem::Start() {

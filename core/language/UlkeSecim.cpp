@@ -2,16 +2,13 @@
 
 #include "core/save/SaveManager.h"
 #include "core/save/ValueText.h"
+#include "core/singletons/LastWoken.h"
 #include "core/sound/SoundController.h"
 #include "platform/ui/EventContext.h"
 #include "platform/ui/TweenScale.h"
 
-namespace {
-thread_local engine::Ref<UlkeSecim> tStatic;  // the one created last on this client
-}  // namespace
-
 UlkeSecim* UlkeSecim::Static() {
-  return tStatic.get();
+  return LastWoken<UlkeSecim>::Get();
 }
 
 namespace {
@@ -24,7 +21,7 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 }  // namespace
 
 void UlkeSecim::Awake() {
-  tStatic = this;
+  LastWoken<UlkeSecim>::Set(this);
 }
 
 void UlkeSecim::Start() {

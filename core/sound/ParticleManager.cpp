@@ -1,15 +1,13 @@
 #include "core/sound/ParticleManager.h"
 
-namespace {
-thread_local engine::Ref<ParticleManager> tStatic;  // the one created last on this client
-}  // namespace
+#include "core/singletons/LastWoken.h"
 
 ParticleManager* ParticleManager::Static() {
-  return tStatic.get();
+  return LastWoken<ParticleManager>::Get();
 }
 
 void ParticleManager::Awake() {
-  tStatic = this;
+  LastWoken<ParticleManager>::Set(this);
 }
 
 void ParticleManager::Impact(std::vector<engine::Ref<audio::ParticleSystem>>& ring, int& counter,

@@ -1,14 +1,11 @@
 #include "core/sound/SoundController.h"
 
 #include "core/save/SaveManager.h"
+#include "core/singletons/LastWoken.h"
 #include "core/util/Extension.h"
 
-namespace {
-thread_local engine::Ref<SoundController> tStatic;  // the one created last on this client
-}  // namespace
-
 SoundController* SoundController::Static() {
-  return tStatic.get();
+  return LastWoken<SoundController>::Get();
 }
 
 void SoundController::DeclarePlays(engine::MethodTable& t) {
@@ -71,7 +68,7 @@ void SoundController::DeclarePlays(engine::MethodTable& t) {
 }
 
 void SoundController::Awake() {
-  tStatic = this;
+  LastWoken<SoundController>::Set(this);
 }
 
 void SoundController::Start() {

@@ -7,9 +7,6 @@
 //   list helpers (SubArrayDeepClone, ShiftElement) throw std::out_of_range for indexes outside the
 //   list, as they mean a caller's bug.
 // - Enum names come from an EnumNames<E> specialisation listing each member's exact name.
-// Not offered here: a tween of a camera's projection matrix (the platform has no camera yet; the
-// element-wise MatrixLerp it would use is here) and calls into the Android activity (there is none on
-// the headless build).
 #pragma once
 
 #include <cstdint>

@@ -7,11 +7,10 @@ namespace {
 constexpr float kMaxLength = 3600.f;
 
 WrapMode ReadWrap(const engine::DataNode& n) {
-  const std::string w = n.String({"once", "loop", "pingpong", "clampForever"});
-  if (w == "loop") return WrapMode::Loop;
-  if (w == "pingpong") return WrapMode::PingPong;
-  if (w == "clampForever") return WrapMode::ClampForever;
-  return WrapMode::Once;
+  return n.Choice<WrapMode>({{"once", WrapMode::Once},
+                             {"loop", WrapMode::Loop},
+                             {"pingpong", WrapMode::PingPong},
+                             {"clampForever", WrapMode::ClampForever}});
 }
 
 std::shared_ptr<AnimationClip> ReadClip(const engine::DataNode& n) {
@@ -58,11 +57,10 @@ std::shared_ptr<AnimationClip> ReadClip(const engine::DataNode& n) {
 }
 
 ParameterType ReadType(const engine::DataNode& n) {
-  const std::string t = n.String({"float", "int", "bool", "trigger"});
-  if (t == "int") return ParameterType::Int;
-  if (t == "bool") return ParameterType::Bool;
-  if (t == "trigger") return ParameterType::Trigger;
-  return ParameterType::Float;
+  return n.Choice<ParameterType>({{"float", ParameterType::Float},
+                                  {"int", ParameterType::Int},
+                                  {"bool", ParameterType::Bool},
+                                  {"trigger", ParameterType::Trigger}});
 }
 
 ConditionMode ReadMode(const engine::DataNode& n, ParameterType type) {

@@ -1,5 +1,4 @@
-// A headless state-machine animator: parameters, states with clip lengths, transitions and bones, as
-// the game's bodies and enemies drive them.
+// A headless state-machine animator: parameters, states with clip lengths, transitions and bones.
 //
 // Callers may rely on:
 // - It steps once per frame after the frame step (see AnimationSystem), by the frame time times

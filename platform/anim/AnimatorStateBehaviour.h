@@ -1,5 +1,5 @@
-// A script attached to one state of an Animator, called as the state is entered, played and left:
-// the hook a sound played on entering a state (PlaySoundScript) is built on.
+// A script attached to one state of an Animator, called as the state is entered, played and left (a
+// sound played on entering a state, for one).
 //
 // OnStateEnter runs when the state becomes the current one or, for a cross-fade, when the fade
 // towards it begins; OnStateUpdate once per animator step while it plays; OnStateExit when it stops

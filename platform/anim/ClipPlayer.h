@@ -1,5 +1,4 @@
-// The legacy clip player: named clips played, cross-faded and blended on layers, as the game's guns and
-// soldier bodies use it.
+// A clip player without a state machine: named clips played, cross-faded and blended on layers.
 //
 // Callers may rely on:
 // - It steps once per frame after the frame step (see AnimationSystem) while enabled on an active

@@ -54,11 +54,10 @@ int ClientHarness::AddClient(EngineConfig config, std::function<void(Engine&)> s
   Client& ref = *c;
   ref.thread = std::thread([&ref] { Loop(ref); });
   clients_.push_back(std::move(c));
-  Post(ref, [&ref, config, setup] {
-    ref.engine = std::make_unique<Engine>(config);
-    if (setup) setup(*ref.engine);
-  });
-  return clientCount() - 1;
+  Post(ref, [&ref, config] { ref.engine = std::make_unique<Engine>(config); });
+  const int index = clientCount() - 1;
+  if (setup) Run(index, setup);
+  return index;
 }
 
 bool ClientHarness::alive(int client) const {
@@ -69,7 +68,10 @@ bool ClientHarness::alive(int client) const {
 void ClientHarness::Run(int client, const std::function<void(Engine&)>& fn) {
   if (!alive(client)) throw std::out_of_range("no live client " + std::to_string(client));
   Client& c = *clients_[static_cast<std::size_t>(client)];
-  Post(c, [&c, &fn] { fn(*c.engine); });
+  Post(c, [&c, &fn] {
+    Engine::CurrentScope scope(*c.engine);
+    fn(*c.engine);
+  });
 }
 
 void ClientHarness::StepAll(float realSeconds, int frames) {

@@ -35,7 +35,8 @@ class ClientHarness {
   int AddClient(EngineConfig config = {}, std::function<void(Engine&)> setup = {});
   int clientCount() const { return static_cast<int>(clients_.size()); }
 
-  // Runs `fn` on the client's thread and waits for it.
+  // Runs `fn` on the client's thread, with the client's engine current (Engine::CurrentScope), and
+  // waits for it.
   void Run(int client, const std::function<void(Engine&)>& fn);
   // Steps every client one frame of `realSeconds`, client 0 first; repeated `frames` times.
   void StepAll(float realSeconds, int frames = 1);

@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -45,6 +46,17 @@ class DataNode {
   bool Bool() const;
   std::string String() const;
   std::string String(const std::vector<std::string>& allowed) const;
+  // A text naming one of `choices`: the value paired with it (an error lists the names, as above).
+  template <class T>
+  T Choice(const std::vector<std::pair<std::string, T>>& choices) const {
+    std::vector<std::string> names;
+    for (const auto& c : choices) names.push_back(c.first);
+    const std::string v = String(names);
+    for (const auto& c : choices) {
+      if (c.first == v) return c.second;
+    }
+    Fail("must be one of the names");  // not reached: String checked the name
+  }
   Vec3 Vec3Value() const;  // [x, y, z]
   std::vector<int> IntArray() const;
   std::vector<float> FloatArray() const;

@@ -12,14 +12,20 @@ thread_local Engine* tCurrent = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
+Engine::CurrentScope::CurrentScope(Engine& e) : previous_(tCurrent) {
+  tCurrent = &e;
+}
+
+Engine::CurrentScope::~CurrentScope() {
+  tCurrent = previous_;
+}
+
 Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
   log_.setEcho(config_.echoLog);
-  previousCurrent_ = tCurrent;
-  tCurrent = this;
 }
 
 Engine::~Engine() {
-  tCurrent = this;
+  CurrentScope teardown(*this);
   // Every object goes first (their OnDestroy may still use services), then the services, newest first.
   std::vector<GameObject*> roots;
   for (auto& go : objects_) {
@@ -34,7 +40,6 @@ Engine::~Engine() {
   routines_.Compact();
   services_.clear();
   while (!serviceOrder_.empty()) serviceOrder_.pop_back();
-  tCurrent = previousCurrent_ != this ? previousCurrent_ : nullptr;
 }
 
 Engine& Engine::Current() {
@@ -52,18 +57,24 @@ Engine* Engine::TryCurrent() {
 // ---- frame loop ---------------------------------------------------------------------------------
 
 template <class F>
-void Engine::ForEachLive(F&& f) {
-  // Components created during the pass are appended and are not started yet, so they are skipped.
+void Engine::ForEachEnabled(F&& f) {
+  // Components created during the pass are appended after `n`, so they are skipped.
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->enableCalled_ && c->started_) f(*c);
+    if (c && c->enableCalled_) f(*c);
   }
 }
 
+template <class F>
+void Engine::ForEachLive(F&& f) {
+  ForEachEnabled([&f](Component& c) {
+    if (c.started_) f(c);
+  });
+}
+
 void Engine::Step(float realSeconds) {
-  Engine* saved = tCurrent;
-  tCurrent = this;
+  CurrentScope scope(*this);
 
   TimeState& t = time_;
   realSeconds = std::max(realSeconds, 0.f);
@@ -136,8 +147,6 @@ void Engine::Step(float realSeconds) {
   RunHooks(Phase::EndOfFrame);
   routines_.Compact();
   if (objectsDirty_) CompactObjects();
-
-  tCurrent = saved ? saved : this;
 }
 
 void Engine::StepFrames(int frames, float realSeconds) {
@@ -485,17 +494,9 @@ GameObject* Engine::Instantiate(const std::string& templateName, Transform* pare
 
 GameObject* Engine::Instantiate(const std::string& templateName, const Vec3& position, const Quat& rotation,
                                 Transform* parent) {
-  auto it = templates_.find(templateName);
-  if (it == templates_.end()) {
-    Debug::LogError("No template named '" + templateName + "'");
-    return nullptr;
-  }
-  ConstructionScope scope(*this);
-  GameObject* root = it->second(*this);
-  if (!root) return nullptr;
-  root->setName(templateName + "(Clone)");
-  if (parent) root->transform().SetParent(parent, false);
-  root->transform().SetPositionAndRotation(position, rotation);
+  ConstructionScope scope(*this);  // the clone wakes at its pose
+  GameObject* root = Instantiate(templateName, parent);
+  if (root) root->transform().SetPositionAndRotation(position, rotation);
   return root;
 }
 
@@ -527,32 +528,19 @@ void Engine::LoadSceneNow(int buildIndex) {
 // ---- application events ------------------------------------------------------------------------
 
 void Engine::SendApplicationFocus(bool hasFocus) {
-  Engine* saved = tCurrent;
-  tCurrent = this;
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (components_[i] && components_[i]->enableCalled_) components_[i]->OnApplicationFocus(hasFocus);
-  }
-  tCurrent = saved;
+  CurrentScope scope(*this);
+  ForEachEnabled([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
 }
 
 void Engine::SendApplicationPause(bool paused) {
-  Engine* saved = tCurrent;
-  tCurrent = this;
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (components_[i] && components_[i]->enableCalled_) components_[i]->OnApplicationPause(paused);
-  }
-  tCurrent = saved;
+  CurrentScope scope(*this);
+  ForEachEnabled([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::Quit() {
   if (quitting_) return;
   quitting_ = true;
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (components_[i] && components_[i]->enableCalled_) components_[i]->OnApplicationQuit();
-  }
+  ForEachEnabled([](Component& c) { c.OnApplicationQuit(); });
 }
 
 // ---- free functions -----------------------------------------------------------------------------

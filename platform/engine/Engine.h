@@ -1,7 +1,8 @@
 // The runtime of one game client: its objects, its clock, its frame loop.
 //
 // One Engine per client thread; Engine::Current() is that thread's engine, and the static facades
-// (Time, Debug, Random, Application, SceneManager, the free functions below) act on it.
+// (Time, Debug, Random, Application, SceneManager, the free functions below) act on it. Only
+// Engine::CurrentScope changes which engine that is.
 //
 // Order inside one frame, Step(realSeconds):
 //   0. The clock advances: real time by the given seconds; game time by the same seconds (capped at
@@ -68,6 +69,22 @@ class Engine {
   static Engine& Current();
   static Engine* TryCurrent();
 
+  // Makes an engine this thread's current one for the scope's life, then puts back the one that was
+  // current before (or none). An engine holds one from its construction to its destruction, so the
+  // newest live engine of a thread is its current one; its frame step, application events and
+  // teardown each open one, so they act on it whatever the thread's current engine is, and so does
+  // every task ClientHarness runs on a client. Scopes nest: they close newest first.
+  class CurrentScope {
+   public:
+    explicit CurrentScope(Engine& e);
+    ~CurrentScope();
+    CurrentScope(const CurrentScope&) = delete;
+    CurrentScope& operator=(const CurrentScope&) = delete;
+
+   private:
+    Engine* previous_;
+  };
+
   // ---- frame loop -------------------------------------------------------------------------------
   void Step(float realSeconds);
   // Steps `frames` frames of `realSeconds` each.
@@ -100,7 +117,7 @@ class Engine {
     Engine& engine_;
   };
 
-  // Lookup. Names and paths find active objects only; a path ("GameManager/BotSystem/Spawner")
+  // Lookup. Names and paths find active objects only; a path ("Level/Lights/Lamp")
   // starts at a root object.
   GameObject* Find(const std::string& nameOrPath) const;
   GameObject* FindWithTag(const std::string& tag) const;
@@ -216,6 +233,10 @@ class Engine {
   void Forget(Component* c);
   void CompactObjects();
   void LoadSceneNow(int buildIndex);
+  // The components whose OnEnable ran and OnDisable has not since, in creation order; ForEachLive:
+  // those of them that have started.
+  template <class F>
+  void ForEachEnabled(F&& f);
   template <class F>
   void ForEachLive(F&& f);
 
@@ -240,10 +261,11 @@ class Engine {
   int nextHookId_ = 1;
   bool objectsDirty_ = false;
   bool quitting_ = false;
-  Engine* previousCurrent_ = nullptr;
+  // Last, so the engine becomes current once every part exists and stops being current first.
+  CurrentScope current_{*this};
 };
 
-// Unity-style free functions on the current engine.
+// The same calls as free functions, on the current engine.
 GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr);
 void Destroy(GameObject* go, float delay = 0.f);
 void Destroy(Component* c, float delay = 0.f);

@@ -1,4 +1,5 @@
-// A multicast event for the game's static events (C#-style `event Action<...>`).
+// A multicast event: any number of handlers of one signature, called together (the game's static
+// events are these).
 //
 // Subscribers are called in the order they subscribed. Invoking works on a copy of the list, so a
 // handler may subscribe or unsubscribe (itself or others) while the event runs; a handler removed

@@ -1,9 +1,9 @@
 // Scenes: the build list, their builders and loading.
 //
-// The build list maps indices to names: 0 start-up, 1 menu, then one scene per map. Each index has a
-// registered builder that creates the scene's objects (what an editor would have placed) inside a
-// construction scope, so their Awake and OnEnable run after the whole scene is wired, then
-// `sceneLoaded` fires, and Start follows before their first step.
+// The build list maps indices to scene names. Each index has a registered builder that creates the
+// scene's objects (what an editor would have placed) inside a construction scope, so their Awake and
+// OnEnable run after the whole scene is wired, then `sceneLoaded` fires, and Start follows before
+// their first step.
 //
 // Loading replaces the active scene at the end of the frame: every object that belongs to it is
 // destroyed (OnDisable, OnDestroy) except those kept alive with DontDestroyOnLoad. LoadScene loads at

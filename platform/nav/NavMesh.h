@@ -45,7 +45,7 @@ struct NavMeshSource {
   void Append(const NavMeshSource& other);
 };
 
-// The agent the mesh is built for and the voxel resolution. Defaults suit a soldier-sized agent.
+// The agent the mesh is built for and the voxel resolution. Defaults suit a person-sized agent.
 struct NavBuildSettings {
   float agentRadius = 0.4f;
   float agentHeight = 1.8f;

@@ -12,8 +12,11 @@
 // - Rays, sphere casts and line casts never hit triggers: ladders, water and pickups do not stop
 //   bullets or sight lines. They do not report a collider that contains their starting point (a ray
 //   that starts inside a box does not hit that box); use OverlapSphere for point-blank checks.
-//   Their default mask leaves out layer 2 (see Layers.h). A maxDistance of infinity (the default)
-//   reaches every collider in the world.
+//   Their default mask leaves out layer 2 (see Layers.h), and a layer changed since the last sync
+//   counts at once. A maxDistance of infinity (the default) reaches every collider in the world.
+// - Rays and line casts meet box colliders exactly: a ray that passes outside a box misses it however
+//   close, and one that enters it reports the face it enters by, at its exact distance. Of two
+//   colliders hit at the same distance, Raycast reports the older one (lower instance id).
 // - RaycastAll reports each collider once, nearest first. OverlapSphere reports each collider
 //   touching the sphere once, in the order the colliders were created (ascending instance id), which
 //   is stable from run to run; it includes triggers unless asked not to, and its default mask is

@@ -43,7 +43,7 @@ class RigidBody : public engine::Component {
   void setUseGravity(bool value);
   bool isKinematic() const { return isKinematic_; }
   void setKinematic(bool value);
-  // Unity-style drag: velocity shrinks by the factor 1 / (1 + drag * dt) each step.
+  // Drag: velocity shrinks by the factor 1 / (1 + drag * dt) each fixed step of length dt.
   float drag() const { return drag_; }
   void setDrag(float value);
   float angularDrag() const { return angularDrag_; }

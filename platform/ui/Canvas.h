@@ -1,4 +1,4 @@
-// The root of a canvas UI tree; Extension::GetCanvas finds the nearest one upwards.
+// The root of a canvas UI tree; a widget belongs to the nearest one among its parents.
 #pragma once
 
 #include "platform/engine/Component.h"

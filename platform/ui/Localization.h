@@ -1,6 +1,5 @@
 // The kit's interface language. The game hands it a language by name ("English", "Turkish",
-// "Russian"); the kit starts in "English". Texts per language are data of the kit and come with the
-// screens that show them.
+// "Russian"); the kit starts in "English".
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// A picture from an atlas, chosen by sprite name (the flag of country 42 is sprite "42").
+// A picture from an atlas, chosen by sprite name.
 //
 // Setting a name the atlas lacks is allowed (the widget then shows nothing); hasPicture() tells.
 #pragma once

@@ -1,4 +1,4 @@
-// A named picture; one made in code (Extension::CreateColorFilledTexture) also holds its pixels.
+// A named picture; one made in code also holds its pixels.
 #pragma once
 
 #include <string>

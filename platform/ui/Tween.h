@@ -13,7 +13,6 @@
 //   action runs.
 // - A tween tied to an owner (a widget or other engine object) stops silently once the owner is
 //   destroyed.
-// Sequences (toasts) come with the screens that need them; they will be built on the same service.
 #pragma once
 
 #include <functional>

@@ -8,12 +8,14 @@
 // never pairs with itself.
 #pragma once
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <compare>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -60,7 +62,8 @@ struct ColliderProxy {
   BodyProxy* primaryOf = nullptr;
   RigidBody* attached = nullptr;
   Category category = Category::Loose;
-  int layer = 0;
+  int layer = 0;         // the object's layer when it entered or was last synced
+  bool trigger = false;  // the owner's trigger flag, kept current
   engine::Vec3 scale{1.f};
   engine::Vec3 scaledCenter{0.f};
   engine::Vec3 pos{0.f};  // object pose last given to Bullet
@@ -100,6 +103,15 @@ struct PairKey {
 struct PairRecord {
   engine::Ref<Collider> a;  // the lower instance id
   engine::Ref<Collider> b;
+};
+
+// A ray's hit on one collider, before it becomes a RaycastHit.
+struct RayHitAt {
+  float distance = 0.f;
+  btVector3 normal{0.f, 0.f, 0.f};
+  const btCollisionObject* object = nullptr;
+  std::uint64_t id = 0;  // the collider's instance id
+  int triangle = -1;
 };
 
 // A capsule sweep result for the character controller.
@@ -227,7 +239,13 @@ class WorldImpl {
   void AttachBody(BodyProxy& b);
   void ApplyBodySettings(BodyProxy& b);
   void ChoosePrimary(BodyProxy& b);
-  void PlaceBody(BodyProxy& b);
+  // Puts the body where its object stands; `entering` for a body about to enter the world.
+  void PlaceBody(BodyProxy& b, bool entering);
+  // The one record of a body's pose: where its primary collider stands and the object's local pose,
+  // which tells a later move by game code from the world's own write-back.
+  void NoteBodyPose(BodyProxy& b, const engine::Vec3& pos, const engine::Quat& rot);
+  // From the object's origin to the body's centre of mass (its primary collider's centre).
+  static engine::Vec3 BodyCenterOffset(const BodyProxy& b, const engine::Quat& rot);
   void RemoveConstraintsOf(BodyProxy& b);
   void BuildJoints();
   void WriteBack();
@@ -240,8 +258,12 @@ class WorldImpl {
   void RefreshAttachedTo(const RigidBody& body);
   bool ClipRay(const btVector3& from, const btVector3& dir, float maxDistance, float pad,
                float& length) const;
-  static RaycastHit MakeHit(const btVector3& point, const btVector3& normal, float fraction, float length,
+  static RaycastHit MakeHit(const btVector3& point, const btVector3& normal, float distance,
                             const btVector3& dir, const btCollisionObject* object, int triangle);
+  // The colliders a ray from `from` along the unit `dir` meets within `length` that `mask` selects, in
+  // no order; only the nearest when `nearestOnly`. Boxes are met exactly (see WorldRays.cpp).
+  void CastRay(const btVector3& from, const btVector3& dir, float length, LayerMask mask, bool nearestOnly,
+               std::vector<RayHitAt>& hits);
   // Checks a query's inputs, normalises its direction and clips it to the world (see ClipRay).
   bool PrepareRay(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance, float pad,
                   btVector3& from, btVector3& dir, float& length) const;
@@ -268,6 +290,9 @@ class WorldImpl {
   bool staticsAdded_ = false;
   bool jointsDirty_ = false;
   float lastDt_ = 0.02f;
+  // Reused by every ray, so a query allocates nothing once they have grown.
+  std::vector<std::pair<const btDbvtNode*, float>> rayStack_;
+  std::vector<RayHitAt> rayHits_;
 };
 
 }  // namespace physics::detail

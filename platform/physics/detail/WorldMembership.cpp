@@ -34,7 +34,8 @@ float MaxComponent(const engine::Vec3& v) {
   return std::max(v.x, std::max(v.y, v.z));
 }
 
-// Bullet's damping factor per second that matches Unity-style drag at the fixed step `dt`.
+// Bullet's damping factor per second that gives RigidBody's drag rule (velocity times 1 / (1 + drag * dt)
+// per step) at the fixed step `dt`.
 float DampingFor(float drag, float dt) {
   if (!(drag > 0.f) || !(dt > 0.f)) return 0.f;
   const float perStep = 1.f / (1.f + drag * dt);
@@ -339,6 +340,7 @@ void WorldImpl::AddCollider(Collider& c) {
                               " outside 0..31; it counts as layer 0");
   }
   p.layer = ClampLayer(layer);
+  p.trigger = c.isTrigger();
   engine::Vec3 pos;
   engine::Quat rot;
   ReadPose(c.transform(), pos, rot, p.scale);
@@ -387,6 +389,7 @@ void WorldImpl::RemoveCollider(Collider& c) {
 void WorldImpl::ColliderChanged(Collider& c) {
   ColliderProxy* p = Find(c);
   if (!p) return;
+  p->trigger = c.isTrigger();
   const ShapeDesc desc = c.Describe();
   if (desc.kind == ShapeDesc::Kind::Mesh && (!desc.mesh || !desc.mesh->Problem().empty())) return;
   UpdateCategory(*p);
@@ -413,30 +416,36 @@ void WorldImpl::RefreshPose(Collider& c) {
     return;
   }
   if (p->primaryOf) {
-    PlaceBody(*p->primaryOf);
+    PlaceBody(*p->primaryOf, false);
     return;
   }
   PlaceObject(*p, pos, rot);
 }
 
 void WorldImpl::TeleportBody(RigidBody& body) {
-  if (BodyProxy* b = Find(body)) PlaceBody(*b);
+  if (BodyProxy* b = Find(body)) PlaceBody(*b, false);
 }
 
-void WorldImpl::PlaceBody(BodyProxy& b) {
+void WorldImpl::PlaceBody(BodyProxy& b, bool entering) {
   engine::Vec3 pos, scale;
   engine::Quat rot;
-  const engine::Transform& t = b.owner->transform();
-  ReadPose(t, pos, rot, scale);
+  ReadPose(b.owner->transform(), pos, rot, scale);
   btRigidBody& rb = *b.rb;
-  const engine::Vec3 center = b.primary ? rot * b.primary->scaledCenter : engine::Vec3(0.f);
-  rb.setWorldTransform(ToBt(pos + center, rot));
-  // Dynamic bodies are teleported; a kinematic body's move counts as motion over the next step, so it
-  // pushes what it meets.
-  if (!b.owner->isKinematic()) {
-    rb.setInterpolationWorldTransform(rb.getWorldTransform());
-    rb.activate(true);
-  }
+  rb.setWorldTransform(ToBt(pos + BodyCenterOffset(b, rot), rot));
+  // A body entering the world starts where it stands; a dynamic body moved by game code is teleported.
+  // A kinematic body's move counts as motion over the next step, so it pushes what it meets.
+  if (entering || !b.owner->isKinematic()) rb.setInterpolationWorldTransform(rb.getWorldTransform());
+  if (!entering && !b.owner->isKinematic()) rb.activate(true);
+  NoteBodyPose(b, pos, rot);
+  if (b.inWorld) world_->updateSingleAabb(&rb);
+}
+
+engine::Vec3 WorldImpl::BodyCenterOffset(const BodyProxy& b, const engine::Quat& rot) {
+  return b.primary ? rot * b.primary->scaledCenter : engine::Vec3(0.f);
+}
+
+void WorldImpl::NoteBodyPose(BodyProxy& b, const engine::Vec3& pos, const engine::Quat& rot) {
+  const engine::Transform& t = b.owner->transform();
   b.writtenLocalPos = t.localPosition();
   b.writtenLocalRot = t.localRotation();
   b.writtenParent = t.parent();
@@ -446,7 +455,6 @@ void WorldImpl::PlaceBody(BodyProxy& b) {
     b.primary->rot = rot;
     b.primary->placed = true;
   }
-  if (b.inWorld) world_->updateSingleAabb(&rb);
 }
 
 // ---- bodies -----------------------------------------------------------------------------------------
@@ -570,22 +578,7 @@ void WorldImpl::ApplyBodySettings(BodyProxy& b) {
   rb.setDamping(DampingFor(o.drag(), lastDt_), DampingFor(o.angularDrag(), lastDt_));
   rb.setAngularFactor(o.freezeRotation() ? 0.f : 1.f);
 
-  engine::Vec3 pos, scale;
-  engine::Quat rot;
-  ReadPose(o.transform(), pos, rot, scale);
-  const engine::Vec3 center = b.primary ? rot * b.primary->scaledCenter : engine::Vec3(0.f);
-  rb.setWorldTransform(ToBt(pos + center, rot));
-  rb.setInterpolationWorldTransform(rb.getWorldTransform());
-  if (b.primary) {
-    b.primary->pos = pos;
-    b.primary->rot = rot;
-    b.primary->placed = true;
-  }
-  const engine::Transform& t = o.transform();
-  b.writtenLocalPos = t.localPosition();
-  b.writtenLocalRot = t.localRotation();
-  b.writtenParent = t.parent();
-  b.written = true;
+  PlaceBody(b, true);
   if (o.isKinematic()) {
     rb.setLinearVelocity(btVector3(0.f, 0.f, 0.f));
     rb.setAngularVelocity(btVector3(0.f, 0.f, 0.f));

@@ -1,7 +1,7 @@
-// Scene queries (rays, sphere casts, overlaps) and the capsule sweeps of character controllers.
+// Scene queries other than rays (sphere casts, overlaps; see WorldRays.cpp for rays) and the capsule
+// sweeps of character controllers.
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
@@ -27,30 +27,6 @@ bool Accepts(const btBroadphaseProxy* proxy, const QueryRules& rules) {
 int TriangleOf(const btCollisionWorld::LocalShapeInfo* info) {
   return info && info->m_triangleIndex >= 0 ? info->m_triangleIndex : -1;
 }
-
-struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
-  ClosestRay(const btVector3& from, const btVector3& to, QueryRules r)
-      : ClosestRayResultCallback(from, to), rules(r) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepts(proxy, rules); }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    triangle = TriangleOf(r.m_localShapeInfo);
-    return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
-  }
-  QueryRules rules;
-  int triangle = -1;
-};
-
-struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
-  AllRays(const btVector3& from, const btVector3& to, QueryRules r)
-      : AllHitsRayResultCallback(from, to), rules(r) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return Accepts(proxy, rules); }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    triangles.push_back(TriangleOf(r.m_localShapeInfo));
-    return AllHitsRayResultCallback::addSingleResult(r, normalInWorldSpace);
-  }
-  QueryRules rules;
-  std::vector<int> triangles;
-};
 
 struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
   ClosestSweep(const btVector3& from, const btVector3& to, QueryRules r)
@@ -168,12 +144,12 @@ bool WorldImpl::ClipRay(const btVector3& from, const btVector3& dir, float maxDi
 }
 
 // A query's hit as the game reads it: a normal facing back along the query when Bullet gives none.
-RaycastHit WorldImpl::MakeHit(const btVector3& point, const btVector3& normal, float fraction, float length,
+RaycastHit WorldImpl::MakeHit(const btVector3& point, const btVector3& normal, float distance,
                               const btVector3& dir, const btCollisionObject* object, int triangle) {
   RaycastHit h;
   h.point = ToVec(point);
   h.normal = UnitOr(normal, -ToVec(dir));
-  h.distance = fraction * length;
+  h.distance = distance;
   h.collider = ProxyOf(object)->owner;
   h.triangleIndex = triangle;
   return h;
@@ -187,53 +163,6 @@ bool WorldImpl::PrepareRay(const engine::Vec3& origin, const engine::Vec3& direc
   from = ToBt(origin);
   dir = ToBt(direction / dirLength);
   return ClipRay(from, dir, maxDistance, pad, length);
-}
-
-bool WorldImpl::Raycast(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance,
-                        LayerMask mask, RaycastHit* hit) {
-  btVector3 from, dir;
-  float length = 0.f;
-  if (!PrepareRay(origin, direction, maxDistance, 0.f, from, dir, length)) return false;
-  const btVector3 to = from + dir * length;
-  ClosestRay cb(from, to, QueryRules{mask, false});
-  world_->rayTest(from, to, cb);
-  if (!cb.hasHit()) return false;
-  if (hit)
-    *hit = MakeHit(cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, length, dir,
-                   cb.m_collisionObject, cb.triangle);
-  return true;
-}
-
-std::vector<RaycastHit> WorldImpl::RaycastAll(const engine::Vec3& origin, const engine::Vec3& direction,
-                                              float maxDistance, LayerMask mask) {
-  std::vector<RaycastHit> out;
-  btVector3 from, dir;
-  float length = 0.f;
-  if (!PrepareRay(origin, direction, maxDistance, 0.f, from, dir, length)) return out;
-  const btVector3 to = from + dir * length;
-  AllRays cb(from, to, QueryRules{mask, false});
-  world_->rayTest(from, to, cb);
-  // A mesh reports every triangle it crosses; keep the nearest per collider.
-  std::map<Collider*, std::size_t> nearest;
-  for (int i = 0; i < cb.m_collisionObjects.size(); ++i) {
-    Collider* c = ProxyOf(cb.m_collisionObjects[i])->owner;
-    const int triangle =
-        static_cast<std::size_t>(i) < cb.triangles.size() ? cb.triangles[static_cast<std::size_t>(i)] : -1;
-    const RaycastHit h = MakeHit(cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i], cb.m_hitFractions[i], length,
-                                 dir, cb.m_collisionObjects[i], triangle);
-    auto it = nearest.find(c);
-    if (it == nearest.end()) {
-      nearest.emplace(c, out.size());
-      out.push_back(h);
-    } else if (h.distance < out[it->second].distance) {
-      out[it->second] = h;
-    }
-  }
-  std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
-    if (a.distance != b.distance) return a.distance < b.distance;
-    return a.collider->instanceId() < b.collider->instanceId();
-  });
-  return out;
 }
 
 bool WorldImpl::SphereCast(const engine::Vec3& origin, float radius, const engine::Vec3& direction,
@@ -252,7 +181,7 @@ bool WorldImpl::SphereCast(const engine::Vec3& origin, float radius, const engin
                           btTransform(btQuaternion::getIdentity(), to), cb, 0.f);
   if (!cb.hasHit()) return false;
   if (hit)
-    *hit = MakeHit(cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, length, dir,
+    *hit = MakeHit(cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * length, dir,
                    cb.m_hitCollisionObject, cb.triangle);
   return true;
 }

@@ -76,12 +76,13 @@ void DeliverTrigger(TriggerKind kind, const PairRecord& pair) {
 // ---- syncing ----------------------------------------------------------------------------------------
 
 void WorldImpl::SyncCollider(ColliderProxy& p) {
-  if (p.category == Category::Static) return;
   const int layer = ClampLayer(p.owner->gameObject().layer());
   if (layer != p.layer) {
     p.layer = layer;
-    RefreshFilter(p);
+    // Level geometry keeps its broad-phase pairs; rays read the layer kept here.
+    if (p.category != Category::Static) RefreshFilter(p);
   }
+  if (p.category == Category::Static) return;
   engine::Vec3 pos, scale;
   engine::Quat rot;
   ReadPose(p.owner->transform(), pos, rot, scale);
@@ -148,19 +149,11 @@ void WorldImpl::WriteBack() {
     BodyProxy& b = *item.body;
     const btTransform& xf = b.rb->getWorldTransform();
     const engine::Quat rot = glm::normalize(ToQuat(xf.getRotation()));
-    const engine::Vec3 center = b.primary ? rot * b.primary->scaledCenter : engine::Vec3(0.f);
-    const engine::Vec3 pos = ToVec(xf.getOrigin()) - center;
+    const engine::Vec3 pos = ToVec(xf.getOrigin()) - BodyCenterOffset(b, rot);
     engine::Transform& t = b.owner->transform();
     t.setRotation(rot);
     t.setPosition(pos);
-    b.writtenLocalPos = t.localPosition();
-    b.writtenLocalRot = t.localRotation();
-    b.writtenParent = t.parent();
-    b.written = true;
-    if (b.primary) {
-      b.primary->pos = pos;
-      b.primary->rot = rot;
-    }
+    NoteBodyPose(b, pos, rot);
   }
   if (moved.empty()) return;
   // Colliders riding on a moved body follow it now, so queries after the step see them in place.

@@ -1,6 +1,6 @@
 // A whole game client driven by one-line commands, reporting what happens to it as one-line events.
 //
-// The test process and the peer program (peer/NetPeer.cc) both run one, so the two ends of a room
+// The test process and the peer program (peer/NetPeer.cpp) both run one, so the two ends of a room
 // speak the same language. Commands:
 //   connect | create <room> | join <room> | leave | disconnect
 //   roomprop <key> <number> | playerprop <key> <number>   a one-key batch ("1.5" float, "2" int)

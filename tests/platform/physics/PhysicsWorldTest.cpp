@@ -133,6 +133,31 @@ TEST(PhysicsWorld, MasksSelectLayersAndLayerTwoIgnoresRaysByDefault) {
   EXPECT_FALSE(Physics::Raycast(Vec3(0.f), vec3::forward, hit, kInfinity, MaskOf({5, 6})));
 }
 
+// Rays keep each collider's layer from the last sync to choose what to test; a layer changed since
+// then still counts at once, both ways (a soldier stepping onto and off layer 2 around its own shot).
+TEST(PhysicsWorld, RaysSeeLayerChangesBeforeTheNextSync) {
+  Engine e;
+  BoxCollider* wall = Box(e, "Wall", {0.f, 0.f, 5.f}, Vec3(1.f), true);
+  BoxCollider* soldier = Box(e, "Soldier", {0.f, 0.f, 2.f}, Vec3(1.f), false);
+  wall->gameObject().setLayer(kIgnoreRaycastLayer);
+  soldier->gameObject().setLayer(kIgnoreRaycastLayer);
+  e.Step(0.02f);
+  EXPECT_FALSE(Physics::Raycast(Vec3(0.f), vec3::forward));
+  soldier->gameObject().setLayer(kDefaultLayer);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vec3(0.f), vec3::forward, hit));
+  EXPECT_EQ(hit.collider, soldier);
+  soldier->gameObject().setLayer(kIgnoreRaycastLayer);
+  wall->gameObject().setLayer(kDefaultLayer);
+  ASSERT_TRUE(Physics::Raycast(Vec3(0.f), vec3::forward, hit));
+  EXPECT_EQ(hit.collider, wall);
+  ASSERT_EQ(Physics::RaycastAll(Vec3(0.f), vec3::forward).size(), 1u);
+  e.Step(0.02f);
+  wall->gameObject().setLayer(kIgnoreRaycastLayer);
+  EXPECT_FALSE(Physics::Raycast(Vec3(0.f), vec3::forward));
+  EXPECT_TRUE(Physics::RaycastAll(Vec3(0.f), vec3::forward).empty());
+}
+
 TEST(PhysicsWorld, TriggersNeverStopCasts) {
   Engine e;
   TriggerBox(e, "Ladder", {0.f, 0.f, 3.f}, Vec3(2.f));
@@ -316,4 +341,109 @@ TEST(PhysicsWorld, MeshCollidersRefuseBrokenMeshes) {
   EXPECT_FALSE(mesh->inWorld());
   mesh->setMesh(Quad(1.f));
   EXPECT_TRUE(mesh->inWorld());
+}
+
+// Rays against boxes are exact: the collider, the distance and the normal match the analytic answer,
+// also a few millimetres inside or outside an edge or a face, where a rounded or padded box differs.
+TEST(PhysicsWorld, RaysMeetBoxesExactly) {
+  Engine e;
+  // Level geometry is placed as it enters the world: pose the objects first.
+  auto box = [&e](const char* name, const Vec3& pos, const Vec3& degrees, const Vec3& scale) {
+    GameObject* go = e.CreateGameObject(name);
+    go->transform().setPosition(pos);
+    go->transform().setEulerAngles(degrees);
+    go->transform().setLocalScale(scale);
+    go->AddComponent<BoxCollider>()->setStatic(true);
+  };
+  box("Unit", {0.f, 0.f, 5.f}, Vec3(0.f), Vec3(1.f));  // x and y -0.5..0.5, z 4.5..5.5
+  box("Behind", {0.f, 0.f, 9.f}, Vec3(0.f), Vec3(1.f));
+  // A diamond in x-z with a corner towards -z at z = 5 - sqrt(0.5).
+  box("Turned", {10.f, 0.f, 5.f}, {0.f, 45.f, 0.f}, Vec3(1.f));
+  box("Scaled", {20.f, 0.f, 5.f}, Vec3(0.f), {2.f, 1.f, 3.f});  // x 19..21, z 3.5..6.5
+  // Stretched along its own x, which the turn lays along z: x 29.5..30.5, z 3.5..6.5.
+  box("TurnedScaled", {30.f, 0.f, 5.f}, {0.f, 90.f, 0.f}, {3.f, 1.f, 1.f});
+  struct Case {
+    const char* name;
+    Vec3 origin, direction;
+    const char* hit;  // nullptr: nothing is hit
+    float distance;
+    Vec3 normal;
+  };
+  const float r2 = std::sqrt(2.f);
+  const Vec3 facingZ(0.f, 0.f, -1.f);
+  const Case cases[] = {
+      {"through a box", {0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, "Unit", 4.5f, facingZ},
+      {"through a box from behind", {0.f, 0.f, 12.f}, {0.f, 0.f, -1.f}, "Behind", 2.5f, {0.f, 0.f, 1.f}},
+      {"slanted through a face",
+       {0.f, 2.f, 0.f},
+       {0.f, -0.4f, 1.f},
+       "Unit",
+       4.5f * std::sqrt(1.16f),
+       facingZ},
+      {"4 mm inside a side", {0.496f, 0.f, 0.f}, {0.f, 0.f, 1.f}, "Unit", 4.5f, facingZ},
+      {"4 mm outside a side", {0.504f, 0.f, 0.f}, {0.f, 0.f, 1.f}, nullptr, 0.f, {}},
+      // Diagonal rays by the vertical edge at x 0.5, z 4.5: cutting its corner, or grazing past it.
+      {"cutting an edge", {-3.f, 0.f, 1.006f}, {1.f, 0.f, 1.f}, "Unit", 3.494f * r2, facingZ},
+      {"grazing past an edge", {-3.f, 0.f, 0.994f}, {1.f, 0.f, 1.f}, nullptr, 0.f, {}},
+      {"parallel to a face, inside", {-5.f, 0.496f, 5.f}, {1.f, 0.f, 0.f}, "Unit", 4.5f, {-1.f, 0.f, 0.f}},
+      {"parallel to a face, outside", {-5.f, 0.504f, 5.f}, {1.f, 0.f, 0.f}, nullptr, 0.f, {}},
+      {"starting inside", {0.f, 0.f, 5.f}, {0.f, 0.f, 1.f}, "Behind", 3.5f, facingZ},
+      {"starting inside, nothing beyond", {0.f, 0.f, 5.f}, {-1.f, 0.f, 0.f}, nullptr, 0.f, {}},
+      {"rotated box",
+       {10.2f, 0.f, 0.f},
+       {0.f, 0.f, 1.f},
+       "Turned",
+       5.2f - std::sqrt(0.5f),
+       {1.f / r2, 0.f, -1.f / r2}},
+      {"beside a rotated box's corner", {10.72f, 0.f, 0.f}, {0.f, 0.f, 1.f}, nullptr, 0.f, {}},
+      {"scaled box", {20.9f, 0.f, 0.f}, {0.f, 0.f, 1.f}, "Scaled", 3.5f, facingZ},
+      {"scaled box, side", {25.f, 0.f, 6.4f}, {-1.f, 0.f, 0.f}, "Scaled", 4.f, {1.f, 0.f, 0.f}},
+      {"beside a scaled box", {21.004f, 0.f, 0.f}, {0.f, 0.f, 1.f}, nullptr, 0.f, {}},
+      {"rotated and scaled box", {30.4f, 0.f, 0.f}, {0.f, 0.f, 1.f}, "TurnedScaled", 3.5f, facingZ},
+      {"beside a rotated and scaled box", {30.6f, 0.f, 0.f}, {0.f, 0.f, 1.f}, nullptr, 0.f, {}},
+  };
+  constexpr float kExact = 1e-4f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Vec3 unit = glm::normalize(c.direction);
+    RaycastHit hit;
+    const bool found = Physics::Raycast(c.origin, c.direction, hit);
+    const std::vector<RaycastHit> all = Physics::RaycastAll(c.origin, c.direction);
+    if (!c.hit) {
+      EXPECT_FALSE(found) << "hit " << hit.gameObject()->name() << " at " << hit.distance;
+      EXPECT_TRUE(all.empty());
+      EXPECT_FALSE(Physics::Linecast(c.origin, c.origin + unit * 100.f));
+      continue;
+    }
+    ASSERT_TRUE(found);
+    EXPECT_EQ(hit.gameObject()->name(), c.hit);
+    EXPECT_NEAR(hit.distance, c.distance, kExact);
+    EXPECT_NEAR(glm::length(hit.point - (c.origin + unit * c.distance)), 0.f, kExact);
+    EXPECT_NEAR(glm::dot(hit.normal, c.normal), 1.f, kExact);
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all[0].collider, hit.collider);
+    EXPECT_NEAR(all[0].distance, c.distance, kExact);
+    // A line that ends just short of the surface stops nothing; one just past it meets the same point.
+    EXPECT_FALSE(Physics::Linecast(c.origin, c.origin + unit * (c.distance - 0.002f)));
+    RaycastHit line;
+    ASSERT_TRUE(Physics::Linecast(c.origin, c.origin + unit * (c.distance + 0.002f), line));
+    EXPECT_EQ(line.collider, hit.collider);
+    EXPECT_NEAR(line.distance, c.distance, kExact);
+  }
+}
+
+TEST(PhysicsWorld, ARayMeetingTwoFacesAtOnceReportsTheOlderCollider) {
+  for (bool leftFirst : {true, false}) {
+    SCOPED_TRACE(leftFirst ? "left made first" : "right made first");
+    Engine e;
+    // Two boxes whose near faces lie in one plane, overlapping where the ray passes.
+    BoxCollider* first =
+        Box(e, leftFirst ? "Left" : "Right", {leftFirst ? -0.3f : 0.3f, 0.f, 5.f}, Vec3(1.f));
+    Box(e, leftFirst ? "Right" : "Left", {leftFirst ? 0.3f : -0.3f, 0.f, 5.f}, Vec3(1.f));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vec3(0.f), vec3::forward, hit));
+    EXPECT_EQ(hit.collider, first);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+    EXPECT_EQ(Physics::RaycastAll(Vec3(0.f), vec3::forward)[0].collider, first);
+  }
 }

@@ -1,6 +1,6 @@
 // A second game process for the room server's tests: one scripted client (ScriptedClient.h) that reads
 // commands from stdin, a line each, and prints its events to stdout. "quit" (or the end of stdin)
-// disconnects and exits. Its source ends in .cc so the test folder's *.cpp glob leaves it out.
+// disconnects and exits.
 #include <fcntl.h>
 #include <unistd.h>
 
