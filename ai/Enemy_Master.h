@@ -1,7 +1,7 @@
 // The event hub of an AI fighter; its presence marks a roster entry as a bot.
 //
-// Built now: the fields others set. Not built yet: the hub's events (they come with the enemies; see
-// docs/match.md).
+// Callers may rely on: while stopAI is set the fighter's detection and attack do nothing (the match
+// controller sets it on every bot when a round ends and clears it when play resumes).
 #pragma once
 
 #include "platform/engine/Component.h"

@@ -1,5 +1,4 @@
-// An AI fighter's reset and respawn at a spawn point of its team. Not built yet beyond the call the
-// match controller makes at a round's end and when play resumes (docs/match.md).
+// An AI fighter's reset: its respawn at a spawn point of its team, on every client.
 #pragma once
 
 #include "platform/net/NetBehaviour.h"

@@ -1,17 +1,14 @@
 #include "ai/Spawner.h"
 
 #include "core/save/SaveManager.h"
-
-namespace {
-thread_local engine::Ref<Spawner> tStatic;  // the one that woke last on this client
-}  // namespace
+#include "core/singletons/LastWoken.h"
 
 Spawner* Spawner::Static() {
-  return tStatic.get();
+  return LastWoken<Spawner>::Get();
 }
 
 void Spawner::Awake() {
-  tStatic = this;
+  LastWoken<Spawner>::Set(this);
 }
 
 void Spawner::Start() {

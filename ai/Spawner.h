@@ -3,14 +3,12 @@
 // result, the HUD and the scoreboard read, and creates the local bot teams when the player's side is
 // chosen.
 //
-// Built now, and what callers may rely on:
+// Callers may rely on:
 // - Static() is the spawner that woke last on this client (set when its object is first active), and
 //   reads as absent once it is destroyed with its scene.
 // - When it starts it reads the save store: ghostMode = "ghostMode" != 0, singleMode =
 //   "SingleMode" != 0 (both default 0).
 // - Resetle() zeroes ghostKill and ghostDeath (the master calls it at every new round).
-// Not built yet: the bot teams themselves, RakipOlustur and TeamNewUpdate, which do nothing until the
-// AI bots come (docs/match.md).
 #pragma once
 
 #include <memory>

@@ -1,5 +1,5 @@
-// The room chat beside the match controller. Not built yet: the controller only finds it among its
-// siblings (docs/match.md).
+// The room chat: a networked component beside the match controller, which finds it among its
+// siblings at set-up.
 #pragma once
 
 #include "platform/net/NetBehaviour.h"

@@ -1,5 +1,5 @@
-// The online bot spawner beside the match controller: the master creates the room's six bots with it.
-// Not built yet: the controller only finds it among its siblings (docs/match.md).
+// The online bot spawner: a networked component beside the match controller, with which the master
+// creates the room's six bots. The controller finds it among its siblings at set-up.
 #pragma once
 
 #include "platform/net/NetBehaviour.h"

@@ -1,15 +1,13 @@
 #include "match/Nuvio_Control.h"
 
-namespace {
-thread_local engine::Ref<Nuvio_Control> tStatic;
-}  // namespace
+#include "core/singletons/LastWoken.h"
 
 Nuvio_Control* Nuvio_Control::Static() {
-  return tStatic.get();
+  return LastWoken<Nuvio_Control>::Get();
 }
 
 void Nuvio_Control::Start() {
-  tStatic = this;
+  LastWoken<Nuvio_Control>::Set(this);
   // Not built yet: the rest of the HUD's start-up (panels per match type, refresh loops).
 }
 

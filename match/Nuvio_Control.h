@@ -1,8 +1,9 @@
 // The match HUD: the touch HUD of a map scene (panels, buttons, labels, the result and reward screens).
 //
-// Built now: Static(), set when the HUD starts, and the connection-lost panel the match controller
-// shows. The HUD's set-up, refresh loops and screens are not built yet: the calls below exist with
-// the names the match controller uses and do nothing (docs/match.md lists them).
+// Callers may rely on:
+// - Static() is the HUD that started last on this client, and none once it is destroyed or before any
+//   HUD has started.
+// - lostConnectionGO is the connection-lost panel; the match controller shows it when the room is left.
 #pragma once
 
 #include "platform/engine/Component.h"

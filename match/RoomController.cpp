@@ -9,6 +9,7 @@
 #include "core/save/SaveManager.h"
 #include "core/settings/GameSettings.h"
 #include "core/settings/OptionsSettings.h"
+#include "core/singletons/LastWoken.h"
 #include "match/MultiplayerChat.h"
 #include "match/Networked_Spawner.h"
 #include "match/Nuvio_Control.h"
@@ -23,12 +24,8 @@
 
 using net::Net;
 
-namespace {
-thread_local engine::Ref<RoomController> tStatic;
-}  // namespace
-
 RoomController* RoomController::Static() {
-  return tStatic.get();
+  return LastWoken<RoomController>::Get();
 }
 
 void RoomController::AddRpcs(net::RpcTable& t) {
@@ -65,7 +62,7 @@ std::optional<std::int32_t> RoomController::PlayerInt(const net::Player& p, cons
 // ---- creation and set-up -------------------------------------------------------------------------------
 
 void RoomController::Awake() {
-  tStatic = this;
+  LastWoken<RoomController>::Set(this);
   singleMode = SaveManager::GetInt("SingleMode", 0) == 1;
   showScoreBoard = true;
 }

@@ -1,6 +1,8 @@
 // The in-match buy menu on the match controller's object: rebuilds the loadout at every spawn and draws
-// the buy window. The match controller switches it on and off and opens it on its first tab.
-// Not built yet beyond that tab field (docs/match.md).
+// the buy window.
+//
+// Callers may rely on: buySection is the tab shown; the match controller opens the window on the
+// first tab (Primary) and switches the component on exactly while its showBuyMenu flag is set.
 #pragma once
 
 #include "platform/engine/Component.h"

@@ -1,5 +1,4 @@
 // The look component of a camera: touch look, recoil, and the welcome camera's orbit around a target.
-// Not built yet beyond the orbit call the match controller makes (docs/match.md).
 #pragma once
 
 #include "platform/engine/Component.h"

@@ -1,7 +1,8 @@
 // The networked soldier: one per human in a match (replication, damage, death, kill credit, spawn).
 //
-// Not built yet beyond the members the match controller calls: the soldier's weapons object and the
-// hit-box binding, which does nothing until the hit boxes come (docs/match.md).
+// Callers may rely on: playerWeapons is the soldier's weapons object (the match controller switches
+// it off when a round ends); SetBoxes binds and tags the soldier's hit colliders as friend or foe of
+// the local team (the roster calls it on every soldier when the local team changes).
 #pragma once
 
 #include "platform/engine/Object.h"

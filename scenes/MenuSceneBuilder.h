@@ -1,9 +1,8 @@
 // The menu scene (build index 1), "Menu": what the editor placed there, written in code.
 //
-// Built now: the objects the match hand-off needs: "ConnectMenu" (the lobby's controller) with its
-// searching bar "LoadingBar" (an object with a progress bar) and the bar's label "LoadingText". The
-// menu's screens, buttons and start-up come with the menu controller; ConnectMenu touches every
-// other screen field only when it is set.
+// Callers may rely on: Build creates "ConnectMenu" (the lobby's controller) with its searching bar
+// "LoadingBar" (an inactive object with a progress bar) and the bar's label "LoadingText", which the
+// match hand-off fills; ConnectMenu touches each of its other screen fields only when it is set.
 #pragma once
 
 namespace engine {

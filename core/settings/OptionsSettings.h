@@ -1,6 +1,8 @@
 // The legacy options window (resolution, quality, mouse sensitivity) on the match controller's object
-// and on the lobby's. The match controller switches it on and off and gives it its back-reference.
-// Not built yet beyond the two links (docs/core-services.md).
+// and on the lobby's.
+//
+// Callers may rely on: the match controller switches the component on exactly while its showOptions
+// flag is set and sets `rc` to itself in its first set-up step; `cm` is the lobby's link.
 #pragma once
 
 #include "platform/engine/Component.h"

@@ -68,7 +68,9 @@ class MatchWorld {
   // Asks the lobby for the room, as a menu button would.
   void Join(int client, const RoomRequest& r = {}) {
     h.Run(client, [&](Engine&) {
-      if (r.offline) ASSERT_TRUE(Net::SetOfflineMode(true));
+      if (r.offline) {
+        ASSERT_TRUE(Net::SetOfflineMode(true));
+      }
       ConnectMenu* menu = Menu();
       ASSERT_NE(menu, nullptr);
       menu->StartRoutine(menu->JoinCreateRoom(r.room, r.map, 8, r.mode, r.roundDuration, r.killLimit, true));

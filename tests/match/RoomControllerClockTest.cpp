@@ -88,7 +88,9 @@ TEST(RoomController, AnOfflineMatchRunsRoundAfterRound) {
     const double length = phases[i + 1].start - phases[i].start;
     // A round ends when its remaining time rounds below 0.1 s, 0.05 s early; a result phase at 6.85 s.
     EXPECT_NEAR(length, phases[i].status ? 6.85 : 2.95, 0.06);
-    if (phases[i].status) EXPECT_TRUE(phases[i].skipped);
+    if (phases[i].status) {
+      EXPECT_TRUE(phases[i].skipped);
+    }
   }
   EXPECT_GT(pushes, 3);
   EXPECT_TRUE(w.Logged(a, "HATA OLDU")) << "no HUD to hide the spawn buttons";
