@@ -134,6 +134,7 @@ class RoomController : public net::NetBehaviour {
   bool doneSetup = false;
   int waitBeforeRespawn = 3;
   std::vector<ActionReport> actionReports;  // oldest first
+  int actionReportsPosted = 0;              // lines added since creation: the newest are the last ones
   engine::Ref<MultiplayerChat> mc;
   engine::Ref<OptionsSettings> os;
   engine::Ref<Networked_Spawner> networkedSpawner;

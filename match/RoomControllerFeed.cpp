@@ -66,6 +66,7 @@ void RoomController::PostLocalLine(const std::string& name, const std::string& r
 
 void RoomController::AddLine(ActionReport line) {
   actionReports.push_back(std::move(line));
+  ++actionReportsPosted;
   if (static_cast<int>(actionReports.size()) > GameSettings::actionReportsLimit)
     actionReports.erase(actionReports.begin());
   GameSettings::updateActionReports = true;

@@ -2,8 +2,8 @@
 //
 // Scene 0 holds the save store (kept across scenes), the screen fader and the sound player. Before any
 // login the store keeps values in its memory-only list; the run shows that list at work and the login
-// record file it writes and reads back in the data folder. With --map the run then loads that map's
-// scene and shows what it holds.
+// record file it writes and reads back in the data folder. With --map or --server the run then plays
+// a match through the lobby's hand-off (MatchRun.h): offline, or on a room server.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -11,17 +11,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/play/MatchRun.h"
 #include "core/save/SaveManager.h"
 #include "core/singletons/ScreenFader.h"
 #include "core/sound/SoundController.h"
 #include "match/MapRegistry.h"
-#include "match/SpawnManager.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/engine/Engine.h"
-#include "platform/nav/NavWorld.h"
 #include "platform/net/Net.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Image.h"
 #include "scenes/MapSceneBuilder.h"
 
@@ -45,30 +43,6 @@ void BuildStartScene(engine::Engine& e) {
   sound->clickSound = audio::ClipLibrary::Current().Register("click", 0.15f);
 }
 
-// Loads the map scene and prints what the match will find in it; false when it did not load.
-bool ShowMap(engine::Engine& game, const std::string& mapName) {
-  // Only names on the shipped list become scene loads, as in the lobby.
-  if (!MapRegistry::Shipped().Contains(mapName)) {
-    std::printf("map: \"%s\" is not a shipped map\n", mapName.c_str());
-    return false;
-  }
-  engine::SceneManager::LoadScene(mapName);
-  game.Step(1.f / 60.f);
-  const auto& scene = engine::SceneManager::GetActiveScene();
-  const SpawnManager* spawns = SpawnManager::Static();
-  if (scene.name != mapName || !spawns) {
-    std::printf("map: \"%s\" did not load\n", mapName.c_str());
-    return false;
-  }
-  const nav::NavMesh* mesh = game.Service<nav::NavWorld>().navMesh();
-  std::printf("scene %d \"%s\" loaded: %zu objects, %zu colliders, %d navigation polygons\n",
-              scene.buildIndex, scene.name.c_str(), game.objectCount(),
-              physics::PhysicsWorld::Of(game).colliderCount(), mesh ? mesh->polygonCount() : 0);
-  std::printf("map: spawn points A %zu, B %zu; buy spots %zu; ladders %zu\n", spawns->SpawnPointsA.size(),
-              spawns->SpawnPointsB.size(), spawns->BuySpots.size(), spawns->Ladders.size());
-  return true;
-}
-
 std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
@@ -89,7 +63,12 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", frames, "frames to run");
   cli.add_option("--seed", seed, "random seed");
   std::string server;
-  cli.add_option("--server", server, "room server host:port (default: the in-process server)");
+  cli.add_option("--server", server, "room server host:port: play the match there (default: offline)");
+  MatchRun::Options match;
+  cli.add_option("--round", match.roundDuration, "round length in seconds of the match's room");
+  cli.add_option("--name", match.name, "the player's name in the room");
+  cli.add_option("--room", match.room, "the room's name (online: \"play \" + the map by default)");
+  cli.add_option("--bot-kills", match.botKillEvery, "seconds between the scripted bot kills; 0: none");
   CLI11_PARSE(cli, argc, argv);
 
   std::error_code ec;
@@ -146,10 +125,13 @@ int main(int argc, char** argv) {
   std::printf("store: a guest named \"Guest1234\" would save to %s\n",
               SaveManager::ProfileFilePath("Guest1234").c_str());
 
-  int framesLeft = frames - 1;
-  if (!mapName.empty()) {
-    if (!mapsRegistered || !ShowMap(game, mapName)) return 2;
-    --framesLeft;
+  const int framesLeft = frames - 1;
+  if (!mapName.empty() || !server.empty()) {
+    if (!mapsRegistered) return 2;
+    match.map = mapName;
+    match.server = server;
+    match.frames = framesLeft;
+    return MatchRun::Run(game, match);
   }
 
   game.StepFrames(framesLeft, 1.f / 60.f);
