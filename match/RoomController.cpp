@@ -264,21 +264,19 @@ void RoomController::OpenBuyMenu() {
 // ---- bots -----------------------------------------------------------------------------------------------
 
 void RoomController::BotStop() {
-  for (const auto& entry : playersAI) {
-    engine::GameObject* go = entry.get();
-    Enemy_Master* hub = go ? go->GetComponent<Enemy_Master>() : nullptr;
-    if (!hub) continue;
-    hub->stopAI = true;
-    if (Enemy_Reset* reset = go->GetComponent<Enemy_Reset>()) reset->CallEnemyReset();
-  }
+  StopBots(true);
 }
 
 void RoomController::BotPlay() {
+  StopBots(false);
+}
+
+void RoomController::StopBots(bool stop) {
   for (const auto& entry : playersAI) {
     engine::GameObject* go = entry.get();
     Enemy_Master* hub = go ? go->GetComponent<Enemy_Master>() : nullptr;
     if (!hub) continue;
-    hub->stopAI = false;
+    hub->stopAI = stop;
     if (Enemy_Reset* reset = go->GetComponent<Enemy_Reset>()) reset->CallEnemyReset();
   }
 }

@@ -246,6 +246,8 @@ class RoomController : public net::NetBehaviour {
   engine::Routine RoundTimeUpdate();
   engine::Routine ResetPlayersKillsDeaths();
   engine::Routine LoadMenuAfterLeaving();
+  // Sets or clears every roster bot's stop flag and puts it back at a spawn point of its team.
+  void StopBots(bool stop);
   // The actor number of the master's successor among `actors` (any order); 0 when there is none.
   static std::int32_t SuccessorOf(std::int32_t master, const std::vector<std::int32_t>& actors);
 

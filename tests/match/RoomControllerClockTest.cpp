@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "ai/Enemy_Master.h"
 #include "ai/Spawner.h"
 #include "match/AIPlayerIDBase.h"
 #include "tests/match/MatchWorld.h"
@@ -146,7 +147,9 @@ TEST(RoomController, TheFirstNoticeOfANewRoundResetsCountsOnEveryClientAndTheRoo
   const int bobActor = w.Actor(b);
   for (int c : {a, b}) {
     w.Do(c, [&] {
-      MatchWorld::AddFighter(AIPlayerIDBase, 1, "Bot", 3)->deathCount = 2;
+      PlayerNetworkInfo* bot = MatchWorld::AddFighter(AIPlayerIDBase, 1, "Bot", 3);
+      bot->deathCount = 2;
+      bot->gameObject().AddComponent<Enemy_Master>();
       MatchWorld::AddFighter(bobActor, 2, "bob", 4)->deathCount = 1;
       Spawner::Static()->ghostKill = 5;
     });
@@ -172,6 +175,10 @@ TEST(RoomController, TheFirstNoticeOfANewRoundResetsCountsOnEveryClientAndTheRoo
   w.WithRc(b, [](RoomController& rc) {
     EXPECT_LT(glm::distance(rc.welcomeCameraTransform->transform().position(), engine::Vec3(9.f)), 1e-4f)
         << "the round-end actions ran once";
+    Enemy_Master* hub = Engine::Current().FindObjectOfType<Enemy_Master>();
+    EXPECT_TRUE(hub->stopAI) << "the bots stop at the round's end";
+    rc.BotPlay();  // the post-round screen's call
+    EXPECT_FALSE(hub->stopAI);
   });
 
   w.StepUntil(b, [] { return RoomController::Static()->previousGameStatus == 0; });
