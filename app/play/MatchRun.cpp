@@ -1,10 +1,12 @@
 #include "app/play/MatchRun.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <thread>
+#include <memory>
 
+#include "app/play/FramePacer.h"
+#include "app/play/PlayOptions.h"
 #include "core/settings/GameSettings.h"
 #include "lobby/ConnectMenu.h"
 #include "match/MapRegistry.h"
@@ -65,7 +67,7 @@ class LogPrinter {
 // Watches the match controller once a frame and prints what changed.
 class MatchPrinter {
  public:
-  explicit MatchPrinter(const MatchRun::Options& o) : options_(o) {}
+  explicit MatchPrinter(float botKillEvery) : botKillEvery_(botKillEvery) {}
 
   void Frame(engine::Engine& game) {
     RoomController* rc = RoomController::Static();
@@ -156,11 +158,11 @@ class MatchPrinter {
   }
 
   void ScriptBotKill(engine::Engine& game, RoomController& rc) {
-    if (options_.botKillEvery <= 0.f || !Net::IsMasterClient() || rc.currentGameStatus != 0) return;
+    if (botKillEvery_ <= 0.f || !Net::IsMasterClient() || rc.currentGameStatus != 0) return;
     const double now = Net::Time();
-    if (nextKill_ == 0) nextKill_ = now + options_.botKillEvery;
+    if (nextKill_ == 0) nextKill_ = now + botKillEvery_;
     if (now < nextKill_) return;
-    nextKill_ = now + options_.botKillEvery;
+    nextKill_ = now + botKillEvery_;
     const int killer = game.random().Range(1, 3);
     const int victim = 3 - killer;
     const std::string killerName =
@@ -173,7 +175,7 @@ class MatchPrinter {
     rc.GhostReportKill(killerName, victimName, 5, victim, killer, 1);
   }
 
-  MatchRun::Options options_;
+  float botKillEvery_;
   bool ready_ = false;
   bool clockRunning_ = false;
   int status_ = 0;
@@ -198,22 +200,10 @@ void PrintLoadedMap(engine::Engine& game, const engine::SceneInfo& scene) {
 
 }  // namespace
 
-int MatchRun::Run(engine::Engine& game, const Options& options) {
+int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // lines reach a pipe as they are printed
   const bool online = !options.server.empty();
-  const std::string map = !options.map.empty() ? options.map : online ? "Harbor" : "Ice Town";
-  const MapRegistry& maps = MapRegistry::Shipped();
-  if (!maps.Contains(map)) {
-    std::printf("match: \"%s\" is not a shipped map\n", map.c_str());
-    return 2;
-  }
-  if (online) {
-    const auto names = maps.OnlineMapNames();
-    if (std::find(names.begin(), names.end(), map) == names.end()) {
-      std::printf("match: \"%s\" is not an online map\n", map.c_str());
-      return 2;
-    }
-  }
+  const std::string map = online ? options.roomMap : !options.mapName.empty() ? options.mapName : "Ice Town";
 
   auto log = std::make_shared<LogPrinter>();
   game.log().setListener([log](const engine::LogEntry& e) { (*log)(e); });
@@ -222,24 +212,30 @@ int MatchRun::Run(engine::Engine& game, const Options& options) {
   engine::SceneManager::LoadScene(MenuSceneBuilder::kBuildIndex);
   game.Step(kFrame);
   ConnectMenu* menu = game.FindObjectOfType<ConnectMenu>();
-  if (!menu) return 1;
-  menu->playerName = options.name;
+  if (!menu) {
+    std::fprintf(stderr, "play: the menu scene has no lobby\n");
+    return PlayOptions::kRunFailed;
+  }
+  menu->playerName = options.nickname;
 
-  MatchPrinter printer(options);
+  MatchPrinter printer(options.botKillEvery);
   Net::Events().joinedRoom.Subscribe([] {
+    const net::Value* mapName = Net::RoomProperty("MapName");
     std::printf("hand-off: joined room \"%s\" as actor %d%s, loading \"%s\"\n", Net::RoomName().c_str(),
                 Net::LocalPlayer().actorNumber(), Net::IsMasterClient() ? " (master)" : "",
-                Net::RoomProperty("MapName") && Net::RoomProperty("MapName")->Is<std::string>()
-                    ? Net::RoomProperty("MapName")->Get<std::string>()->c_str()
-                    : "?");
+                mapName && mapName->Is<std::string>() ? mapName->Get<std::string>()->c_str() : "?");
   });
   Net::Events().masterSwitched.Subscribe([&printer](const net::Player& p) { printer.MasterSwitched(p); });
   game.scenes().sceneLoaded.Subscribe([&game](const engine::SceneInfo& s) {
     if (s.buildIndex > MenuSceneBuilder::kBuildIndex) PrintLoadedMap(game, s);
   });
 
+  if (online && !Net::SetServerAddress(options.server)) {
+    std::fprintf(stderr, "play: --server %s is not host:port\n", options.server.c_str());
+    return PlayOptions::kUsageError;
+  }
   if (!online) Net::SetOfflineMode(true);
-  const std::string room = !options.room.empty() ? options.room : online ? "play " + map : "";
+  const std::string room = online ? options.room : "";
   std::printf("hand-off: asking for %s room of \"%s\"%s, rounds of %.0f s\n", online ? "the" : "an offline",
               map.c_str(), room.empty() ? "" : (" named \"" + room + "\"").c_str(), options.roundDuration);
   menu->StartRoutine(menu->JoinCreateRoom(room, map, 8, "TDM", options.roundDuration, -1, true));
@@ -250,9 +246,14 @@ int MatchRun::Run(engine::Engine& game, const Options& options) {
   const engine::Ref<ConnectMenu> lobby = menu;
   std::shared_ptr<engine::AsyncOperation> load;
   int percent = -1;
-  const auto start = std::chrono::steady_clock::now();
-  for (int frame = 0; frame < options.frames; ++frame) {
-    game.Step(kFrame);
+  FramePacer pacer(game, kFrame);
+  bool wasReady = false;
+  for (int frame = 0; frame < frames; ++frame) {
+    if (online) {
+      pacer.Step();
+    } else {
+      game.Step(kFrame);
+    }
     if (const ui::Label* l = label.get(); l && l->text() != loadingText) {
       loadingText = l->text();
       std::printf("hand-off: %s\n", loadingText.c_str());
@@ -263,16 +264,22 @@ int MatchRun::Run(engine::Engine& game, const Options& options) {
       const std::string shown = "%" + std::to_string(percent);
       if (shown != loadingText) std::printf("hand-off: %s\n", shown.c_str());
     }
-    if (!GameSettings::errorText.empty()) {
+    const RoomController* rc = RoomController::Static();
+    const bool ready = rc && rc->doneSetup;
+    wasReady = wasReady || ready;
+    std::string failure = GameSettings::errorText;
+    if (failure.empty() && wasReady && !Net::InRoom()) failure = "the room was left";
+    if (failure.empty() && online && !ready && pacer.Elapsed() > options.timeout)
+      failure = "no match within " + std::to_string(static_cast<int>(options.timeout)) + " s";
+    if (!failure.empty()) {
       log->Flush();
-      std::printf("match: no room: %s\n", GameSettings::errorText.c_str());
-      return 1;
+      std::fprintf(stderr, "play: match%s%s: %s\n", online ? " on " : "", options.server.c_str(),
+                   failure.c_str());
+      return PlayOptions::kRunFailed;
     }
     printer.Frame(game);
     log->EndFrame();
-    if (online) std::this_thread::sleep_until(start + std::chrono::duration<double>((frame + 1) * kFrame));
   }
   log->Flush();
-  std::printf("ran %d frames, game time %.2f s\n", engine::Time::frameCount(), engine::Time::time());
   return 0;
 }

@@ -1,36 +1,29 @@
-// The headless game's match mode: from the menu scene through the lobby's hand-off into rounds that run.
+// The headless game's match mode (--round): from the menu scene through the lobby's hand-off into
+// rounds that run.
 //
-// Run loads the menu scene, goes offline (or, with a server, connects to that room server) and asks
-// ConnectMenu::JoinCreateRoom for a room of the map, so the match comes through the real hand-off. It
-// then runs `frames` frames of 1/60 s, paced to real time while networked, and prints what a player
-// would follow: the hand-off, the clock once a second, status changes, scores, feed lines and master
-// changes. Until the team choice and the bots exist, it sets the local player's "Team" as the team
-// choice will (the smaller team, team A on a tie) and, on the master, stands in for the bots with a
-// scripted bot kill every `botKillEvery` seconds of play (AddTeamScoreAI and a feed line, the calls a
-// bot's death makes); 0 turns that off.
+// Run loads the menu scene, goes offline (or, with --server, connects to that room server) and asks
+// ConnectMenu::JoinCreateRoom for a "TDM" room of the map, so the match comes through the real
+// hand-off: offline on --map ("Ice Town" when none is named), online in the room --room of the online
+// map PlayOptions settled (roomMap: --map, else the first online map). It then runs the frames, paced
+// to real time while networked, and prints what a player would follow: the hand-off, the clock once a
+// second, status changes with the scores, score changes, feed lines and master changes. Standing in
+// for the team choice and the bots, it sets the local player's "Team" as the team choice will (the
+// smaller team, team A on a tie) with its join line, and on the master scores a scripted bot kill every
+// --bot-kills seconds of play (AddTeamScoreAI and a feed line, the calls a bot's death makes).
 //
-// Callers may rely on: the result is the process's exit code: 0 after the frames ran, 2 for a map the
-// mode cannot play (not shipped, or not an online map with a server), 1 when no room was joined.
+// Callers may rely on: the answer is the exit code: 0 once the frames ran; PlayOptions::kRunFailed,
+// with a line on stderr, when no match was set up within --timeout seconds (online), the lobby
+// reported a failure, or the room was left (a lost connection).
 #pragma once
-
-#include <string>
 
 namespace engine {
 class Engine;
 }
 
+struct PlayOptions;
+
 class MatchRun {
  public:
-  struct Options {
-    std::string map;     // empty: "Ice Town" offline, "Harbor" online
-    std::string server;  // "host:port" of a room server; empty: offline
-    std::string room;    // the room's name; empty: "play " + the map online, any name offline
-    std::string name = "Player";
-    float roundDuration = 30.f;
-    int frames = 5000;
-    float botKillEvery = 3.f;
-  };
-
-  // The engine has the start-up scene loaded and the map scenes registered.
-  static int Run(engine::Engine& game, const Options& options);
+  // The engine has booted into the start-up scene with the map scenes registered.
+  static int Run(engine::Engine& game, const PlayOptions& options, int frames);
 };

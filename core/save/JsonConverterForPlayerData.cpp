@@ -65,9 +65,24 @@ bool ReadString(const json& obj, const char* name, std::optional<std::string>& o
   return true;
 }
 
-bool ReadInt(const json& obj, const char* name, int& out, std::string& error) {
+bool ReadRequiredString(const json& obj, const char* name, std::optional<std::string>& out,
+                        std::string& error) {
   auto it = obj.find(name);
-  if (it == obj.end()) return true;
+  if (it == obj.end() || !it->is_string()) {
+    error = std::string("\"") + name + "\" is missing or not a string";
+    return false;
+  }
+  out = it->get<std::string>();
+  return true;
+}
+
+// A missing member is an error only when `required`.
+bool ReadInt(const json& obj, const char* name, int& out, std::string& error, bool required) {
+  auto it = obj.find(name);
+  if (it == obj.end()) {
+    if (required) error = std::string("\"") + name + "\" is missing";
+    return !required;
+  }
   if (it->is_number_integer()) {
     if (it->is_number_unsigned()) {
       const auto v = it->get<std::uint64_t>();
@@ -98,8 +113,9 @@ bool ReadEntry(const json& j, Profile::Entry& out, std::string& error) {
     error = "an entry is not an object";
     return false;
   }
+  // Without its key and type code an entry means nothing; such a list was damaged, not written by us.
   auto e = std::make_shared<SaveSystemData>();
-  if (!ReadString(j, "key", e->key, error) || !ReadInt(j, "valueT", e->valueT, error) ||
+  if (!ReadRequiredString(j, "key", e->key, error) || !ReadInt(j, "valueT", e->valueT, error, true) ||
       !ReadString(j, "sValue", e->sValue, error)) {
     return false;
   }
@@ -186,9 +202,12 @@ std::string JsonConverterForPlayerData::SerializeObject(const SaveSystemData& en
 
 std::string JsonConverterForPlayerData::SerializeObject(const Profile::EntryList& list) {
   std::string out = "[";
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (i) out += ',';
-    AppendEntry(out, list[i].get());
+  bool first = true;
+  for (const Profile::Entry& e : list) {
+    if (!Writable(e.get())) continue;
+    if (!first) out += ',';
+    first = false;
+    AppendEntry(out, e.get());
   }
   out += ']';
   return out;
@@ -228,12 +247,15 @@ JsonResult<Profile> JsonConverterForPlayerData::DeserializeObject<Profile>(std::
   }
   auto p = std::make_shared<Profile>();
   if (!ReadString(j, "username", p->username, r.error)) return r;
+  // The writer always writes the list; a file without one lies about the player's entries.
   auto it = j.find("playerData");
-  if (it != j.end() && !it->is_null()) {
-    Profile::EntryList list;
-    if (!ReadEntryList(*it, list, r.error)) return r;
-    p->playerData = std::move(list);
+  if (it == j.end() || it->is_null()) {
+    r.error = "\"playerData\" is missing or null";
+    return r;
   }
+  Profile::EntryList list;
+  if (!ReadEntryList(*it, list, r.error)) return r;
+  p->playerData = std::move(list);
   r.ok = true;
   r.value = std::move(p);
   return r;
@@ -267,7 +289,7 @@ JsonResult<LoginInfo> JsonConverterForPlayerData::DeserializeObject<LoginInfo>(s
   }
   auto info = std::make_shared<LoginInfo>();
   int method = static_cast<int>(info->loginMethod);
-  if (!ReadInt(j, "loginMethod", method, r.error) ||
+  if (!ReadInt(j, "loginMethod", method, r.error, true) ||
       !ReadString(j, "usernameForVornakLoginMethod", info->usernameForVornakLoginMethod, r.error) ||
       !ReadString(j, "passwordForVornakLoginMethod", info->passwordForVornakLoginMethod, r.error)) {
     return r;

@@ -5,10 +5,15 @@
 // numbers as plain decimal integers, absent strings and lists as null, strings with the JSON escapes
 // for quotation mark, backslash and control characters (U+0000..U+001F) and every other character
 // unchanged. Text that is not valid UTF-8 is written with U+FFFD in place of each bad sequence, so
-// what is written always reads back.
+// what is written always reads back. An entry without a key is left out of a list (no operation of
+// the store can reach it, and a list holding it would not read back).
 //
-// Reading matches members by name, ignores other members and leaves missing ones at their initial
-// values. A member of the wrong kind, or text that is not JSON, is a failure with a description;
+// Reading matches members by name and ignores other members. Each entry of a list (the file's or a
+// chunk's) is null (an absent entry) or an object with a string "key" and an integer "valueT" (any
+// code: an unknown one is the store's concern); "sValue" may be a string, null or missing. A profile
+// needs an array "playerData"; "username" may be a string, null or missing. A login record needs an
+// integer "loginMethod"; its strings may be strings, null or missing. Missing optional members keep
+// their initial values. Anything else, or text that is not JSON, is a failure with a description;
 // empty text or the JSON literal null is no object (value null, ok true).
 #pragma once
 
@@ -38,6 +43,8 @@ class JsonConverterForPlayerData {
 
   // Appends the JSON of one entry (or null) to `out`.
   static void AppendEntry(std::string& out, const SaveSystemData* entry);
+  // False for an entry a list leaves out (one without a key); absent entries are written as null.
+  static bool Writable(const SaveSystemData* entry) { return !entry || entry->key.has_value(); }
   // Appends a JSON string (or null).
   static void AppendString(std::string& out, const std::optional<std::string>& s);
 };

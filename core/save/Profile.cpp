@@ -115,7 +115,7 @@ Profile::DataDictionary Profile::GetPackedPlayerData() const {
 
   std::string scratch;
   for (const Entry& entry : *playerData) {
-    if (!entry) continue;
+    if (!entry || !JsonConverterForPlayerData::Writable(entry.get())) continue;
     scratch.clear();
     JsonConverterForPlayerData::AppendEntry(scratch, entry.get());
     const std::size_t size = scratch.size();
@@ -147,17 +147,11 @@ void Profile::setData(const DataDictionary& data) {
   SyncPause pause;
   std::vector<bool> seen(GetDataKeys().size(), false);
   std::unordered_set<std::string> keys;
-  bool hasAbsentKey = false;
   bool indexed = false;
   auto index = [&] {
     if (indexed || !playerData) return;
     for (const Entry& e : *playerData) {
-      if (!e) continue;
-      if (e->key) {
-        keys.insert(*e->key);
-      } else {
-        hasAbsentKey = true;
-      }
+      if (e && e->key) keys.insert(*e->key);
     }
     indexed = true;
   };
@@ -177,15 +171,9 @@ void Profile::setData(const DataDictionary& data) {
     const JsonResult<EntryList> parsed = JsonConverterForPlayerData::DeserializeObject<EntryList>(*text);
     if (!parsed.ok || !parsed.value) continue;  // a chunk that does not parse contributes nothing
     for (const Entry& e : *parsed.value) {
-      if (!e) continue;
-      const bool present = e->key ? keys.count(*e->key) != 0 : hasAbsentKey;
-      if (present) continue;
+      // A parsed entry always has its key (the reader refuses a list with one that has none).
+      if (!e || !keys.insert(*e->key).second) continue;
       playerData->push_back(e);
-      if (e->key) {
-        keys.insert(*e->key);
-      } else {
-        hasAbsentKey = true;
-      }
     }
   }
 

@@ -3,7 +3,8 @@
 //
 // Callers may rely on:
 // - `username` and `playerData` may be absent (nullopt); Username() reads an absent name as "".
-//   Entries in the list may be absent (null) and are skipped by every reader.
+//   Entries in the list may be absent (null) and are skipped by every reader; entries without a key
+//   are left out of the file and the cloud chunks.
 // - Setting Username raises the save store's `anyChange` only when the text changes; setting
 //   PlayerData always raises it. The constructors and the merge (setData) clear the store's
 //   `syncActive` while they run and restore it afterwards, and never raise `anyChange` through the

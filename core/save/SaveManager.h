@@ -14,25 +14,31 @@
 //   atomically: after a forced write; after a non-forced one at most once per 0.5 s of game time; when
 //   the app loses focus (after its first 2 s of game time), quits or the store is destroyed; after a
 //   successful cloud sync. Every file operation does nothing when the data folder is empty or shorter
-//   than 20 characters.
+//   than 20 characters. A profile without an entry list is not written (its file would be refused).
+// - Each file is guarded by a checksum side file and its last good copy (services::CheckedFile): at
+//   load a file that fails its checksum is moved aside and the last good copy used instead; a file
+//   written before the side files existed loads unchecked.
 // - The cloud copy (CloudProfileSync) goes out at most every 90 s of real time while something
 //   changed, never in scene 0.
-// - A profile file that does not parse is moved aside ("...json.corrupt-N") and replaced by a fresh
-//   profile of the same name; a profile file that exists but cannot be read is never overwritten:
-//   that name gets no profile write until one of its loads succeeds.
+// - A profile file that does not parse, or lies about its shape (JsonConverterForPlayerData), is moved
+//   aside ("...json.corrupt-N", logged with that name) and replaced by a fresh profile of the same
+//   name (when both it and its last good copy are refused, both are moved aside). A login file
+//   likewise gives a fresh record. A profile or login file that exists but cannot be read, or could
+//   not be moved aside, is never overwritten: it gets no write until one of its loads succeeds.
 // - User names become file names through ProfileFileName only, which escapes them (see there).
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "core/save/LoginInfo.h"
 #include "core/save/Profile.h"
 #include "core/singletons/SingletonComponent.h"
+#include "platform/services/CheckedFile.h"
 
 class SaveManager : public SingletonComponent<SaveManager> {
  public:
@@ -73,7 +79,7 @@ class SaveManager : public SingletonComponent<SaveManager> {
 
   // ---- the data folder and file names --------------------------------------------------------------
   // The app's persistent data folder, or the Android fallbacks when it is unusable; backslashes become
-  // "/" and one trailing "/" goes.
+  // "/" and one trailing "/" goes (services::DataFolder, shared with the secure store).
   static std::string GetPersistenPath();
   // True for a folder text that file operations may use (not empty, at least 20 characters).
   static bool UsableDataPath(const std::string& path);
@@ -100,10 +106,13 @@ class SaveManager : public SingletonComponent<SaveManager> {
   static void Write(std::string_view key, const T& value);
   // The local write; `throttle` applies the 0.5 s rule.
   void WriteLocal(bool isForce, bool throttle);
-  bool WriteFile(const std::string& path, const std::string& text);
+  // `what` names the file in the line that tells a protected file is not overwritten.
+  bool WriteFile(const std::string& path, const std::string& text, const std::string& what);
   void WriteLoginRecordOnly(const std::string& dir);
+  // The checked file at a path, with what its last load or write learned (kept for the session).
+  services::CheckedFile& FileAt(const std::string& path);
 
   std::optional<Profile::EntryList> dataCache_ = Profile::EntryList{};
   std::string currentUsername_;
-  std::set<std::string> unreadableProfiles_;  // names whose file exists but could not be read
+  std::map<std::string, services::CheckedFile> files_;
 };

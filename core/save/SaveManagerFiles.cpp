@@ -5,48 +5,37 @@
 #include "core/save/SaveManager.h"
 #include "core/save/Utf8.h"
 #include "platform/engine/Engine.h"
-#include "platform/services/AtomicFile.h"
+#include "platform/services/DataFolder.h"
 #include "platform/services/Files.h"
 #include "platform/services/Preferences.h"
 
 namespace {
 
-constexpr std::size_t kMinDataPathLength = 20;
 constexpr std::size_t kMaxFileBytes = 64u << 20;
 
-bool IsBlank(const std::string& s) {
-  return std::all_of(s.begin(), s.end(),
-                     [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+// Loads one record file through its checks; `parsed` holds the record of the accepted bytes.
+template <class Record>
+services::CheckedFile::LoadResult LoadRecord(services::CheckedFile& file, JsonResult<Record>& parsed,
+                                             const char* parseErrorPrefix) {
+  services::CheckedFile::Accept accept = [&](std::string_view bytes, std::string& why) {
+    parsed = JsonConverterForPlayerData::DeserializeObject<Record>(bytes);
+    if (parsed.ok) return true;
+    if (parseErrorPrefix) engine::Debug::LogError(parseErrorPrefix + parsed.error);
+    why = "does not parse (" + parsed.error + ")";
+    return false;
+  };
+  return file.Load(services::Files::Layer(), accept);
 }
 
 }  // namespace
 
 bool SaveManager::UsableDataPath(const std::string& path) {
-  return path.size() >= kMinDataPathLength;
+  return services::DataFolder::Usable(path);
 }
 
+// The rule lives in the platform so the secure store places itself with the very same folder.
 std::string SaveManager::GetPersistenPath() {
-  services::FileLayer& files = services::Files::Layer();
-  std::string path = engine::Application::persistentDataPath();
-  if (path.size() < kMinDataPathLength || !files.IsDirectory(path)) {
-    const std::string id = engine::Application::identifier();
-    const std::string candidates[] = {
-        "/storage/emulated/0/Android/data/" + id + "/files",
-        "/data/data/" + id + "/files",
-        "/storage/sdcard0/Android/data/" + id + "/files",
-        "/storage/sdcard1/Android/data/" + id + "/files",
-    };
-    path = "/mnt/sdcard/Android/data/" + id + "/files";
-    for (const std::string& c : candidates) {
-      if (files.IsDirectory(c)) {
-        path = c;
-        break;
-      }
-    }
-  }
-  std::replace(path.begin(), path.end(), '\\', '/');
-  if (!path.empty() && path.back() == '/') path.pop_back();
-  return path;
+  return services::DataFolder::Path();
 }
 
 std::string SaveManager::ProfileFileName(const std::string& username) {
@@ -84,13 +73,26 @@ std::string SaveManager::ProfileFilePath(const std::string& username) {
   return dir + "/" + ProfileFileName(username);
 }
 
-bool SaveManager::WriteFile(const std::string& path, const std::string& text) {
-  const services::WriteResult r = services::WriteFileAtomically(services::Files::Layer(), path, text);
+services::CheckedFile& SaveManager::FileAt(const std::string& path) {
+  auto it = files_.find(path);
+  if (it == files_.end()) it = files_.emplace(path, services::CheckedFile(path, kMaxFileBytes)).first;
+  return it->second;
+}
+
+bool SaveManager::WriteFile(const std::string& path, const std::string& text, const std::string& what) {
+  services::CheckedFile& file = FileAt(path);
+  if (!file.writable()) {
+    engine::Debug::LogWarning(what +
+                              " could not be read or set aside at its last load; it is not overwritten");
+    return false;
+  }
+  const services::WriteResult r = file.Save(services::Files::Layer(), text);
   if (!r) {
     engine::Debug::LogError("Can not save json");
     engine::Debug::LogWarning(path + ": " + services::ToString(r.failedStep) + " failed: " + r.error);
     return false;
   }
+  if (!r.warning.empty()) engine::Debug::LogWarning(path + ": " + r.warning);
   return true;
 }
 
@@ -105,14 +107,15 @@ void SaveManager::WriteLocal(bool isForce, bool throttle) {
   const float now = engine::Time::time();
   if (throttle && now - lastSaveTime <= 0.5f) return;
   if (loginInfo) {
-    WriteFile(dir + "/" + kLoginFileName, JsonConverterForPlayerData::SerializeObject(*loginInfo));
+    WriteLoginRecordOnly(dir);
     if (profile && Logined() && !currentUsername_.empty()) {
-      if (unreadableProfiles_.count(currentUsername_)) {
-        engine::Debug::LogWarning("The profile file of " + currentUsername_ +
-                                  " could not be read earlier; it is not overwritten");
+      const std::string what = "The profile file of " + currentUsername_;
+      if (!profile->playerData) {
+        // A file without an entry list would be refused at the next load; the one on disk is kept.
+        engine::Debug::LogWarning(what + " is not written: the profile has no entry list");
       } else {
         WriteFile(dir + "/" + ProfileFileName(currentUsername_),
-                  JsonConverterForPlayerData::SerializeObject(*profile));
+                  JsonConverterForPlayerData::SerializeObject(*profile), what);
       }
     }
   }
@@ -121,40 +124,31 @@ void SaveManager::WriteLocal(bool isForce, bool throttle) {
 
 void SaveManager::WriteLoginRecordOnly(const std::string& dir) {
   if (loginInfo)
-    WriteFile(dir + "/" + kLoginFileName, JsonConverterForPlayerData::SerializeObject(*loginInfo));
+    WriteFile(dir + "/" + kLoginFileName, JsonConverterForPlayerData::SerializeObject(*loginInfo),
+              kLoginFileName);
 }
 
 void SaveManager::LoadLoginInfo() {
   const std::string dir = GetPersistenPath();
   if (!UsableDataPath(dir)) return;
-  services::FileLayer& files = services::Files::Layer();
-  const std::string path = dir + "/" + kLoginFileName;
-  const services::ReadResult read = files.Read(path, kMaxFileBytes);
-  if (read.status == services::ReadStatus::Missing) {
-    loginInfo = std::make_shared<LoginInfo>();
-    return;
+  JsonResult<LoginInfo> parsed;
+  const auto r = LoadRecord(FileAt(dir + "/" + kLoginFileName), parsed, nullptr);
+  using Status = services::CheckedFile::LoadStatus;
+  switch (r.status) {
+    case Status::Missing:
+    case Status::Refused:  // logged with where it went; a fresh record, as for a missing file
+      loginInfo = std::make_shared<LoginInfo>();
+      return;
+    case Status::Unreadable:
+      // Counts as empty: no record, and the login controller makes a fresh one; the file itself is
+      // kept from being overwritten until a load succeeds.
+      engine::Debug::LogWarning(std::string(kLoginFileName) + " could not be read: " + r.error +
+                                "; it is not overwritten");
+      loginInfo = nullptr;
+      return;
+    case Status::Loaded: break;
   }
-  if (read.status == services::ReadStatus::Error) {
-    // Unreadable counts as empty: no record; the login controller makes a fresh one.
-    engine::Debug::LogWarning("LoginInfo.json could not be read: " + read.error);
-    loginInfo = nullptr;
-    return;
-  }
-  if (IsBlank(read.data)) {
-    loginInfo = nullptr;
-    return;
-  }
-  const JsonResult<LoginInfo> parsed = JsonConverterForPlayerData::DeserializeObject<LoginInfo>(read.data);
-  if (!parsed.ok) {
-    std::string error;
-    const std::string aside = services::MoveAside(files, path, &error);
-    engine::Debug::LogWarning(
-        "LoginInfo.json does not parse (" + parsed.error + ")" +
-        (aside.empty() ? "; it could not be moved aside: " + error : "; kept as " + aside));
-    loginInfo = std::make_shared<LoginInfo>();
-    return;
-  }
-  loginInfo = parsed.value;
+  loginInfo = parsed.value;  // null for an empty file or JSON null: no record
   // An earlier version kept the password in this file: move it to the secure store and rewrite the
   // file now, so no clear copy stays on disk.
   if (loginInfo && loginInfo->AdoptLegacyPassword()) WriteLoginRecordOnly(dir);
@@ -164,37 +158,22 @@ void SaveManager::LoadProfile(const std::string& username) {
   const std::string dir = GetPersistenPath();
   if (!UsableDataPath(dir)) return;
   currentUsername_ = username;
-  services::FileLayer& files = services::Files::Layer();
-  const std::string path = dir + "/" + ProfileFileName(username);
-  const services::ReadResult read = files.Read(path, kMaxFileBytes);
-  if (read.status == services::ReadStatus::Missing) {
-    unreadableProfiles_.erase(username);
-    profile = std::make_shared<Profile>(username);
-    return;
+  JsonResult<Profile> parsed;
+  const auto r = LoadRecord(FileAt(dir + "/" + ProfileFileName(username)), parsed,
+                            "AshgroveTavro LoadProfile Exception : ");
+  using Status = services::CheckedFile::LoadStatus;
+  switch (r.status) {
+    case Status::Missing:
+    case Status::Refused:  // logged with where it went; a fresh profile of the same name
+      profile = std::make_shared<Profile>(username);
+      return;
+    case Status::Unreadable:
+      // Counts as empty and leaves no profile, and the file is protected until a load succeeds.
+      engine::Debug::LogWarning("The profile file of " + username + " could not be read: " + r.error);
+      profile = nullptr;
+      return;
+    case Status::Loaded: break;
   }
-  if (read.status == services::ReadStatus::Error) {
-    // Counts as empty and leaves no profile, and the file is protected until a load succeeds.
-    engine::Debug::LogWarning("The profile file of " + username + " could not be read: " + read.error);
-    unreadableProfiles_.insert(username);
-    profile = nullptr;
-    return;
-  }
-  const JsonResult<Profile> parsed = JsonConverterForPlayerData::DeserializeObject<Profile>(read.data);
-  if (!parsed.ok) {
-    engine::Debug::LogError("AshgroveTavro LoadProfile Exception : " + parsed.error);
-    std::string error;
-    const std::string aside = services::MoveAside(files, path, &error);
-    if (aside.empty()) {
-      engine::Debug::LogWarning("The broken profile file could not be moved aside (" + error +
-                                "); it is not overwritten");
-      unreadableProfiles_.insert(username);
-    } else {
-      unreadableProfiles_.erase(username);
-    }
-    profile = std::make_shared<Profile>(username);
-    return;
-  }
-  unreadableProfiles_.erase(username);
   profile = parsed.value;  // null for an empty file or JSON null: no profile
 }
 

@@ -67,9 +67,20 @@ WriteResult WriteFileAtomically(FileLayer& files, const std::string& path, std::
     return fail(WriteStep::Close, why);
   }
   file.reset();
-  if (!files.Rename(temp, path, &error)) return fail(WriteStep::Rename, error);
+  bool kept = false;
+  if (!options.keepPreviousAs.empty() && files.Exists(path)) {
+    kept = files.Rename(path, options.keepPreviousAs, &error);
+    if (!kept) result.warning = "the previous file was not kept: " + error;
+  }
+  if (!files.Rename(temp, path, &error)) {
+    std::string ignored;
+    if (kept) files.Rename(options.keepPreviousAs, path, &ignored);
+    return fail(WriteStep::Rename, error);
+  }
   result.ok = true;
-  if (!files.SyncDirectory(ParentDirectory(path), &error)) result.warning = error;
+  if (!files.SyncDirectory(ParentDirectory(path), &error)) {
+    result.warning += (result.warning.empty() ? "" : "; ") + error;
+  }
   return result;
 }
 

@@ -5,6 +5,9 @@
 //   removed (best effort); the result names the failed step and the reason.
 // - After the rename the target holds exactly the new bytes; a failed directory sync is reported in
 //   `warning` but the write counts as done (the data is whole, only its durability is in doubt).
+// - With `keepPreviousAs`, the file being replaced is renamed to that name just before the new one
+//   takes its place (no second copy is written). When it cannot be kept the write still goes ahead
+//   (`warning` says so); when the final rename then fails, the kept file is renamed back.
 #pragma once
 
 #include <string>
@@ -25,7 +28,8 @@ struct WriteResult {
 };
 
 struct WriteOptions {
-  bool ownerOnly = false;  // mode 0600, for secrets
+  bool ownerOnly = false;      // mode 0600, for secrets
+  std::string keepPreviousAs;  // where the replaced file goes ("" : it is simply replaced)
 };
 
 WriteResult WriteFileAtomically(FileLayer& files, const std::string& path, std::string_view bytes,

@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/Base64.h"
+#include "platform/services/DataFolder.h"
 #include "platform/services/Files.h"
 
 namespace services {
@@ -19,28 +20,55 @@ std::string FolderIn(const std::string& dataPath) {
 
 }  // namespace
 
-SecureStore::SecureStore()
-    : SecureStore(FolderIn(engine::Application::persistentDataPath()), Files::Shared()) {}
+SecureStore::Placement SecureStore::PlaceForEngine(FileLayer& files) {
+  Placement p;
+  const std::string data = DataFolder::Path();
+  const std::string& app = engine::Application::persistentDataPath();
+  if (!DataFolder::Usable(data)) {
+    p.memoryOnlyReason = "the data folder \"" + data + "\" is refused (shorter than " +
+                         std::to_string(DataFolder::kMinPathLength) + " characters)";
+  } else if (!files.IsDirectory(data)) {
+    p.memoryOnlyReason = "the data folder " + data + " does not exist";
+    if (data != app) p.memoryOnlyReason += " (the fallback for the app's folder \"" + app + "\")";
+  } else {
+    p.folder = data + "/" + kFolderName;
+  }
+  // Where earlier versions kept the file, whatever the folder rule said.
+  p.earlierFolder = FolderIn(app);
+  return p;
+}
+
+SecureStore::SecureStore() : SecureStore(PlaceForEngine(Files::Layer()), Files::Shared()) {}
 
 SecureStore::SecureStore(std::string privateFolder, std::shared_ptr<FileLayer> files)
-    : folder_(std::move(privateFolder)),
+    : SecureStore(Placement{std::move(privateFolder), "", ""}, std::move(files)) {}
+
+SecureStore::SecureStore(std::string privateFolder, std::string earlierFolder,
+                         std::shared_ptr<FileLayer> files)
+    : SecureStore(Placement{std::move(privateFolder), std::move(earlierFolder), ""}, std::move(files)) {}
+
+SecureStore::SecureStore(Placement placement, std::shared_ptr<FileLayer> files)
+    : folder_(std::move(placement.folder)),
+      memoryOnlyReason_(std::move(placement.memoryOnlyReason)),
       files_(files ? std::move(files) : std::make_shared<PosixFileLayer>()) {
   if (!folder_.empty()) path_ = folder_ + "/" + kFileName;
-  Load();
+  const LoadResult own = path_.empty() ? LoadResult::Missing : Load(path_);
+  if (own == LoadResult::Missing && !placement.earlierFolder.empty())
+    TakeOverEarlier(placement.earlierFolder);
 }
 
 SecureStore& SecureStore::Current() {
   return engine::Engine::Current().Service<SecureStore>();
 }
 
-void SecureStore::Load() {
-  if (path_.empty()) return;
-  ReadResult r = files_->Read(path_, 1u << 20);
-  if (r.status == ReadStatus::Missing) return;
+SecureStore::LoadResult SecureStore::Load(const std::string& path) {
+  const bool own = path == path_;
+  ReadResult r = files_->Read(path, 1u << 20);
+  if (r.status == ReadStatus::Missing) return LoadResult::Missing;
   if (r.status == ReadStatus::Error) {
-    readOnly_ = true;
-    engine::Debug::LogWarning("SecureStore: cannot read " + path_ + " (" + r.error + ")");
-    return;
+    if (own) readOnly_ = true;
+    engine::Debug::LogWarning("SecureStore: cannot read " + path + " (" + r.error + ")");
+    return LoadResult::Failed;
   }
   const nlohmann::json j = nlohmann::json::parse(r.data, nullptr, false);
   std::map<std::string, std::string> loaded;
@@ -58,22 +86,52 @@ void SecureStore::Load() {
   }
   if (!ok) {
     std::string error;
-    const std::string aside = MoveAside(*files_, path_, &error);
+    const std::string aside = MoveAside(*files_, path, &error);
     if (aside.empty()) {
-      readOnly_ = true;
-      engine::Debug::LogWarning("SecureStore: " + path_ + " does not parse and cannot be moved aside");
+      if (own) readOnly_ = true;
+      engine::Debug::LogWarning("SecureStore: " + path + " does not parse and cannot be moved aside");
     } else {
-      engine::Debug::LogWarning("SecureStore: " + path_ + " does not parse; kept as " + aside);
+      engine::Debug::LogWarning("SecureStore: " + path + " does not parse; kept as " + aside);
     }
-    return;
+    return LoadResult::Failed;
   }
   items_ = std::move(loaded);
+  return LoadResult::Loaded;
+}
+
+void SecureStore::TakeOverEarlier(const std::string& earlierFolder) {
+  const std::string earlier = earlierFolder + "/" + kFileName;
+  if (earlier == path_ || Load(earlier) != LoadResult::Loaded) return;
+  if (path_.empty()) return;  // memory only: the items serve this session, the old file stays
+  if (!Write(items_)) {
+    engine::Debug::LogWarning("SecureStore: the items of " + earlier + " could not be moved to " + path_);
+    return;
+  }
+  std::string error;
+  if (!files_->Remove(earlier, &error)) {
+    engine::Debug::LogWarning("SecureStore: " + earlier + " was copied to " + path_ + " but not removed (" +
+                              error + ")");
+    return;
+  }
+  engine::Debug::Log("SecureStore: moved " + earlier + " to " + path_);
 }
 
 bool SecureStore::Write(const std::map<std::string, std::string>& items) {
-  if (path_.empty()) return true;  // memory only
+  if (path_.empty()) {
+    if (!memoryOnlyReason_.empty()) {
+      engine::Debug::LogWarning("SecureStore: " + memoryOnlyReason_ +
+                                "; items are kept in memory for this session");
+      memoryOnlyReason_.clear();
+    }
+    return true;
+  }
   if (readOnly_) return false;
   std::string error;
+  // Only the private folder is made here; the data folder belongs to the app.
+  if (!files_->IsDirectory(ParentDirectory(folder_))) {
+    engine::Debug::LogWarning("SecureStore: the folder " + ParentDirectory(folder_) + " does not exist");
+    return false;
+  }
   if (!files_->CreateDirectories(folder_, true, &error)) {
     engine::Debug::LogWarning("SecureStore: " + error);
     return false;

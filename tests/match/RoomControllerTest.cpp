@@ -206,6 +206,24 @@ TEST(RoomController, OnlyTheSuccessorTakesOverASilentMasterAboutFourSecondsAfter
   }
 }
 
+TEST(RoomController, ALiveMasterKeepsItsRoleWhateverOthersAsk) {
+  ThreeActors t;
+  t.w.StepFor(3.f);
+  // Actor 5 is not the successor; actor 2 is, but the master has not been silent.
+  for (int asker : {t.five, t.two}) {
+    t.w.Do(asker, [] { EXPECT_TRUE(Net::SetMasterClient(Net::LocalPlayer())); });
+    t.w.Step(3);
+  }
+  // Nor can anyone but the master hand the role on.
+  t.w.Do(t.five, [] { Net::SetMasterClient(Net::FindPlayer(2)); });
+  t.w.Step(3);
+  for (int c : {t.one, t.two, t.five}) {
+    EXPECT_EQ(t.MasterSeenBy(c), 1);
+    EXPECT_TRUE(t.switches[c].empty());
+  }
+  t.w.server.WithServer([](net::RoomServer& s) { EXPECT_TRUE(s.LogContains("refused the master role")); });
+}
+
 TEST(RoomController, HeartbeatsEveryTwoSecondsKeepTheMasterInPlace) {
   MatchWorld w;
   const int a = w.AddClient("ann");
@@ -242,6 +260,30 @@ TEST(RoomController, TheRoomRefusesTheRoundStateFromANonMaster) {
   }
   w.server.WithServer(
       [](net::RoomServer& s) { EXPECT_TRUE(s.LogContains("refused master-only key 'GameStatus'")); });
+}
+
+TEST(RoomController, PlayersWriteTheirOwnCountsAndTheMasterAnyonesButNoOneElseOthers) {
+  MatchWorld w;
+  const int a = w.AddClient("ann");
+  const int b = w.AddClient("bob");
+  w.JoinAndSetUp(a);
+  w.JoinAndSetUp(b);
+  const int ann = w.Actor(a), bob = w.Actor(b);
+  const auto count = [&](int client, int actor, const char* key) {
+    return w.Get<int>(client, [&] { return *Net::FindPlayer(actor).Get(key)->Get<std::int32_t>(); });
+  };
+  w.Do(b, [&] {
+    Net::FindPlayer(ann).SetProperties({{"Kills", 9}});  // not bob's to write
+    Net::LocalPlayer().SetProperties({{"Kills", 2}});
+  });
+  w.Do(a, [&] { Net::FindPlayer(bob).SetProperties({{"Deaths", 4}}); });  // the master's to write
+  w.Step(4);
+  for (int c : {a, b}) {
+    SCOPED_TRACE(c == a ? "master" : "other");
+    EXPECT_EQ(count(c, ann, "Kills"), 0);
+    EXPECT_EQ(count(c, bob, "Kills"), 2);
+    EXPECT_EQ(count(c, bob, "Deaths"), 4);
+  }
 }
 
 // ---- windows ---------------------------------------------------------------------------------------------

@@ -14,15 +14,16 @@ namespace testsupport {
 class FaultyFileLayer : public services::FileLayer {
  public:
   services::WriteStep failStep = services::WriteStep::None;
-  std::set<std::string> unreadable;  // path suffixes whose reads fail
+  std::string failOnly;                 // when set, failStep hits only paths (temporary files) containing it
+  std::set<std::string> unreadable;     // path suffixes whose reads fail
+  std::set<std::string> failRenamesTo;  // renames whose target ends with one of these fail
   bool failRemove = false;
   bool failRenameAside = false;  // renames to ".corrupt-N" fail
   int writes = 0;                // files created
 
   services::ReadResult Read(const std::string& path, std::size_t maxBytes) override {
     for (const auto& s : unreadable) {
-      if (path.size() >= s.size() && path.compare(path.size() - s.size(), s.size(), s) == 0 &&
-          real_.Exists(path)) {
+      if (EndsWith(path, s) && real_.Exists(path)) {
         return {services::ReadStatus::Error, "", path + ": injected read failure"};
       }
     }
@@ -32,18 +33,22 @@ class FaultyFileLayer : public services::FileLayer {
   bool IsDirectory(const std::string& path) override { return real_.IsDirectory(path); }
   std::unique_ptr<services::WritableFile> Create(const std::string& path, bool ownerOnly,
                                                  std::string* error) override {
-    if (failStep == services::WriteStep::Create) {
+    const services::WriteStep fail = Hits(path) ? failStep : services::WriteStep::None;
+    if (fail == services::WriteStep::Create) {
       if (error) *error = "injected create failure";
       return nullptr;
     }
     auto inner = real_.Create(path, ownerOnly, error);
     if (!inner) return nullptr;
     ++writes;
-    return std::make_unique<File>(std::move(inner), failStep);
+    return std::make_unique<File>(std::move(inner), fail);
   }
   bool Rename(const std::string& from, const std::string& to, std::string* error) override {
     const bool aside = to.find(".corrupt-") != std::string::npos;
-    if ((failStep == services::WriteStep::Rename && !aside) || (failRenameAside && aside)) {
+    bool listed = false;
+    for (const auto& s : failRenamesTo) listed = listed || EndsWith(to, s);
+    if ((failStep == services::WriteStep::Rename && !aside && Hits(from)) || (failRenameAside && aside) ||
+        listed) {
       if (error) *error = "injected rename failure";
       return false;
     }
@@ -61,6 +66,13 @@ class FaultyFileLayer : public services::FileLayer {
   }
 
  private:
+  static bool EndsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+  }
+  bool Hits(const std::string& path) const {
+    return failOnly.empty() || path.find(failOnly) != std::string::npos;
+  }
+
   class File : public services::WritableFile {
    public:
     File(std::unique_ptr<services::WritableFile> inner, services::WriteStep fail)

@@ -1,5 +1,6 @@
 // A fresh temporary folder for one test, removed with everything in it afterwards. Its path is long
-// enough (over 20 characters) for the save store's data-folder rule.
+// enough (over 20 characters) for the save store's data-folder rule, unless a short one is asked for
+// (a real folder that the rule refuses).
 #pragma once
 
 #include <algorithm>
@@ -15,8 +16,10 @@ namespace testsupport {
 
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "torvo-test-folder-XXXXXX").string();
+  struct Short {};
+  TempDir() : TempDir((std::filesystem::temp_directory_path() / "torvo-test-folder-XXXXXX").string()) {}
+  explicit TempDir(Short) : TempDir(std::string("/tmp/tdXXXXXX")) {}
+  explicit TempDir(std::string pattern) {
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
   }

@@ -24,10 +24,11 @@ TEST(JsonConverter, WritesByteExactCompactJson) {
 TEST(JsonConverter, BadUtf8IsWrittenAsAReplacementSoTheFileStillReads) {
   Profile p;
   p.username = std::string("a\xff") + "b\xe2\x82";
+  p.playerData = Profile::EntryList{};
   const std::string text = J::SerializeObject(p);
   EXPECT_EQ(text,
             "{\"username\":\"a\xEF\xBF\xBD"
-            "b\xEF\xBF\xBD\xEF\xBF\xBD\",\"playerData\":null}");
+            "b\xEF\xBF\xBD\xEF\xBF\xBD\",\"playerData\":[]}");
   EXPECT_TRUE(J::DeserializeObject<Profile>(text).ok);
 }
 
@@ -50,16 +51,24 @@ TEST(JsonConverter, ReadingToleratesExtrasButNotWrongKinds) {
   };
   const Case cases[] = {
       {R"({"username":"a","playerData":[],"extra":{"deep":[1]}})", true, true},
-      {R"({"playerData":[{"key":"k"}]})", true, true},
+      {R"({"playerData":[{"key":"k","valueT":7},null]})", true, true},
+      {R"({"username":null,"playerData":[{"key":"k","valueT":0,"sValue":null}]})", true, true},
       {"", true, false},
       {"  null ", true, false},
-      {R"({"username":5})", false, false},
+      {R"({"username":5,"playerData":[]})", false, false},
+      {R"({"username":"a"})", false, false},
+      {R"({"username":"a","playerData":null})", false, false},
       {R"({"playerData":{}})", false, false},
-      {R"({"playerData":[{"valueT":"1"}]})", false, false},
-      {R"({"playerData":[{"valueT":4294967296}]})", false, false},
+      {R"({"playerData":[{"valueT":1}]})", false, false},
+      {R"({"playerData":[{"key":null,"valueT":1}]})", false, false},
+      {R"({"playerData":[{"key":"k"}]})", false, false},
+      {R"({"playerData":[{"key":"k","valueT":"1"}]})", false, false},
+      {R"({"playerData":[{"key":"k","valueT":1.0}]})", false, false},
+      {R"({"playerData":[{"key":"k","valueT":4294967296}]})", false, false},
+      {R"({"playerData":[{"key":"k","valueT":1,"sValue":5}]})", false, false},
       {R"([1,2])", false, false},
       {R"({"username":"a")", false, false},
-      {"\xEF\xBB\xBF{\"username\":\"bom\"}", true, true},
+      {"\xEF\xBB\xBF{\"username\":\"bom\",\"playerData\":[]}", true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -72,4 +81,29 @@ TEST(JsonConverter, ReadingToleratesExtrasButNotWrongKinds) {
   ASSERT_TRUE(login.ok);
   EXPECT_EQ(login.value->loginMethod, LoginInfo::LoginMethod::Guest);
   EXPECT_EQ(login.value->usernameForVornakLoginMethod, "") << "missing members keep their initial values";
+  const auto nulls = J::DeserializeObject<LoginInfo>(
+      R"({"loginMethod":2,"usernameForVornakLoginMethod":null,"passwordForVornakLoginMethod":null})");
+  ASSERT_TRUE(nulls.ok);
+  EXPECT_FALSE(nulls.value->usernameForVornakLoginMethod.has_value());
+  for (const char* bad :
+       {R"({})", R"({"loginMethod":null})", R"({"loginMethod":"2"})", R"({"loginMethod":2.5})",
+        R"({"loginMethod":2,"usernameForVornakLoginMethod":7})"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(J::DeserializeObject<LoginInfo>(bad).ok);
+  }
+}
+
+// A list never holds what its reader would refuse: an entry without a key is left out of the file and
+// of the cloud chunks, so neither is rejected at its next read.
+TEST(JsonConverter, AnEntryWithoutAKeyIsLeftOutOfWhatIsWritten) {
+  Profile p;
+  p.username = "ali";
+  p.playerData =
+      Profile::EntryList{std::make_shared<SaveSystemData>(), std::make_shared<SaveSystemData>("a", 1)};
+  const std::string text = J::SerializeObject(p);
+  EXPECT_EQ(text, R"({"username":"ali","playerData":[{"key":"a","valueT":1,"sValue":"1"}]})");
+  EXPECT_TRUE(J::DeserializeObject<Profile>(text).ok);
+  const auto chunks = p.GetPackedPlayerData();
+  ASSERT_EQ(chunks.size(), 1u);
+  EXPECT_EQ(chunks[0].second, R"([{"key":"a","valueT":1,"sValue":"1"}])");
 }

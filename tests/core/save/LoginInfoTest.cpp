@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/save/SM.h"
 #include "platform/services/SecureStore.h"
 #include "tests/core/CoreFixture.h"
 
@@ -49,4 +50,31 @@ TEST_F(LoginInfoTest, SettersWithoutAStoreOnlyChangeTheRecord) {
   l.GuestLogin();
   EXPECT_EQ(l.loginMethod, Method::Guest);
   EXPECT_FALSE(dir.Has("LoginInfo.json"));
+}
+
+// The save store refuses a folder under 20 characters, so the record cannot be written there: the
+// password must not be written there either (it would be cut off from the record that points at it).
+TEST(LoginInfoFolder, WithAFolderTheSaveStoreRefusesThePasswordStaysInMemory) {
+  testsupport::TempDir shortDir{testsupport::TempDir::Short{}};
+  engine::Engine engine(coretest::ConfigFor(shortDir.path()));
+  SaveManager* sm = nullptr;
+  {
+    engine::Engine::ConstructionScope scope(engine);
+    sm = engine.CreateGameObject("SaveManager")->AddComponent<SaveManager>();
+  }
+  SM::LoginInfo()->VornakLogin("ali", "pa55word");
+  EXPECT_EQ(sm->loginInfo->GetPassword(), "pa55word") << "usable for this session";
+  EXPECT_TRUE(shortDir.List().empty()) << "neither the record nor the password is written there";
+  EXPECT_TRUE(engine.log().Contains("items are kept in memory for this session"));
+  EXPECT_FALSE(engine.log().Contains("pa55word"));
+  EXPECT_EQ(services::SecureStore::Current().filePath(), "");
+}
+
+TEST_F(LoginInfoTest, ThePasswordLivesInTheSaveStoresFolder) {
+  SaveManager* sm = AddStore();
+  sm->loginInfo->VornakLogin("ali", "pa55word");
+  EXPECT_TRUE(dir.Has("LoginInfo.json"));
+  EXPECT_EQ(services::SecureStore::Current().filePath(),
+            SaveManager::GetPersistenPath() + "/private/credentials.json");
+  EXPECT_TRUE(dir.Has("private/credentials.json"));
 }

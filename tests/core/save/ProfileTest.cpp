@@ -141,6 +141,7 @@ TEST_F(ProfileTest, MergingKeepsLocalEntriesAndAddsCloudOnlyOnes) {
        R"([{"key":"TotalCoin","valueT":1,"sValue":"5"},{"key":"Gold","valueT":1,"sValue":"7"}])"},
       {"playerData1", R"([{"key":"Gold","valueT":1,"sValue":"8"},{"key":"Later","valueT":0,"sValue":"x"}])"},
       {"playerData2", "not json"},
+      {"playerData4", R"([{"key":"Unseen","valueT":1,"sValue":"1"},{"valueT":1,"sValue":"2"}])"},
       {"other", "ignored"},
       {"playerData3", std::nullopt},
   };
@@ -150,7 +151,7 @@ TEST_F(ProfileTest, MergingKeepsLocalEntriesAndAddsCloudOnlyOnes) {
   ASSERT_EQ(local.playerData->size(), 3u);
   EXPECT_EQ((*local.playerData)[0]->sValue, "100") << "local wins";
   EXPECT_EQ((*local.playerData)[1]->sValue, "7") << "an earlier chunk wins";
-  EXPECT_EQ((*local.playerData)[2]->key, "Later");
+  EXPECT_EQ((*local.playerData)[2]->key, "Later") << "a chunk with an entry without a key adds nothing";
   EXPECT_FALSE(sm->anyChange);
   EXPECT_TRUE(sm->syncActive);
 }

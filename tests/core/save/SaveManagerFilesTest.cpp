@@ -61,7 +61,7 @@ TEST_F(SaveManagerFiles, WithoutALoginMethodOnlyTheLoginFileIsWritten) {
   SaveManager* sm = AddStore();
   SaveManager::SetInt("x", 1);
   sm->SaveLocal(true);
-  EXPECT_EQ(dir.List(), std::vector<std::string>{"LoginInfo.json"});
+  EXPECT_EQ(dir.List(), (std::vector<std::string>{"LoginInfo.json", "LoginInfo.json.sum"}));
   EXPECT_EQ(dir.Read("LoginInfo.json"),
             R"({"loginMethod":0,"usernameForVornakLoginMethod":"","passwordForVornakLoginMethod":""})");
 }
@@ -126,6 +126,9 @@ TEST_F(SaveManagerFiles, AProfileThatDoesNotParseIsMovedAsideAndReplaced) {
   EXPECT_FALSE(dir.Has(ProfileFile("Guest1234"))) << "no file stays at the original name";
   EXPECT_EQ(dir.Read(ProfileFile("Guest1234") + ".corrupt-1"),
             "{\"username\":\"Guest1234\",\"playerData\":[{\"key\":");
+  EXPECT_TRUE(Logged("does not parse ("));
+  EXPECT_TRUE(Logged("; kept as " + dir.File(ProfileFile("Guest1234")) + ".corrupt-1"))
+      << "the line says where it went";
   sm->SaveLocal(true);
   EXPECT_TRUE(dir.Has(ProfileFile("Guest1234")));
 }
@@ -166,6 +169,12 @@ TEST_F(SaveManagerFiles, AnEmptyProfileFileLeavesNoProfile) {
   SaveManager* sm = GuestStore("Guest1234");
   EXPECT_EQ(sm->profile, nullptr);
   EXPECT_EQ(sm->currentUsername(), "Guest1234");
+  // The stand-in profile has no entry list; its file would be refused at the next load, so the store
+  // keeps what is on disk rather than writing "playerData": null.
+  SM::Profile();
+  sm->SaveLocal(true);
+  EXPECT_EQ(dir.Read(ProfileFile("Guest1234")), "");
+  EXPECT_TRUE(Logged("is not written: the profile has no entry list"));
 }
 
 TEST_F(SaveManagerFiles, AFailedWriteLogsAndKeepsThePreviousFile) {
@@ -196,6 +205,7 @@ TEST_F(SaveManagerFiles, LoginRecordLoads) {
       {"extra members", R"({"x":1,"loginMethod":2})", true, Method::Vornak},
       {"empty", "", false, Method::None},
       {"does not parse", "{loginMethod", true, Method::None},
+      {"no method", R"({"usernameForVornakLoginMethod":"ali"})", true, Method::None},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -208,6 +218,7 @@ TEST_F(SaveManagerFiles, LoginRecordLoads) {
     }
   }
   EXPECT_TRUE(dir.Has("LoginInfo.json.corrupt-1")) << "a broken record is kept aside";
+  EXPECT_EQ(dir.Read("LoginInfo.json.corrupt-2"), R"({"usernameForVornakLoginMethod":"ali"})");
 }
 
 TEST_F(SaveManagerFiles, ALegacyClearPasswordMovesToTheSecureStoreAtOnce) {
@@ -272,4 +283,169 @@ TEST_F(SaveManagerFiles, TheGuestProbeNeedsALongEnoughNameAndItsFile) {
   EXPECT_FALSE(sm->HaveAGuestProfile());
   dir.Write(ProfileFile("Guest77"), "{}");
   EXPECT_TRUE(sm->HaveAGuestProfile());
+}
+
+namespace {
+
+int DifferingBits(const std::string& a, const std::string& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+    n += __builtin_popcount(static_cast<unsigned char>(a[i] ^ b[i]));
+  return n;
+}
+
+}  // namespace
+
+// One flipped bit in a profile file, in a member name, a digit or a type code. With its side file the
+// store notices every one of them and goes back to the last good copy; a file written before side
+// files existed (none beside it) is read as before, and only flips that break its shape are refused.
+TEST_F(SaveManagerFiles, ABitFlipInAProfileFileIsCaught) {
+  struct Case {
+    const char* what;
+    const char* from;
+    const char* to;
+    bool shapeBroken;   // refused even without a side file
+    int coinUnchecked;  // TotalCoin read from the damaged file when nothing checks it
+  };
+  const Case cases[] = {
+      {"member playerData", R"("playerData")", R"("playerDat`")", true, 0},
+      {"member key", R"("key":"TotalCoin")", R"("kay":"TotalCoin")", true, 0},
+      {"member valueT", R"("valueT":1,"sValue":"950")", R"("valueV":1,"sValue":"950")", true, 0},
+      {"member sValue", R"("sValue":"950")", R"("rValue":"950")", false, 0},
+      {"member username", R"("username")", R"("usernamd")", false, 950},
+      {"a digit of the balance", R"("950")", R"("951")", false, 951},
+      {"type code int to unknown", R"("valueT":1,"sValue":"950")", R"("valueT":3,"sValue":"950")", false, 0},
+      {"type code int to string", R"("valueT":1,"sValue":"950")", R"("valueT":0,"sValue":"950")", false, 0},
+      {"a quotation mark", R"({"username")", R"({#username")", true, 0},
+  };
+  const std::string file = ProfileFile("Guest1234");
+  SaveManager* sm = GuestStore("Guest1234");
+  for (const Case& c : cases) {
+    for (const bool checked : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (checked ? ", with its side file" : ", without a side file"));
+      ASSERT_EQ(DifferingBits(c.from, c.to), 1);
+      for (const auto& name : dir.List()) std::filesystem::remove_all(dir.File(name));
+      engine.log().Clear();
+      sm->LoadProfile("Guest1234");  // no file: a fresh profile
+      SaveManager::SetInt("TotalCoin", 900);
+      SaveManager::SetInt("Level", 12);
+      sm->SaveLocal(true);
+      SaveManager::SetInt("TotalCoin", 950);
+      sm->SaveLocal(true);
+      std::string text = dir.Read(file);
+      ASSERT_NE(text.find(c.from), std::string::npos);
+      text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+      dir.Write(file, text);
+      if (!checked) {
+        std::filesystem::remove(dir.File(file + ".sum"));
+        std::filesystem::remove(dir.File(file + ".last-good"));
+      }
+
+      sm->LoadProfile("Guest1234");  // as the next start would
+      ASSERT_NE(sm->profile, nullptr);
+      if (checked || c.shapeBroken) {
+        EXPECT_EQ(sm->profile->Username(), "Guest1234");
+      }
+      if (checked) {
+        EXPECT_EQ(SaveManager::GetInt("TotalCoin"), 900) << "the last good copy";
+        EXPECT_EQ(SaveManager::GetInt("Level"), 12);
+        EXPECT_TRUE(Logged(dir.File(file) + " fails its checksum; kept as " + dir.File(file) +
+                           ".corrupt-1; its last good copy " + dir.File(file) + ".last-good is used"));
+      } else if (c.shapeBroken) {
+        EXPECT_EQ(SaveManager::GetInt("TotalCoin"), 0) << "a fresh profile";
+        EXPECT_TRUE(Logged("; kept as " + dir.File(file) + ".corrupt-1"));
+      } else {
+        EXPECT_EQ(SaveManager::GetInt("TotalCoin"), c.coinUnchecked) << "read as before";
+      }
+      EXPECT_EQ(dir.Has(file + ".corrupt-1"), checked || c.shapeBroken);
+      if (dir.Has(file + ".corrupt-1")) {
+        EXPECT_EQ(dir.Read(file + ".corrupt-1"), text) << "the damaged file is kept as it was";
+      }
+      // The next write goes through and reads back.
+      SaveManager::SetInt("Later", 1);
+      sm->SaveLocal(true);
+      sm->LoadProfile("Guest1234");
+      EXPECT_EQ(SaveManager::GetInt("Later"), 1);
+    }
+  }
+}
+
+TEST_F(SaveManagerFiles, WhenTheLastGoodCopyFailsTooBothAreKeptAsideAndTheProfileStartsFresh) {
+  const std::string file = ProfileFile("Guest1234");
+  SaveManager* sm = GuestStore("Guest1234");
+  SaveManager::SetInt("TotalCoin", 900);
+  sm->SaveLocal(true);
+  SaveManager::SetInt("TotalCoin", 950);
+  sm->SaveLocal(true);
+  ASSERT_NE(dir.Read(file + ".last-good").find("900"), std::string::npos);
+  auto flip = [&](const std::string& name, const std::string& from, const std::string& to) {
+    std::string text = dir.Read(name);
+    text.replace(text.find(from), from.size(), to);
+    dir.Write(name, text);
+  };
+  flip(file, "950", "951");
+  flip(file + ".last-good", "900", "901");
+  sm->LoadProfile("Guest1234");
+  ASSERT_NE(sm->profile, nullptr);
+  EXPECT_EQ(sm->profile->Username(), "Guest1234");
+  EXPECT_TRUE(sm->profile->playerData->empty());
+  EXPECT_TRUE(dir.Has(file + ".corrupt-1"));
+  EXPECT_TRUE(dir.Has(file + ".last-good.corrupt-1"));
+  EXPECT_TRUE(
+      Logged("(the last good copy) fails its checksum; kept as " + dir.File(file) + ".last-good.corrupt-1"));
+  sm->SaveLocal(true);
+  EXPECT_TRUE(dir.Has(file)) << "a fresh profile is written as for a file that does not parse";
+}
+
+TEST_F(SaveManagerFiles, ALoginFileThatCannotBeReadOrSetAsideIsNeverOverwritten) {
+  const std::string original =
+      R"({"loginMethod":2,"usernameForVornakLoginMethod":"ali","passwordForVornakLoginMethod":""})";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::function<void(testsupport::FaultyFileLayer&)> fault;
+    bool record;  // what the load leaves
+  };
+  const Case cases[] = {
+      {"cannot be read", original, [](auto& l) { l.unreadable.insert("LoginInfo.json"); }, false},
+      {"does not parse, cannot be moved aside",
+       "{\"loginMethod\":", [](auto& l) { l.failRenameAside = true; }, true},
+      {"has no method, cannot be moved aside", R"({"loginMetho":2})",
+       [](auto& l) { l.failRenameAside = true; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& name : dir.List()) std::filesystem::remove_all(dir.File(name));
+    dir.Write("LoginInfo.json", c.text);
+    auto files = InstallFaultyFiles();
+    c.fault(*files);
+    SaveManager* sm = AddStore(c.what);
+    EXPECT_EQ(sm->loginInfo != nullptr, c.record);
+    SM::LoginInfo()->GuestLogin();  // the login flow's fresh record and its forced write
+    EXPECT_EQ(dir.Read("LoginInfo.json"), c.text);
+    EXPECT_TRUE(
+        Logged("LoginInfo.json could not be read or set aside at its last load; it is not overwritten"));
+    // Once a load succeeds the record is written again.
+    services::Files::Install(nullptr);
+    sm->LoadLoginInfo();
+    sm->loginInfo->GuestLogin();
+    EXPECT_EQ(dir.Read("LoginInfo.json"),
+              R"({"loginMethod":3,"usernameForVornakLoginMethod":"","passwordForVornakLoginMethod":""})");
+    engine.Destroy(&sm->gameObject());
+    Step();
+  }
+}
+
+TEST_F(SaveManagerFiles, ADamagedLoginFileFallsBackToItsLastGoodCopy) {
+  SaveManager* sm = AddStore();
+  sm->loginInfo->VornakLogin("ali", "pa55word");
+  sm->loginInfo->GuestLogin();
+  std::string text = dir.Read("LoginInfo.json");
+  text.replace(text.find("\"loginMethod\":3"), 15, "\"loginMethod\":2");
+  dir.Write("LoginInfo.json", text);
+  SaveManager* again = AddStore("again", false);
+  ASSERT_NE(again->loginInfo, nullptr);
+  EXPECT_EQ(again->loginInfo->loginMethod, Method::Vornak) << "the record before the last write";
+  EXPECT_EQ(again->loginInfo->usernameForVornakLoginMethod, "ali");
+  EXPECT_TRUE(Logged("LoginInfo.json fails its checksum; kept as " + dir.File("LoginInfo.json.corrupt-1")));
 }
