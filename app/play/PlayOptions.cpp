@@ -71,6 +71,8 @@ std::optional<int> PlayOptions::Parse(int argc, char** argv, PlayOptions& out) {
   cli.add_option("--frames", out.frames, "frames to run, at least 1 (with --server: frames in the room)")
       ->capture_default_str();
   cli.add_option("--seed", out.seed, "random seed")->capture_default_str();
+  cli.add_option("--backend", out.backend,
+                 "backend server host:port (default: the embedded backend in the data folder)");
   bool listMaps = false;
   cli.add_flag("--list-maps", listMaps, "print the shipped maps' names, one a line, and exit");
   auto* server = cli.add_option("--server", out.server, "room server host:port: join a room there");

@@ -10,6 +10,7 @@
 #include "app/play/MatchRun.h"
 #include "app/play/PlayOptions.h"
 #include "app/play/RoomWatch.h"
+#include "platform/backend/BackendClient.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -34,6 +35,11 @@ int main(int argc, char** argv) {
   engine::Engine game(config);
   if (const std::string why = DataFolder::ConfirmWithStore(options.dataDir); !why.empty())
     return RefuseDataFolder(options, why);
+  std::string backendError;
+  if (!backend::BackendClient::Current().SetServerAddress(options.backend, &backendError)) {
+    std::fprintf(stderr, "play: bad --backend address: %s\n", backendError.c_str());
+    return PlayOptions::kUsageError;
+  }
   game.log().setListener([](const engine::LogEntry& e) { std::printf("log: %s\n", e.text.c_str()); });
 
   HeadlessRun local(game);
