@@ -180,7 +180,7 @@ void RoomController::SetupStep4() {
 engine::Routine RoomController::SendMasterState_Routine() {
   co_await engine::WaitSeconds(2.f);
   if (Net::InRoom() && Net::IsMasterClient()) RPC("SendMasterState", net::RpcTarget::All);
-  StartRoutine(SendMasterState_Routine());
+  if (isActiveAndEnabled()) StartRoutine(SendMasterState_Routine());
 }
 
 void RoomController::SendMasterState(const net::RpcInfo& info) {
@@ -214,7 +214,7 @@ engine::Routine RoomController::CheckMasterIsAFK() {
         Net::SetMasterClient(local);
     }
   }
-  StartRoutine(CheckMasterIsAFK());
+  if (isActiveAndEnabled()) StartRoutine(CheckMasterIsAFK());
 }
 
 // ---- per frame ------------------------------------------------------------------------------------------

@@ -234,7 +234,8 @@ class RoomController : public net::NetBehaviour {
   static std::optional<float> RoomFloat(const std::string& key);
   static std::optional<std::int32_t> PlayerInt(const net::Player& p, const std::string& key);
 
-  // Set-up and the self-restarting routines.
+  // Set-up and the self-restarting routines (each starts a fresh copy of itself while the controller
+  // is live; they end with its scene).
   engine::Routine Setup();
   void SetupStep0();
   void SetupStep1();

@@ -151,7 +151,7 @@ engine::Routine RoomController::RoundTimeUpdate() {
     props["RT"] = TruncatedSeconds(currentRoundTime);
     Net::SetRoomProperties(props);
   }
-  StartRoutine(RoundTimeUpdate());
+  if (isActiveAndEnabled()) StartRoutine(RoundTimeUpdate());
 }
 
 // ---- scores ------------------------------------------------------------------------------------------
