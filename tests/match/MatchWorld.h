@@ -76,6 +76,12 @@ class MatchWorld {
       menu->StartRoutine(menu->JoinCreateRoom(r.room, r.map, 8, r.mode, r.roundDuration, r.killLimit, true));
     });
   }
+  // A client added, joined and set up; the next one joins the same room.
+  int Joined(const std::string& name, const RoomRequest& r = {}) {
+    const int client = AddClient(name);
+    JoinAndSetUp(client, r);
+    return client;
+  }
   // Joins and steps until the client's controller has finished its set-up.
   void JoinAndSetUp(int client, const RoomRequest& r = {}) {
     Join(client, r);

@@ -52,8 +52,7 @@ TEST(RoomController, ClockRoundsElapsedTenthsHalfToEvenOnTheNarrowedNetworkTime)
 
 TEST(RoomController, AnOfflineMatchRunsRoundAfterRound) {
   MatchWorld w;
-  const int a = w.AddClient("ann");
-  w.JoinAndSetUp(a, {.roundDuration = 3.f, .offline = true});
+  const int a = w.Joined("ann", {.roundDuration = 3.f, .offline = true});
   struct Phase {
     int status;
     double start;
@@ -113,8 +112,7 @@ TEST(RoomController, TheMasterDecidesEachRoundByItsModeAndScores) {
       {"Offline", 0, 4, false, 0, 0, 0, 3},
   };
   MatchWorld w;
-  const int a = w.AddClient("ann");
-  w.JoinAndSetUp(a, {.roundDuration = 1.f, .offline = true});
+  const int a = w.Joined("ann", {.roundDuration = 1.f, .offline = true});
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.a) + ":" + std::to_string(c.b) +
                  (c.ghost ? " ghost" : ""));
@@ -140,10 +138,7 @@ TEST(RoomController, TheMasterDecidesEachRoundByItsModeAndScores) {
 
 TEST(RoomController, TheFirstNoticeOfANewRoundResetsCountsOnEveryClientAndTheRoomsOnTheMaster) {
   MatchWorld w;
-  const int a = w.AddClient("ann");
-  const int b = w.AddClient("bob");
-  w.JoinAndSetUp(a, {.roundDuration = 2.f});
-  w.JoinAndSetUp(b, {.roundDuration = 2.f});
+  const int a = w.Joined("ann", {.roundDuration = 2.f}), b = w.Joined("bob", {.roundDuration = 2.f});
   const int bobActor = w.Actor(b);
   for (int c : {a, b}) {
     w.Do(c, [&] {
@@ -211,8 +206,7 @@ TEST(RoomController, TheFirstNoticeOfANewRoundResetsCountsOnEveryClientAndTheRoo
 
 TEST(RoomController, TheMasterWritesAFreshReferenceTimeWhenItsOwnIsMissing) {
   MatchWorld w;
-  const int a = w.AddClient("ann");
-  w.JoinAndSetUp(a, {.offline = true});
+  const int a = w.Joined("ann", {.offline = true});
   w.Do(a, [] { Net::SetRoomProperties({{"RT", 100}}); });
   w.Step(2);
   w.WithRc(a, [](RoomController& rc) { rc.referenceTime = 0.5f; });

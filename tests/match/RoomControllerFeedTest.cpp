@@ -34,10 +34,7 @@ const Line* LineWithIcon(const RoomController& rc, int icon) {
 
 TEST(RoomController, FeedColoursFollowTheReceiversTeam) {
   MatchWorld w;
-  const int a = w.AddClient("ann");
-  const int b = w.AddClient("bob");
-  w.JoinAndSetUp(a);
-  w.JoinAndSetUp(b);
+  const int a = w.Joined("ann"), b = w.Joined("bob");
   w.SetTeam(a, 1);
   w.SetTeam(b, 2);
   w.Step(2);
@@ -72,8 +69,7 @@ TEST(RoomController, FeedColoursFollowTheReceiversTeam) {
 
 TEST(RoomController, TheFeedKeepsThreeLinesEachForFiveSeconds) {
   MatchWorld w;
-  const int a = w.AddClient("ann");
-  w.JoinAndSetUp(a, {.offline = true});
+  const int a = w.Joined("ann", {.offline = true});
   const auto post = [&](const std::string& right) {
     w.WithRc(a, [&](RoomController& rc) { rc.GhostReportKill("x", right, 1, 2, 1, 0); });
   };
@@ -131,10 +127,7 @@ TEST(RoomController, TheNationFeedNamesPlayersByActorNumber) {
 
 TEST(RoomController, PeerTextsInTheFeedAreCutAndShownAsWritten) {
   MatchWorld w;
-  const int a = w.AddClient("ann");
-  const int b = w.AddClient("bob");
-  w.JoinAndSetUp(a);
-  w.JoinAndSetUp(b);
+  const int a = w.Joined("ann"), b = w.Joined("bob");
   std::string longName;
   for (int i = 0; i < 70; ++i) longName += "\xc5\x9f";  // "ş", two bytes each
   const std::string markup = "[FF0000FF]red[-] [-]";

@@ -33,8 +33,7 @@ Card CardOf(int playerID) {
 
 TEST(RoomController, TheRosterListsTeamsByKillsAndJoinsTheSpectatorsNames) {
   MatchWorld w;
-  const int a = w.AddClient("ann");
-  w.JoinAndSetUp(a, {.offline = true});
+  const int a = w.Joined("ann", {.offline = true});
   w.SetTeam(a, 2);
   w.Step(2);
   w.WithRc(a, [](RoomController& rc) {
@@ -57,10 +56,7 @@ TEST(RoomController, TheRosterListsTeamsByKillsAndJoinsTheSpectatorsNames) {
 
 TEST(RoomController, BotRecordsTravelThroughTheRoomIntoEveryClientsCards) {
   MatchWorld w;
-  const int a = w.AddClient("ann");
-  const int b = w.AddClient("bob");
-  w.JoinAndSetUp(a);
-  w.JoinAndSetUp(b);
+  const int a = w.Joined("ann"), b = w.Joined("bob");
   for (int c : {a, b}) {
     w.WithRc(c, [](RoomController& rc) {
       MatchWorld::AddFighter(AIPlayerIDBase, 1, "Bot Zero");
@@ -132,10 +128,7 @@ TEST(RoomController, BotRecordsTravelThroughTheRoomIntoEveryClientsCards) {
 
 TEST(RoomController, CountCopiesActOnlyFromTheMasterOrThePlayerItself) {
   MatchWorld w;
-  const int a = w.AddClient("ann");
-  const int b = w.AddClient("bob");
-  w.JoinAndSetUp(a);
-  w.JoinAndSetUp(b);
+  const int a = w.Joined("ann"), b = w.Joined("bob");
   const int ann = w.Actor(a), bob = w.Actor(b);
   w.WithRc(a, [&](RoomController& rc) {
     MatchWorld::AddFighter(ann, 1, "ann");

@@ -226,10 +226,7 @@ TEST(RoomController, ALiveMasterKeepsItsRoleWhateverOthersAsk) {
 
 TEST(RoomController, HeartbeatsEveryTwoSecondsKeepTheMasterInPlace) {
   MatchWorld w;
-  const int a = w.AddClient("ann");
-  const int b = w.AddClient("bob");
-  w.JoinAndSetUp(a);
-  w.JoinAndSetUp(b);
+  const int a = w.Joined("ann"), b = w.Joined("bob");
   w.StepFor(10.f);
   w.WithRc(b, [](RoomController& rc) {
     EXPECT_GE(rc.masterAFKtimeout, 1.f) << "heartbeats every 2 s keep the counter up";
@@ -242,10 +239,7 @@ TEST(RoomController, HeartbeatsEveryTwoSecondsKeepTheMasterInPlace) {
 
 TEST(RoomController, TheRoomRefusesTheRoundStateFromANonMaster) {
   MatchWorld w;
-  const int a = w.AddClient("ann");
-  const int b = w.AddClient("bob");
-  w.JoinAndSetUp(a);
-  w.JoinAndSetUp(b);
+  const int a = w.Joined("ann"), b = w.Joined("bob");
   w.Do(b, [] {
     EXPECT_FALSE(Net::IsMasterClient());
     Net::SetRoomProperties({{"GameStatus", 1}, {"TeamAScore", 9}, {"AIName0", "forged"}});
@@ -264,10 +258,7 @@ TEST(RoomController, TheRoomRefusesTheRoundStateFromANonMaster) {
 
 TEST(RoomController, PlayersWriteTheirOwnCountsAndTheMasterAnyonesButNoOneElseOthers) {
   MatchWorld w;
-  const int a = w.AddClient("ann");
-  const int b = w.AddClient("bob");
-  w.JoinAndSetUp(a);
-  w.JoinAndSetUp(b);
+  const int a = w.Joined("ann"), b = w.Joined("bob");
   const int ann = w.Actor(a), bob = w.Actor(b);
   const auto count = [&](int client, int actor, const char* key) {
     return w.Get<int>(client, [&] { return *Net::FindPlayer(actor).Get(key)->Get<std::int32_t>(); });
@@ -290,8 +281,7 @@ TEST(RoomController, PlayersWriteTheirOwnCountsAndTheMasterAnyonesButNoOneElseOt
 
 TEST(RoomController, WindowTogglesAndTheBuyKey) {
   MatchWorld w;
-  const int a = w.AddClient("ann");
-  w.JoinAndSetUp(a, {.offline = true});
+  const int a = w.Joined("ann", {.offline = true});
   const auto windows = [&] {
     return w.Rc<std::string>(a, [](RoomController& rc) {
       return std::string(rc.showScoreBoard ? "S" : "-") + (rc.showBuyMenu ? "B" : "-") +
@@ -328,12 +318,7 @@ TEST(RoomController, WindowTogglesAndTheBuyKey) {
 
 TEST(RoomController, PlayersWhoComeAndGoLeaveLocalLinesOnEveryClient) {
   MatchWorld w;
-  const int a = w.AddClient("ann");
-  const int b = w.AddClient("bob");
-  const int c = w.AddClient("cat");
-  w.JoinAndSetUp(a);
-  w.JoinAndSetUp(b);
-  w.JoinAndSetUp(c);
+  const int a = w.Joined("ann"), b = w.Joined("bob"), c = w.Joined("cat");
   w.Do(c, [] { Net::LeaveRoom(); });
   w.Step(3);
   for (int client : {a, b}) {
@@ -355,8 +340,7 @@ TEST(RoomController, PlayersWhoComeAndGoLeaveLocalLinesOnEveryClient) {
 
 TEST(RoomController, LeavingTheRoomShowsTheLostPanelAndLoadsTheMenuASecondLater) {
   MatchWorld w;
-  const int a = w.AddClient("ann");
-  w.JoinAndSetUp(a, {.offline = true});
+  const int a = w.Joined("ann", {.offline = true});
   engine::Ref<engine::GameObject> panel;
   w.Do(a, [&] {
     auto* hud = Engine::Current().CreateGameObject("UI Root")->AddComponent<Nuvio_Control>();
