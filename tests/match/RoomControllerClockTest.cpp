@@ -96,6 +96,37 @@ TEST(RoomController, AnOfflineMatchRunsRoundAfterRound) {
   EXPECT_TRUE(w.Logged(a, "HATA OLDU")) << "no HUD to hide the spawn buttons";
 }
 
+TEST(RoomController, TwoClientsOnlineGoThroughTheSameRoundsWithTheSameScores) {
+  MatchWorld w;
+  const int a = w.Joined("ann", {.roundDuration = 2.f}), b = w.Joined("bob", {.roundDuration = 2.f});
+  struct Phase {
+    int status;
+    float reference;
+    int scoreA, scoreB;
+    bool operator==(const Phase&) const = default;
+  };
+  std::vector<Phase> seen[2];
+  for (int frame = 0; frame < 500; ++frame) {
+    if (frame % 20 == 0) w.WithRc(a, [&](RoomController& rc) { rc.AddTeamScoreAI(1 + frame / 20 % 3 % 2); });
+    w.Step();
+    for (int c : {a, b}) {
+      w.WithRc(c, [&](RoomController& rc) {
+        const Phase now{rc.currentGameStatus, rc.referenceTime, rc.teamAScore, rc.teamBScore};
+        if (seen[c].empty() || seen[c].back().status != now.status) seen[c].push_back(now);
+      });
+    }
+  }
+  // bob joined during ann's first round; from the first result on both saw every phase alike.
+  ASSERT_GE(seen[a].size(), 5u);
+  const auto from = [](const std::vector<Phase>& v) { return std::vector<Phase>(v.begin() + 1, v.end()); };
+  EXPECT_EQ(from(seen[a]), from(seen[b]));
+  for (std::size_t i = 1; i < seen[a].size(); ++i) {
+    const Phase& p = seen[a][i];
+    if (p.status == 0) continue;
+    EXPECT_EQ(p.status, p.scoreA > p.scoreB ? 1 : p.scoreA < p.scoreB ? 2 : 3);
+  }
+}
+
 TEST(RoomController, TheMasterDecidesEachRoundByItsModeAndScores) {
   struct Case {
     const char* mode;
