@@ -8,7 +8,11 @@ Nuvio_Control* Nuvio_Control::Static() {
 
 void Nuvio_Control::Start() {
   LastWoken<Nuvio_Control>::Set(this);
-  // Not built yet: the rest of the HUD's start-up (panels per match type, refresh loops).
+}
+
+void Nuvio_Control::GetWeaponButton(bool show, int ID) {
+  if (show) getWeaponID = ID;
+  if (engine::GameObject* button = getWeaponButton.get()) button->SetActive(show);
 }
 
 void Nuvio_Control::SpawnButtonlariniKapat() {

@@ -207,8 +207,7 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
 
   auto log = std::make_shared<LogPrinter>();
   game.log().setListener([log](const engine::LogEntry& e) { (*log)(e); });
-  MenuSceneBuilder::Register(game);
-  RoomControllerBuilder::Register(game);
+  RoomControllerBuilder::Register(game);  // the boot has registered the menu scene
   engine::SceneManager::LoadScene(MenuSceneBuilder::kBuildIndex);
   game.Step(kFrame);
   ConnectMenu* menu = game.FindObjectOfType<ConnectMenu>();
