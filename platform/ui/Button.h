@@ -11,9 +11,8 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/ui/ActionList.h"
 #include "platform/ui/Widget.h"
 
 namespace ui {
@@ -23,17 +22,12 @@ class Button : public Widget {
   bool isEnabled() const { return isEnabled_; }
   void setIsEnabled(bool value) { isEnabled_ = value; }
 
-  void AddOnClick(engine::Component* target, std::string method);
-  void AddOnClick(std::function<void()> action);
+  void AddOnClick(engine::Component* target, std::string method) { onClick_.Add(target, std::move(method)); }
+  void AddOnClick(std::function<void()> action) { onClick_.Add(std::move(action)); }
   bool Press();
 
  private:
-  struct Action {
-    engine::Ref<engine::Component> target;  // set for actions bound by name
-    std::string method;
-    std::function<void()> fn;
-  };
-  std::vector<Action> onClick_;
+  ActionList onClick_;
   bool isEnabled_ = true;
 };
 
