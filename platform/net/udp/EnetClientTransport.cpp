@@ -43,6 +43,12 @@ struct EnetClientTransport::Impl {
     peer = enet_host_connect(host, &a, kChannelCount, kConnectMagic);
     if (peer) enet_peer_timeout(peer, 0, limits.peerTimeoutMs, limits.peerTimeoutMs);
   }
+  // Dials once a host-name lookup has answered: false while it runs, and false with `lost` set when
+  // the name does not resolve or the dial fails.
+  bool DialLookedUp(std::string& lost);
+  // Takes what ENet has for this poll: the handshake, frames put back into messages, the end of the
+  // connection. False, with `lost` saying why, once the connection has ended.
+  bool TakeEvents(std::vector<SharedBytes>& received, std::string& lost);
   void Reset() {
     outbox.Clear();
     if (host) enet_host_destroy(host);  // resets its peers without a word
@@ -138,52 +144,68 @@ void EnetClientTransport::Send(const SharedBytes& bytes, Delivery delivery) {
 void EnetClientTransport::Poll(double, std::vector<SharedBytes>& received) {
   Impl& m = *impl_;
   if (!m.host) return;
-  if (m.lookup) {
-    ENetAddress a{};
-    {
-      std::lock_guard<std::mutex> lock(m.lookup->mutex);
-      if (!m.lookup->done) return;
-      if (!m.lookup->ok) {
-        m.lookup.reset();
-        return Lose("cannot resolve the server name '" + m.address.host + "'");
-      }
-      a = m.lookup->address;
-    }
-    m.lookup.reset();
-    m.Dial(a);
-    if (!m.peer) return Lose("cannot dial " + m.address.ToString());
+  std::string lost;
+  if (m.lookup && !m.DialLookedUp(lost)) {
+    if (!lost.empty()) Lose(lost);
+    return;
   }
+  if (!m.TakeEvents(received, lost)) return Lose(lost);
+  if (m.connected && !m.outbox.Pace(m.peer, m.limits.sendWindowBytes)) Lose("ENet refused a message");
+}
+
+bool EnetClientTransport::Impl::DialLookedUp(std::string& lost) {
+  ENetAddress a{};
+  {
+    std::lock_guard<std::mutex> lock(lookup->mutex);
+    if (!lookup->done) return false;
+    if (!lookup->ok) {
+      lookup.reset();
+      lost = "cannot resolve the server name '" + address.host + "'";
+      return false;
+    }
+    a = lookup->address;
+  }
+  lookup.reset();
+  Dial(a);
+  if (!peer) lost = "cannot dial " + address.ToString();
+  return peer != nullptr;
+}
+
+bool EnetClientTransport::Impl::TakeEvents(std::vector<SharedBytes>& received, std::string& lost) {
   ENetEvent ev;
   int r = 0;
-  for (int budget = kMaxEventsPerService; budget > 0 && (r = enet_host_service(m.host, &ev, 0)) > 0;
-       --budget) {
+  for (int budget = kMaxEventsPerService; budget > 0 && (r = enet_host_service(host, &ev, 0)) > 0; --budget) {
     switch (ev.type) {
-      case ENET_EVENT_TYPE_CONNECT: m.connected = true; break;
+      case ENET_EVENT_TYPE_CONNECT: connected = true; break;
       case ENET_EVENT_TYPE_RECEIVE: {
         Bytes message;
         std::string error;
-        const auto status =
-            m.reader.Read(ev.channelID, ev.packet->data, ev.packet->dataLength, message, error);
+        const auto status = reader.Read(ev.channelID, ev.packet->data, ev.packet->dataLength, message, error);
         enet_packet_destroy(ev.packet);
         if (status == FrameReader::Status::Error) {
-          enet_peer_disconnect_now(m.peer, static_cast<enet_uint32>(CloseReason::Garbage));
-          return Lose("the server sent garbage (" + error + ")");
+          enet_peer_disconnect_now(peer, static_cast<enet_uint32>(CloseReason::Garbage));
+          lost = "the server sent garbage (" + error + ")";
+          return false;
         }
         if (status == FrameReader::Status::Message)
           received.push_back(std::make_shared<const Bytes>(std::move(message)));
         break;
       }
       case ENET_EVENT_TYPE_DISCONNECT:
-        m.peer = nullptr;
-        if (!m.connected) return Lose("no answer from the server at " + m.address.ToString());
-        if (ev.data != 0)
-          return Lose(std::string("the server closed the connection: ") + CloseReasonText(ev.data));
-        return Lose("the connection to the server was lost");
+        peer = nullptr;
+        if (!connected) {
+          lost = "no answer from the server at " + address.ToString();
+        } else if (ev.data != 0) {
+          lost = std::string("the server closed the connection: ") + CloseReasonText(ev.data);
+        } else {
+          lost = "the connection to the server was lost";
+        }
+        return false;
       case ENET_EVENT_TYPE_NONE: break;
     }
   }
-  if (r < 0) return Lose("network error on the connection to " + m.address.ToString());
-  if (m.connected && !m.outbox.Pace(m.peer, m.limits.sendWindowBytes)) Lose("ENet refused a message");
+  if (r < 0) lost = "network error on the connection to " + address.ToString();
+  return r >= 0;
 }
 
 void EnetClientTransport::Flush() {
