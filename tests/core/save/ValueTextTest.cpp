@@ -56,6 +56,23 @@ TEST(ValueText, FloatTextIsShortestAndReadsBackExactly) {
   EXPECT_EQ(FormatFloat(0.15f), "0.15");
   EXPECT_EQ(FormatFloat(1.f), "1");
   EXPECT_EQ(FormatFloat(-0.5f), "-0.5");
+  // The texts an earlier version wrote (captured from it): every saved float keeps its bytes.
+  const std::pair<float, const char*> earlier[] = {
+      {0.1f, "0.1"},
+      {1e-7f, "1e-07"},
+      {1.17549435e-38f, "1.1754944e-38"},
+      {123456.789f, "123456.79"},
+      {16777216.f, "16777216"},
+      {1e21f, "1e+21"},
+      {1e15f, "1e+15"},
+      {-2.5e-5f, "-2.5e-05"},
+      {1e-4f, "1e-04"},
+      {0.001f, "0.001"},
+      {12345678.f, "12345678"},
+      {-0.f, "-0"},
+  };
+  for (const auto& [value, text] : earlier) EXPECT_EQ(FormatFloat(value), text);
+  EXPECT_EQ(FormatInt(-2147483647 - 1), "-2147483648");
   const float samples[] = {0.1f + 0.2f, 1e-7f, 3.4028235e38f, 1.17549435e-38f, 123456.789f, -0.f, 1e-45f};
   for (float f : samples) {
     SCOPED_TRACE(FormatFloat(f));
