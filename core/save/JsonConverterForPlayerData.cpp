@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "core/save/Utf8.h"
+#include "platform/util/Utf8.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void AppendEscaped(std::string& out, std::string_view s) {
   while (i < s.size()) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     if (c >= 0x80) {
-      const std::size_t n = utf8::SequenceLength(s, i);
+      const std::size_t n = util::Utf8SequenceLength(s, i);
       if (n == 0) {
         out += "\xEF\xBF\xBD";  // U+FFFD for a byte that starts no valid sequence
         ++i;
