@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <ctime>
 
-#include "core/save/ValueText.h"
 #include "core/util/Extension.h"
 #include "platform/services/Base64.h"
+#include "platform/util/NumberText.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ DateTime LocalTime(std::time_t t) {
 }  // namespace
 
 std::string Extension::FloatToDecimalString(float value) {
-  std::string s = valuetext::FormatFloat(value);
+  std::string s = util::FormatFloat(value);
   for (char& c : s) {
     if (c == ',') c = '.';
   }

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "core/save/ValueText.h"
+#include "platform/util/NumberText.h"
 
-using namespace valuetext;
+using namespace util;
 
-TEST(ValueText, IntegersParseLikeTheStoreExpects) {
+TEST(NumberText, IntegersParseLikeTheStoreExpects) {
   struct Case {
     const char* text;
     std::optional<int> value;
@@ -25,6 +25,11 @@ TEST(ValueText, IntegersParseLikeTheStoreExpects) {
       {"1.5", std::nullopt},
       {"1 2", std::nullopt},
       {"99999999999999999999", std::nullopt},
+      {" +0012 ", 12},
+      {"+-5", std::nullopt},
+      {"-+5", std::nullopt},
+      {"- 5", std::nullopt},
+      {"0x10", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -32,9 +37,14 @@ TEST(ValueText, IntegersParseLikeTheStoreExpects) {
     EXPECT_EQ(ParseInt(c.text, &why), c.value);
     EXPECT_EQ(why.empty(), c.value.has_value());
   }
+  std::string why;
+  ParseInt("99999999999x", &why);
+  EXPECT_EQ(why, "the value is outside the 32-bit integer range") << "the range is judged first";
+  ParseInt("+-99999999999", &why);
+  EXPECT_EQ(why, "the text is not a decimal integer");
 }
 
-TEST(ValueText, FloatsAcceptCommaOrPointAndNothingElse) {
+TEST(NumberText, FloatsAcceptCommaOrPointAndNothingElse) {
   struct Case {
     const char* text;
     std::optional<float> value;
@@ -52,7 +62,7 @@ TEST(ValueText, FloatsAcceptCommaOrPointAndNothingElse) {
   EXPECT_EQ(ParseFloat("-Infinity"), -std::numeric_limits<float>::infinity());
 }
 
-TEST(ValueText, FloatTextIsShortestAndReadsBackExactly) {
+TEST(NumberText, FloatTextIsShortestAndReadsBackExactly) {
   EXPECT_EQ(FormatFloat(0.15f), "0.15");
   EXPECT_EQ(FormatFloat(1.f), "1");
   EXPECT_EQ(FormatFloat(-0.5f), "-0.5");
