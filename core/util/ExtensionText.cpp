@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 
 #include "core/util/Extension.h"
 #include "platform/services/Base64.h"
@@ -86,35 +85,6 @@ std::string Md5Hex(const std::string& message) {
 std::string TwoDigits(int v) {
   std::string s = std::to_string(v);
   return s.size() == 1 ? "0" + s : s;
-}
-
-bool IsLeap(int y) {
-  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-int DaysInMonth(int y, int m) {
-  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
-}
-
-// Days from 1970-01-01 to a civil date (proleptic Gregorian).
-long long DaysFromCivil(int y, int m, int d) {
-  y -= m <= 2;
-  const long long era = (y >= 0 ? y : y - 399) / 400;
-  const long long yoe = y - era * 400;
-  const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-long long CivilSeconds(const DateTime& t) {
-  return DaysFromCivil(t.year, t.month, t.day) * 86400LL + t.hour * 3600LL + t.minute * 60LL + t.second;
-}
-
-DateTime LocalTime(std::time_t t) {
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
 }  // namespace
@@ -243,10 +213,7 @@ std::optional<DateTime> Extension::ConvertStringToDateTime(std::string_view text
       !number(14, 2, t.minute) || !number(17, 2, t.second)) {
     return std::nullopt;
   }
-  if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonth(t.year, t.month) ||
-      t.hour > 23 || t.minute > 59 || t.second > 59) {
-    return std::nullopt;
-  }
+  if (t.year < 1 || !t.valid()) return std::nullopt;
   return t;
 }
 
@@ -258,9 +225,9 @@ std::string Extension::ConvertDateTimeToString(const DateTime& t) {
 }
 
 int Extension::ConvertDateTimeToTimestamp(const DateTime& dt) {
-  return static_cast<int>(CivilSeconds(dt) - CivilSeconds(LocalTime(0)));
+  return static_cast<int>(dt.SecondsSinceEpoch() - DateTime::Local(0).SecondsSinceEpoch());
 }
 
 DateTime Extension::ConvertTimestampToDateTime(float seconds) {
-  return LocalTime(static_cast<std::time_t>(std::floor(seconds)));
+  return DateTime::Local(static_cast<std::int64_t>(std::floor(seconds)));
 }
