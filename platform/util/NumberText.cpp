@@ -33,6 +33,22 @@ void Set(std::string* why, const char* text) {
   if (why) *why = text;
 }
 
+// std::from_chars over the whole text; a value out of range or any other text fails with its reason.
+template <class T>
+std::optional<T> WholeText(std::string_view s, std::string* why, const char* outOfRange, const char* notOne) {
+  T value{};
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (r.ec == std::errc::result_out_of_range) {
+    Set(why, outOfRange);
+    return std::nullopt;
+  }
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) {
+    Set(why, notOne);
+    return std::nullopt;
+  }
+  return value;
+}
+
 }  // namespace
 
 std::string FormatInt(int value) {
@@ -59,17 +75,8 @@ std::optional<int> ParseInt(std::string_view text, std::string* why) {
       return std::nullopt;
     }
   }
-  int value = 0;
-  const auto r = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (r.ec == std::errc::result_out_of_range) {
-    Set(why, "the value is outside the 32-bit integer range");
-    return std::nullopt;
-  }
-  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) {
-    Set(why, "the text is not a decimal integer");
-    return std::nullopt;
-  }
-  return value;
+  return WholeText<int>(s, why, "the value is outside the 32-bit integer range",
+                        "the text is not a decimal integer");
 }
 
 std::optional<float> ParseFloat(std::string_view text, std::string* why) {
@@ -98,17 +105,10 @@ std::optional<float> ParseFloat(std::string_view text, std::string* why) {
       return std::nullopt;
     }
   }
-  float out = 0.f;
-  const auto r = std::from_chars(v.data(), v.data() + v.size(), out, std::chars_format::general);
-  if (r.ec == std::errc::result_out_of_range) {
-    Set(why, "the value is outside the float range");
-    return std::nullopt;
-  }
-  if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
-    Set(why, "the text is not a number");
-    return std::nullopt;
-  }
-  return negative ? -out : out;
+  const auto out =
+      WholeText<float>(v, why, "the value is outside the float range", "the text is not a number");
+  if (!out) return std::nullopt;
+  return negative ? -*out : *out;
 }
 
 }  // namespace util

@@ -12,8 +12,8 @@ TEST(Gzip, BytesRoundTripThroughAStableStream) {
   std::string noise;
   for (std::uint32_t x = 1; noise.size() < 300000; x = x * 1664525u + 1013904223u)
     noise += static_cast<char>(x >> 24);
-  for (const std::string& bytes : {std::string(), std::string("hello"), std::string("a\0b\xff", 4),
-                                   std::string(1 << 20, 'z'), noise}) {
+  for (const std::string& bytes :
+       {std::string(), std::string("hello"), std::string("a\0b\xff", 4), std::string(1 << 20, 'z'), noise}) {
     SCOPED_TRACE(bytes.size());
     const std::string stream = GzipCompress(bytes);
     EXPECT_EQ(stream.substr(0, 10), std::string("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10))
@@ -43,5 +43,6 @@ TEST(Gzip, DamagedOrShortStreamsGiveNothing) {
     SCOPED_TRACE(what);
     EXPECT_EQ(GzipDecompress(bad, 1 << 20), std::nullopt);
   }
-  EXPECT_EQ(GzipDecompress(stream + "after", 1 << 20), text + "tail") << "bytes after the member are not read";
+  EXPECT_EQ(GzipDecompress(stream + "after", 1 << 20), text + "tail")
+      << "bytes after the member are not read";
 }
