@@ -188,9 +188,34 @@ TEST_F(SaveManagerFiles, AFailedWriteLogsAndKeepsThePreviousFile) {
   files->failStep = services::WriteStep::Flush;
   SaveManager::SetInt("x", 2);
   sm->SaveLocal(true);
-  EXPECT_EQ(LogCount("Can not save json"), 2) << "both files were attempted";
+  EXPECT_EQ(LogCount("Can not save json"), 1) << "the profile's; the login record's bytes are in place";
   EXPECT_EQ(dir.Read(ProfileFile("Guest1234")), before);
   EXPECT_EQ(SaveManager::GetInt("x"), 2);
+}
+
+// A forced save writes a file only when its bytes changed: the login record does not change with
+// every profile write, and a save after nothing changed writes nothing at all.
+TEST_F(SaveManagerFiles, AForcedSaveWritesOnlyTheFilesWhoseBytesChanged) {
+  SaveManager* sm = GuestStore();
+  for (int i = 0; i < 100; ++i) SaveManager::SetInt("Key" + std::to_string(i), i);
+  sm->SaveLocal(true);
+  auto files = InstallFaultyFiles();  // counts the files created
+  sm->SaveLocal(true);
+  EXPECT_EQ(files->writes, 0) << "nothing changed";
+  SaveManager::SetInt("Key7", 70);
+  sm->SaveLocal(true);
+  EXPECT_EQ(files->writes, 2) << "the profile and its side file";
+  EXPECT_NE(dir.Read(ProfileFile("Guest1234")).find(R"("Key7","valueT":1,"sValue":"70")"), std::string::npos);
+  sm->loginInfo->usernameForVornakLoginMethod = "ali";
+  sm->SaveLocal(true);
+  EXPECT_EQ(files->writes, 4) << "the login record and its side file";
+  EXPECT_NE(dir.Read("LoginInfo.json").find("ali"), std::string::npos);
+  std::filesystem::remove(dir.File("LoginInfo.json"));
+  sm->SaveLocal(true);
+  EXPECT_TRUE(dir.Has("LoginInfo.json")) << "a file someone removed is written again";
+  sm->LoadProfile("Guest1234");
+  EXPECT_EQ(SaveManager::GetInt("Key7"), 70);
+  EXPECT_EQ(SaveManager::GetInt("Key99"), 99);
 }
 
 TEST_F(SaveManagerFiles, LoginRecordLoads) {
