@@ -88,7 +88,7 @@ TEST_F(CheckedFileTest, AWriteOfTheBytesInPlaceIsSkippedOnlyWhenTheSideFileLists
       {"removed since", [](CheckedFile&, TempDir& d) { std::filesystem::remove(d.File("f.json")); }, 2},
       {"never loaded by this object", [this](CheckedFile& f, TempDir&) { f = CheckedFile(path, kMax); }, 2},
       {"after a failed write",
-       [this](CheckedFile& f, TempDir&) {
+       [](CheckedFile& f, TempDir&) {
          testsupport::FaultyFileLayer faulty;
          faulty.failStep = services::WriteStep::Sync;
          faulty.failOnly = ".json.tmp";
