@@ -4,47 +4,13 @@
 #include <cstring>
 #include <type_traits>
 
+#include "platform/util/Utf8.h"
+
 namespace net {
 
 namespace {
 
 using namespace limits;
-
-bool ValidUtf8(const std::uint8_t* s, std::size_t n) {
-  std::size_t i = 0;
-  while (i < n) {
-    const std::uint8_t c = s[i];
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t len = 0;
-    std::uint32_t cp = 0;
-    if ((c & 0xE0) == 0xC0) {
-      len = 2;
-      cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      len = 3;
-      cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      len = 4;
-      cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + len > n) return false;
-    for (std::size_t k = 1; k < len; ++k) {
-      if ((s[i + k] & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (s[i + k] & 0x3F);
-    }
-    // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
-    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
-      return false;
-    i += len;
-  }
-  return true;
-}
 
 // The two directions of the codec share every composite: Writer and Reader offer the same primitives,
 // and the field lists below are written once against either. Writing changes nothing, so the writer
@@ -79,8 +45,7 @@ class Writer {
   }
   void Str(std::string& s, std::size_t max, const char* what) {
     if (s.size() > max) return Fail(std::string(what) + " longer than " + std::to_string(max) + " bytes");
-    if (!ValidUtf8(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()))
-      return Fail(std::string(what) + " is not UTF-8");
+    if (!util::IsUtf8(s)) return Fail(std::string(what) + " is not UTF-8");
     auto n = static_cast<std::uint16_t>(s.size());
     U16(n);
     Raw(s.data(), s.size());
@@ -164,7 +129,7 @@ class Reader {
     if (!ok()) return;
     if (n > max) return Fail(std::string(what) + " longer than " + std::to_string(max) + " bytes");
     if (!Need(n)) return;
-    if (!ValidUtf8(p_ + pos_, n)) return Fail(std::string(what) + " is not UTF-8");
+    if (!util::IsUtf8(p_ + pos_, n)) return Fail(std::string(what) + " is not UTF-8");
     s.assign(reinterpret_cast<const char*>(p_ + pos_), n);
     pos_ += n;
   }
