@@ -1,7 +1,7 @@
 // The two ends of a connection between a client and the room server, independent of how bytes travel.
 //
-// The in-process transport (LocalServer.h) and the UDP transport (EnetClientTransport.h, EnetServer.h)
-// implement them. Callers may rely on:
+// The in-process transport (server/LocalServer.h) and the UDP transport (udp/EnetClientTransport.h,
+// udp/EnetServer.h) implement them. Callers may rely on:
 // - Bytes are whole messages of the codec (Codec.h); a transport never splits or merges them.
 // - Reliable messages of one connection arrive in the order sent; unreliable ones may be lost or late,
 //   never corrupted into something the codec accepts as another message.
@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/net/Codec.h"
+#include "platform/net/wire/Codec.h"
 
 namespace net {
 

@@ -2,7 +2,7 @@
 // connection ends (no server, a server that goes silent).
 #include <gtest/gtest.h>
 
-#include "platform/net/EnetClientTransport.h"
+#include "platform/net/udp/EnetClientTransport.h"
 #include "tests/platform/net/UdpWorld.h"
 
 using namespace nettest;
@@ -150,10 +150,8 @@ TEST(EnetClientTransport, AMessageAtTheClientLimitReachesTheServerWithoutStallin
 
 TEST(EnetClientTransport, SixKibibyteMessagesFromAClientCrossInFrames) {
   UdpWorld w;
-  const int ann = w.AddClient("ann");
-  const int bob = w.AddClient("bob");
-  w.Create(ann, "R");
-  w.Join(bob, "R");
+  const auto room = w.Room(2);
+  const int ann = room[0], bob = room[1];
   const std::string half(3 * 1024, 'k');
   // A creation and a property batch of some 6 KiB each, more than one 4 KiB packet.
   w.Do(bob, [&] {

@@ -6,16 +6,16 @@
 //   region and version it connected with.
 // - Every relayed call, property change, creation and stream carries the sender's actor number taken
 //   from its connection, and whether the sender was the master when the server relayed it.
-// - Actor numbers count up from 1 per room, skip 99 and stay below 500000; they are never reused in
-//   a room.
+// - Actor numbers count up from 1 per room, skip limits::kNoPlayerActor (99) and stay below
+//   limits::kActorNumberLimit (500000); they are never reused in a room.
 // - The master role: the master may hand it to any member. Another member may take it only for
 //   itself, only when it is the master's successor (the member with the next higher actor number, or
 //   the lowest after the highest), and only when nothing has come from the master's connection for
 //   kMasterSilenceForTakeOver seconds (what counts is any message that decodes: calls, properties,
 //   streams, pings; a transport's own acknowledgements never reach this class). Every other request
 //   is refused, logged, and answered with a Refused notice. When the master leaves, its successor
-//   becomes master at once: the rule the game uses for a silent master, so both roads pick the same
-//   player.
+//   becomes master at once: the same successor rule as for a silent master, so both roads pick the
+//   same player.
 // - Player properties: a member writes its own, the master anyone's; another write is refused whole,
 //   logged, and answered with PropsRefused carrying the values that restore the writer's copy.
 // - A refused creation (a room object from a non-master, a view id outside the sender's range or
@@ -42,8 +42,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/net/Messages.h"
-#include "platform/net/Transport.h"
+#include "platform/net/wire/Messages.h"
+#include "platform/net/wire/Transport.h"
 
 namespace net {
 
@@ -143,25 +143,40 @@ class RoomServer {
     double lastHeard = 0;  // server time of the last message that decoded
   };
 
+  // One handler per client message (RoomServer.cpp dispatches): a message type without one does not
+  // compile. Handlers that take the Room run only inside one; the dispatcher turns the rest away.
   void Handle(ConnectionId c, Connection& conn, Message& m);
-  void OnHello(ConnectionId c, Connection& conn, msg::Hello& m);
+  // connections and the lobby (RoomServer.cpp, RoomServerRooms.cpp)
+  void On(ConnectionId c, Connection& conn, msg::Hello& m);
+  void On(ConnectionId c, Connection& conn, msg::Ping& m);
+  void On(ConnectionId c, Connection& conn, msg::SetNickname& m);
+  void On(ConnectionId c, Connection& conn, msg::CreateRoom& m);
+  void On(ConnectionId c, Connection& conn, msg::JoinRoom& m);
+  void On(ConnectionId c, Connection& conn, msg::JoinOrCreateRoom& m);
+  void On(ConnectionId c, Connection& conn, Room& room, msg::LeaveRoom& m);
+  void On(ConnectionId c, Connection& conn, Room& room, msg::SetMaster& m);
+  // properties (RoomServerProperties.cpp)
+  void On(ConnectionId c, Connection& conn, Room& room, msg::SetRoomProps& m);
+  void On(ConnectionId c, Connection& conn, Room& room, msg::SetPlayerProps& m);
+  // calls, objects and streams (RoomServerObjects.cpp)
+  void On(ConnectionId c, Connection& conn, Room& room, msg::Rpc& m);
+  void On(ConnectionId c, Connection& conn, Room& room, msg::Instantiate& m);
+  void On(ConnectionId c, Connection& conn, Room& room, msg::Destroy& m);
+  void On(ConnectionId c, Connection& conn, Room& room, msg::Stream& m);
+
+  // Into the room of that name (when `mayJoin`), or a new one (when `options` are given).
+  void Enter(ConnectionId c, Connection& conn, std::string name, bool mayJoin, const RoomOptions* options,
+             Properties* props);
   void CreateRoom(ConnectionId c, Connection& conn, std::string name, const RoomOptions& options,
                   Properties props);
   void JoinRoom(ConnectionId c, Connection& conn, Room& room, bool created);
   void LeaveRoom(Connection& conn);
-  void SetRoomProps(Connection& conn, Properties props);
-  void SetPlayerProps(ConnectionId c, Connection& conn, msg::SetPlayerProps& m);
-  void SetMaster(ConnectionId c, Connection& conn, std::int32_t actor);
   double MasterSilence(const Room& room) const;
-  void Relay(ConnectionId c, Connection& conn, msg::Rpc& m);
-  void Create(ConnectionId c, Connection& conn, msg::Instantiate& m);
   void RefuseCreation(ConnectionId c, Connection& conn, const msg::Instantiate& m, const std::string& why);
   static bool FitsCache(const Room& room, const Bytes& bytes);
   static std::string CacheFullText(const Room& room);
   static void AddToCache(Room& room, CacheEntry entry);
   static void EraseFromCache(Room& room, const std::function<bool(const CacheEntry&)>& gone);
-  void DestroyView(Connection& conn, std::int32_t viewId);
-  void RelayStream(Connection& conn, msg::Stream& m);
 
   Member* FindMember(Room& room, std::int32_t actor);
   bool MayControl(const Room& room, std::int32_t actor, std::int32_t viewId) const;
@@ -174,6 +189,7 @@ class RoomServer {
   void BroadcastBytes(Room& room, const SharedBytes& b, std::int32_t except, Delivery d);
   void Reject(ConnectionId c, const std::string& why);
   void Log(const std::string& line);
+  static std::string ActorText(std::int32_t actor) { return "actor " + std::to_string(actor); }
   void MarkLobbyDirty(const std::string& scope) { dirtyScopes_.insert(scope); }
   void FlushLobbies();
   void SendRoomList(ConnectionId c, const std::string& scope);

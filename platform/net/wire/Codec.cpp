@@ -1,8 +1,10 @@
-#include "platform/net/Codec.h"
+#include "platform/net/wire/Codec.h"
 
 #include <cmath>
 #include <cstring>
 #include <type_traits>
+
+#include "platform/util/Utf8.h"
 
 namespace net {
 
@@ -10,40 +12,13 @@ namespace {
 
 using namespace limits;
 
-bool ValidUtf8(const std::uint8_t* s, std::size_t n) {
-  std::size_t i = 0;
-  while (i < n) {
-    const std::uint8_t c = s[i];
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t len = 0;
-    std::uint32_t cp = 0;
-    if ((c & 0xE0) == 0xC0) {
-      len = 2;
-      cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      len = 3;
-      cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      len = 4;
-      cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + len > n) return false;
-    for (std::size_t k = 1; k < len; ++k) {
-      if ((s[i + k] & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (s[i + k] & 0x3F);
-    }
-    // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
-    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
-      return false;
-    i += len;
-  }
-  return true;
+// The two directions of the codec share every composite: Writer and Reader offer the same primitives,
+// and the field lists below are written once against either. Writing changes nothing, so the writer
+// takes the same mutable references as the reader.
+
+template <class E>
+bool InWireRange(std::uint8_t v) {
+  return v >= static_cast<std::uint8_t>(WireRange<E>::first) && v <= kWireLast<E>;
 }
 
 // ---- writer -------------------------------------------------------------------------------------------
@@ -56,6 +31,59 @@ class Writer {
   void Fail(const std::string& e) {
     if (error.empty()) error = e;
   }
+  void U8(std::uint8_t& v) { out.push_back(v); }
+  void U16(std::uint16_t& v) { Le(v); }
+  void I32(std::int32_t& v) { Le(v); }
+  void Bool(bool& v) { out.push_back(v ? 1 : 0); }
+  void F32(float& v) {
+    if (!std::isfinite(v)) Fail("non-finite float");
+    Le(v);
+  }
+  void F64(double& v) {
+    if (!std::isfinite(v)) Fail("non-finite double");
+    Le(v);
+  }
+  void Str(std::string& s, std::size_t max, const char* what) {
+    if (s.size() > max) return Fail(std::string(what) + " longer than " + std::to_string(max) + " bytes");
+    if (!util::IsUtf8(s)) return Fail(std::string(what) + " is not UTF-8");
+    auto n = static_cast<std::uint16_t>(s.size());
+    U16(n);
+    Raw(s.data(), s.size());
+  }
+  template <class E>
+  void Enum(E& e, const char* what) {
+    auto v = static_cast<std::uint8_t>(e);
+    if (!InWireRange<E>(v)) return Fail(std::string("bad ") + what);
+    U8(v);
+  }
+  // Writes the count of a list; false stops the caller from writing its elements.
+  bool Count(std::size_t n, std::size_t max, const char* what) {
+    if (n > max) {
+      Fail(std::string(what) + " has more than " + std::to_string(max) + " entries");
+      return false;
+    }
+    auto c = static_cast<std::uint16_t>(n);
+    U16(c);
+    return true;
+  }
+  template <class T, class F>
+  void List(std::vector<T>& v, std::size_t max, std::size_t /*minBytes*/, const char* what, F&& each) {
+    if (!Count(v.size(), max, what)) return;
+    for (auto& e : v) each(e);
+  }
+  // The entries of a table in key order.
+  template <class F>
+  void Entries(Table& t, std::size_t max, std::size_t /*minBytes*/, const char* what, F&& each) {
+    if (!Count(t.size(), max, what)) return;
+    for (auto& [k, v] : t) each(const_cast<std::string&>(k), v);
+  }
+  // The T that `v` holds (its type tag says which).
+  template <class T, class F>
+  void Held(Value& v, F&& each) {
+    each(const_cast<T&>(*v.Get<T>()));
+  }
+
+ private:
   void Raw(const void* p, std::size_t n) {
     const auto* b = static_cast<const std::uint8_t*>(p);
     out.insert(out.end(), b, b + n);
@@ -66,58 +94,6 @@ class Writer {
     std::uint8_t b[sizeof(T)];
     std::memcpy(b, &v, sizeof(T));  // the supported targets are little-endian
     Raw(b, sizeof(T));
-  }
-  void U8(std::uint8_t& v) { out.push_back(v); }
-  void U16(std::uint16_t& v) { Le(v); }
-  void I32(const std::int32_t& v) { Le(v); }
-  void Bool(const bool& v) { out.push_back(v ? 1 : 0); }
-  void F32(const float& v) {
-    if (!std::isfinite(v)) Fail("non-finite float");
-    Le(v);
-  }
-  void F64(double& v) {
-    if (!std::isfinite(v)) Fail("non-finite double");
-    Le(v);
-  }
-  void Vec3(engine::Vec3& v) {
-    F32(v.x);
-    F32(v.y);
-    F32(v.z);
-  }
-  void Quat(engine::Quat& q) {
-    F32(q.x);
-    F32(q.y);
-    F32(q.z);
-    F32(q.w);
-  }
-  void Str(const std::string& s, std::size_t max, const char* what) {
-    if (s.size() > max) return Fail(std::string(what) + " longer than " + std::to_string(max) + " bytes");
-    if (!ValidUtf8(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()))
-      return Fail(std::string(what) + " is not UTF-8");
-    auto n = static_cast<std::uint16_t>(s.size());
-    U16(n);
-    Raw(s.data(), s.size());
-  }
-  template <class E>
-  void Enum(E& e, std::uint8_t first, std::uint8_t last, const char* what) {
-    auto v = static_cast<std::uint8_t>(e);
-    if (v < first || v > last) return Fail(std::string("bad ") + what);
-    U8(v);
-  }
-  // Writes the count of a list; false stops the caller from writing its elements.
-  bool Count(std::size_t n, std::size_t max, std::size_t /*minBytes*/, const char* what) {
-    if (n > max) {
-      Fail(std::string(what) + " has more than " + std::to_string(max) + " entries");
-      return false;
-    }
-    auto c = static_cast<std::uint16_t>(n);
-    U16(c);
-    return true;
-  }
-  template <class T, class F>
-  void List(std::vector<T>& v, std::size_t max, std::size_t minBytes, const char* what, F&& each) {
-    if (!Count(v.size(), max, minBytes, what)) return;
-    for (auto& e : v) each(e);
   }
 };
 
@@ -131,22 +107,6 @@ class Reader {
   std::size_t remaining() const { return n_ - pos_; }
   void Fail(const std::string& e) {
     if (error.empty()) error = e + " at byte " + std::to_string(pos_);
-  }
-  bool Need(std::size_t k) {
-    if (!ok()) return false;
-    if (k > remaining()) {
-      Fail("truncated");
-      return false;
-    }
-    return true;
-  }
-  template <class T>
-  T Le() {
-    T v{};
-    if (!Need(sizeof(T))) return v;
-    std::memcpy(&v, p_ + pos_, sizeof(T));
-    pos_ += sizeof(T);
-    return v;
   }
   void U8(std::uint8_t& v) { v = Le<std::uint8_t>(); }
   void U16(std::uint16_t& v) { v = Le<std::uint16_t>(); }
@@ -164,31 +124,20 @@ class Reader {
     v = Le<double>();
     if (ok() && !std::isfinite(v)) Fail("non-finite double");
   }
-  void Vec3(engine::Vec3& v) {
-    F32(v.x);
-    F32(v.y);
-    F32(v.z);
-  }
-  void Quat(engine::Quat& q) {
-    F32(q.x);
-    F32(q.y);
-    F32(q.z);
-    F32(q.w);
-  }
   void Str(std::string& s, std::size_t max, const char* what) {
     const auto n = Le<std::uint16_t>();
     if (!ok()) return;
     if (n > max) return Fail(std::string(what) + " longer than " + std::to_string(max) + " bytes");
     if (!Need(n)) return;
-    if (!ValidUtf8(p_ + pos_, n)) return Fail(std::string(what) + " is not UTF-8");
+    if (!util::IsUtf8(p_ + pos_, n)) return Fail(std::string(what) + " is not UTF-8");
     s.assign(reinterpret_cast<const char*>(p_ + pos_), n);
     pos_ += n;
   }
   template <class E>
-  void Enum(E& e, std::uint8_t first, std::uint8_t last, const char* what) {
+  void Enum(E& e, const char* what) {
     const auto v = Le<std::uint8_t>();
     if (!ok()) return;
-    if (v < first || v > last) return Fail(std::string("bad ") + what);
+    if (!InWireRange<E>(v)) return Fail(std::string("bad ") + what);
     e = static_cast<E>(v);
   }
   // Reads a count and checks it against its bound and against the bytes left (each element takes at
@@ -217,189 +166,117 @@ class Reader {
       each(v.back());
     }
   }
+  // Entries into a fresh table; a key that comes twice is malformed.
+  template <class F>
+  void Entries(Table& t, std::size_t max, std::size_t minBytes, const char* what, F&& each) {
+    std::size_t n = 0;
+    if (!Count(n, max, minBytes, what)) return;
+    t.clear();
+    for (std::size_t i = 0; i < n && ok(); ++i) {
+      std::string key;
+      Value v;
+      each(key, v);
+      if (!ok()) return;
+      if (!t.emplace(std::move(key), std::move(v)).second) return Fail("duplicate key");
+    }
+  }
+  // Reads a T into `v`, which holds nothing before.
+  template <class T, class F>
+  void Held(Value& v, F&& each) {
+    T x{};
+    each(x);
+    v = Value(std::move(x));
+  }
 
  private:
+  bool Need(std::size_t k) {
+    if (!ok()) return false;
+    if (k > remaining()) {
+      Fail("truncated");
+      return false;
+    }
+    return true;
+  }
+  template <class T>
+  T Le() {
+    T v{};
+    if (!Need(sizeof(T))) return v;
+    std::memcpy(&v, p_ + pos_, sizeof(T));
+    pos_ += sizeof(T);
+    return v;
+  }
+
   const std::uint8_t* p_;
   std::size_t n_;
   std::size_t pos_ = 0;
 };
 
 // ---- values -------------------------------------------------------------------------------------------
-void ValueIo(Writer& w, const Value& v, int depth);
-void ValueIo(Reader& r, Value& v, int depth);
+template <class IO>
+void ValueIo(IO& io, Value& v, int depth);
 
-void TableIo(Writer& w, const Table& t, std::size_t max, int depth, const char* what) {
-  if (!w.Count(t.size(), max, 3, what)) return;
-  for (const auto& [k, v] : t) {
-    w.Str(k, kMaxKeyBytes, "key");
-    ValueIo(w, v, depth);
-  }
+template <class IO>
+void TableIo(IO& io, Table& t, std::size_t max, int depth, const char* what) {
+  io.Entries(t, max, 3, what, [&](std::string& key, Value& v) {
+    io.Str(key, kMaxKeyBytes, "key");
+    ValueIo(io, v, depth);
+  });
 }
 
-void TableIo(Reader& r, Table& t, std::size_t max, int depth, const char* what) {
-  std::size_t n = 0;
-  if (!r.Count(n, max, 3, what)) return;
-  t.clear();
-  for (std::size_t i = 0; i < n && r.ok(); ++i) {
-    std::string key;
-    r.Str(key, kMaxKeyBytes, "key");
-    Value v;
-    ValueIo(r, v, depth);
-    if (!r.ok()) return;
-    if (!t.emplace(std::move(key), std::move(v)).second) return r.Fail("duplicate key");
-  }
+template <class IO>
+void Vec3Io(IO& io, engine::Vec3& v) {
+  io.F32(v.x);
+  io.F32(v.y);
+  io.F32(v.z);
 }
 
-void ValueIo(Writer& w, const Value& v, int depth) {
+template <class IO>
+void QuatIo(IO& io, engine::Quat& q) {
+  io.F32(q.x);
+  io.F32(q.y);
+  io.F32(q.z);
+  io.F32(q.w);
+}
+
+// A read value starts as null, so a null needs nothing past its tag.
+template <class IO>
+void ValueIo(IO& io, Value& v, int depth) {
   auto tag = static_cast<std::uint8_t>(v.type());
-  w.U8(tag);
-  switch (v.type()) {
-    case ValueType::Null: break;
-    case ValueType::Bool: {
-      bool b = *v.Get<bool>();
-      w.Bool(b);
-      break;
-    }
-    case ValueType::Int: {
-      std::int32_t i = *v.Get<std::int32_t>();
-      w.I32(i);
-      break;
-    }
-    case ValueType::Float: {
-      float f = *v.Get<float>();
-      w.F32(f);
-      break;
-    }
-    case ValueType::Double: {
-      double d = *v.Get<double>();
-      w.F64(d);
-      break;
-    }
-    case ValueType::String: {
-      w.Str(*v.Get<std::string>(), kMaxStringBytes, "string value");
-      break;
-    }
-    case ValueType::IntArray: {
-      const auto& a = *v.Get<std::vector<std::int32_t>>();
-      if (w.Count(a.size(), kMaxArrayCount, 4, "int array"))
-        for (std::int32_t e : a) w.I32(e);
-      break;
-    }
-    case ValueType::FloatArray: {
-      const auto& a = *v.Get<std::vector<float>>();
-      if (w.Count(a.size(), kMaxArrayCount, 4, "float array"))
-        for (float e : a) w.F32(e);
-      break;
-    }
-    case ValueType::StringArray: {
-      const auto& a = *v.Get<std::vector<std::string>>();
-      if (w.Count(a.size(), kMaxArrayCount, 2, "string array"))
-        for (const std::string& e : a) w.Str(e, kMaxStringBytes, "string");
-      break;
-    }
-    case ValueType::Vec3: {
-      auto x = *v.Get<engine::Vec3>();
-      w.Vec3(x);
-      break;
-    }
-    case ValueType::Quat: {
-      auto q = *v.Get<engine::Quat>();
-      w.Quat(q);
-      break;
-    }
-    case ValueType::Table:
-      if (depth >= kMaxTableDepth) return w.Fail("tables nested too deep");
-      TableIo(w, *v.Get<Table>(), kMaxTableEntries, depth + 1, "table");
-      break;
-    case ValueType::Player: {
-      std::int32_t a = v.Get<PlayerRef>()->actor;
-      w.I32(a);
-      break;
-    }
-  }
-}
-
-void ValueIo(Reader& r, Value& v, int depth) {
-  std::uint8_t tag = 0;
-  r.U8(tag);
-  if (!r.ok()) return;
-  if (tag >= kValueTypeCount) return r.Fail("unknown value type " + std::to_string(tag));
+  io.U8(tag);
+  if (!io.ok()) return;
+  if (!InWireRange<ValueType>(tag)) return io.Fail("unknown value type " + std::to_string(tag));
   switch (static_cast<ValueType>(tag)) {
-    case ValueType::Null: v = Value(); break;
-    case ValueType::Bool: {
-      bool b = false;
-      r.Bool(b);
-      v = Value(b);
+    case ValueType::Null: break;
+    case ValueType::Bool: io.template Held<bool>(v, [&](bool& b) { io.Bool(b); }); break;
+    case ValueType::Int: io.template Held<std::int32_t>(v, [&](std::int32_t& i) { io.I32(i); }); break;
+    case ValueType::Float: io.template Held<float>(v, [&](float& f) { io.F32(f); }); break;
+    case ValueType::Double: io.template Held<double>(v, [&](double& d) { io.F64(d); }); break;
+    case ValueType::String:
+      io.template Held<std::string>(v, [&](std::string& s) { io.Str(s, kMaxStringBytes, "string value"); });
       break;
-    }
-    case ValueType::Int: {
-      std::int32_t i = 0;
-      r.I32(i);
-      v = Value(i);
+    case ValueType::IntArray:
+      io.template Held<std::vector<std::int32_t>>(v, [&](std::vector<std::int32_t>& a) {
+        io.List(a, kMaxArrayCount, 4, "int array", [&](std::int32_t& e) { io.I32(e); });
+      });
       break;
-    }
-    case ValueType::Float: {
-      float f = 0;
-      r.F32(f);
-      v = Value(f);
+    case ValueType::FloatArray:
+      io.template Held<std::vector<float>>(v, [&](std::vector<float>& a) {
+        io.List(a, kMaxArrayCount, 4, "float array", [&](float& e) { io.F32(e); });
+      });
       break;
-    }
-    case ValueType::Double: {
-      double d = 0;
-      r.F64(d);
-      v = Value(d);
+    case ValueType::StringArray:
+      io.template Held<std::vector<std::string>>(v, [&](std::vector<std::string>& a) {
+        io.List(a, kMaxArrayCount, 2, "string array",
+                [&](std::string& e) { io.Str(e, kMaxStringBytes, "string"); });
+      });
       break;
-    }
-    case ValueType::String: {
-      std::string s;
-      r.Str(s, kMaxStringBytes, "string value");
-      v = Value(std::move(s));
+    case ValueType::Vec3: io.template Held<engine::Vec3>(v, [&](engine::Vec3& x) { Vec3Io(io, x); }); break;
+    case ValueType::Quat: io.template Held<engine::Quat>(v, [&](engine::Quat& q) { QuatIo(io, q); }); break;
+    case ValueType::Table:
+      if (depth >= kMaxTableDepth) return io.Fail("tables nested too deep");
+      io.template Held<Table>(v, [&](Table& t) { TableIo(io, t, kMaxTableEntries, depth + 1, "table"); });
       break;
-    }
-    case ValueType::IntArray: {
-      std::vector<std::int32_t> a;
-      r.List(a, kMaxArrayCount, 4, "int array", [&](std::int32_t& e) { r.I32(e); });
-      v = Value(std::move(a));
-      break;
-    }
-    case ValueType::FloatArray: {
-      std::vector<float> a;
-      r.List(a, kMaxArrayCount, 4, "float array", [&](float& e) { r.F32(e); });
-      v = Value(std::move(a));
-      break;
-    }
-    case ValueType::StringArray: {
-      std::vector<std::string> a;
-      r.List(a, kMaxArrayCount, 2, "string array",
-             [&](std::string& e) { r.Str(e, kMaxStringBytes, "string"); });
-      v = Value(std::move(a));
-      break;
-    }
-    case ValueType::Vec3: {
-      engine::Vec3 x{0.f};
-      r.Vec3(x);
-      v = Value(x);
-      break;
-    }
-    case ValueType::Quat: {
-      engine::Quat q{1.f, 0.f, 0.f, 0.f};
-      r.Quat(q);
-      v = Value(q);
-      break;
-    }
-    case ValueType::Table: {
-      if (depth >= kMaxTableDepth) return r.Fail("tables nested too deep");
-      Table t;
-      TableIo(r, t, kMaxTableEntries, depth + 1, "table");
-      v = Value(std::move(t));
-      break;
-    }
-    case ValueType::Player: {
-      std::int32_t a = 0;
-      r.I32(a);
-      v = Value(PlayerRef{a});
-      break;
-    }
+    case ValueType::Player: io.template Held<PlayerRef>(v, [&](PlayerRef& p) { io.I32(p.actor); }); break;
   }
 }
 
@@ -413,8 +290,8 @@ void ValuesIo(IO& io, std::vector<Value>& v, std::size_t max, const char* what) 
   io.List(v, max, 1, what, [&](Value& e) { ValueIo(io, e, 0); });
 }
 template <class IO>
-void KeysIo(IO& io, std::vector<std::string>& v, const char* what) {
-  io.List(v, kMaxKeyList, 2, what, [&](std::string& e) { io.Str(e, kMaxKeyBytes, "key"); });
+void KeysIo(IO& io, std::vector<std::string>& v, std::size_t max, const char* what) {
+  io.List(v, max, 2, what, [&](std::string& e) { io.Str(e, kMaxKeyBytes, "key"); });
 }
 template <class IO>
 void Io(IO& io, RoomOptions& o) {
@@ -422,8 +299,8 @@ void Io(IO& io, RoomOptions& o) {
   io.Bool(o.isVisible);
   io.U8(o.maxPlayers);
   io.Bool(o.cleanupOnLeave);
-  KeysIo(io, o.lobbyKeys, "lobby keys");
-  KeysIo(io, o.masterOnlyKeys, "master-only keys");
+  KeysIo(io, o.lobbyKeys, kMaxKeyList, "lobby keys");
+  KeysIo(io, o.masterOnlyKeys, kMaxKeyList, "master-only keys");
 }
 template <class IO>
 void Io(IO& io, PlayerState& p) {
@@ -446,6 +323,25 @@ void EntriesIo(IO& io, std::vector<StreamEntry>& v) {
     ValuesIo(io, e.values, kMaxStreamValues, "stream values");
   });
 }
+// Field groups that several messages share, in the same order.
+template <class IO, class M>
+void RoomRequestIo(IO& io, M& m) {  // CreateRoom, JoinOrCreateRoom
+  io.Str(m.name, kMaxNameBytes, "room name");
+  Io(io, m.options);
+  PropsIo(io, m.props);
+}
+template <class IO, class M>
+void StampIo(IO& io, M& m) {  // the server's stamp on what it relays
+  io.I32(m.sender);
+  io.Bool(m.senderWasMaster);
+}
+template <class IO, class M>
+void PlacementIo(IO& io, M& m) {  // Instantiate, InstantiateEvent
+  io.I32(m.viewId);
+  io.Str(m.templateName, kMaxNameBytes, "template name");
+  Vec3Io(io, m.position);
+  QuatIo(io, m.rotation);
+}
 
 template <class IO>
 void Io(IO& io, msg::Hello& m) {
@@ -465,9 +361,7 @@ void Io(IO& io, msg::SetNickname& m) {
 }
 template <class IO>
 void Io(IO& io, msg::CreateRoom& m) {
-  io.Str(m.name, kMaxNameBytes, "room name");
-  Io(io, m.options);
-  PropsIo(io, m.props);
+  RoomRequestIo(io, m);
 }
 template <class IO>
 void Io(IO& io, msg::JoinRoom& m) {
@@ -475,9 +369,7 @@ void Io(IO& io, msg::JoinRoom& m) {
 }
 template <class IO>
 void Io(IO& io, msg::JoinOrCreateRoom& m) {
-  io.Str(m.name, kMaxNameBytes, "room name");
-  Io(io, m.options);
-  PropsIo(io, m.props);
+  RoomRequestIo(io, m);
 }
 template <class IO>
 void Io(IO&, msg::LeaveRoom&) {}
@@ -498,15 +390,12 @@ template <class IO>
 void Io(IO& io, msg::Rpc& m) {
   io.I32(m.viewId);
   io.Str(m.method, kMaxNameBytes, "method name");
-  io.Enum(m.target, 0, kRpcTargetCount - 1, "call target");
+  io.Enum(m.target, "call target");
   ValuesIo(io, m.args, kMaxArgs, "arguments");
 }
 template <class IO>
 void Io(IO& io, msg::Instantiate& m) {
-  io.I32(m.viewId);
-  io.Str(m.templateName, kMaxNameBytes, "template name");
-  io.Vec3(m.position);
-  io.Quat(m.rotation);
+  PlacementIo(io, m);
   io.Bool(m.roomObject);
   io.U8(m.group);
   ValuesIo(io, m.data, kMaxArgs, "creation data");
@@ -549,7 +438,7 @@ void Io(IO& io, msg::Joined& m) {
 }
 template <class IO>
 void Io(IO& io, msg::JoinFailed& m) {
-  io.Enum(m.code, 1, kJoinErrorMax, "join error");
+  io.Enum(m.code, "join error");
   io.Str(m.reason, kMaxReasonBytes, "reason");
 }
 template <class IO>
@@ -571,29 +460,25 @@ void Io(IO& io, msg::MasterChanged& m) {
 }
 template <class IO>
 void Io(IO& io, msg::RoomPropsChanged& m) {
-  io.I32(m.sender);
-  io.Bool(m.senderWasMaster);
+  StampIo(io, m);
   PropsIo(io, m.props);
 }
 template <class IO>
 void Io(IO& io, msg::PlayerPropsChanged& m) {
   io.I32(m.target);
-  io.I32(m.sender);
-  io.Bool(m.senderWasMaster);
+  StampIo(io, m);
   PropsIo(io, m.props);
 }
 template <class IO>
 void Io(IO& io, msg::PropsRefused& m) {
   io.I32(m.target);
   PropsIo(io, m.restore);
-  io.List(m.missing, kMaxProperties, 2, "missing keys",
-          [&](std::string& e) { io.Str(e, kMaxKeyBytes, "key"); });
+  KeysIo(io, m.missing, kMaxProperties, "missing keys");
   io.Str(m.reason, kMaxReasonBytes, "reason");
 }
 template <class IO>
 void Io(IO& io, msg::RpcEvent& m) {
-  io.I32(m.sender);
-  io.Bool(m.senderWasMaster);
+  StampIo(io, m);
   io.F64(m.sentTime);
   io.I32(m.viewId);
   io.Str(m.method, kMaxNameBytes, "method name");
@@ -603,10 +488,7 @@ template <class IO>
 void Io(IO& io, msg::InstantiateEvent& m) {
   io.I32(m.creator);
   io.I32(m.owner);
-  io.I32(m.viewId);
-  io.Str(m.templateName, kMaxNameBytes, "template name");
-  io.Vec3(m.position);
-  io.Quat(m.rotation);
+  PlacementIo(io, m);
   io.U8(m.group);
   io.F64(m.sentTime);
   ValuesIo(io, m.data, kMaxArgs, "creation data");
@@ -618,16 +500,14 @@ void Io(IO& io, msg::DestroyEvent& m) {
 }
 template <class IO>
 void Io(IO& io, msg::StreamEvent& m) {
-  io.I32(m.sender);
-  io.Bool(m.senderWasMaster);
+  StampIo(io, m);
   io.F64(m.sentTime);
   io.Bool(m.reliable);
   EntriesIo(io, m.entries);
 }
-
 template <class IO>
 void Io(IO& io, msg::Refused& m) {
-  io.Enum(m.kind, 1, kRefusalKindMax, "refusal kind");
+  io.Enum(m.kind, "refusal kind");
   io.I32(m.subject);
   io.Str(m.name, kMaxNameBytes, "name");
   io.Str(m.reason, kMaxReasonBytes, "reason");
@@ -646,44 +526,7 @@ void DecodeAlternative(Reader& r, std::size_t index, std::optional<Message>& out
   }
 }
 
-const char* const kNames[] = {"Hello",
-                              "Ping",
-                              "SetNickname",
-                              "CreateRoom",
-                              "JoinRoom",
-                              "JoinOrCreateRoom",
-                              "LeaveRoom",
-                              "SetRoomProps",
-                              "SetPlayerProps",
-                              "SetMaster",
-                              "Rpc",
-                              "Instantiate",
-                              "Destroy",
-                              "Stream",
-                              "Welcome",
-                              "Pong",
-                              "RoomList",
-                              "Joined",
-                              "JoinFailed",
-                              "PlayerJoined",
-                              "PlayerLeft",
-                              "NicknameChanged",
-                              "MasterChanged",
-                              "RoomPropsChanged",
-                              "PlayerPropsChanged",
-                              "PropsRefused",
-                              "RpcEvent",
-                              "InstantiateEvent",
-                              "DestroyEvent",
-                              "StreamEvent",
-                              "Refused"};
-static_assert(sizeof(kNames) / sizeof(kNames[0]) == std::variant_size_v<Message>);
-
 }  // namespace
-
-const char* MessageName(const Message& m) {
-  return kNames[m.index()];
-}
 
 EncodeResult Encode(const Message& m) {
   Writer w;
@@ -720,7 +563,7 @@ DecodeResult Decode(const std::uint8_t* data, std::size_t size, Direction direct
   }
   const bool toServer = tag <= kLastToServerTag;
   if (toServer != (direction == Direction::ToServer)) {
-    res.error = std::string(kNames[tag - 1]) + " is not a message for this side";
+    res.error = std::string(MessageTypeName(tag - 1u)) + " is not a message for this side";
     return res;
   }
   Reader r(data + 1, size - 1);
@@ -728,7 +571,7 @@ DecodeResult Decode(const std::uint8_t* data, std::size_t size, Direction direct
   if (r.ok() && r.remaining() != 0) r.Fail("trailing bytes");
   if (!r.ok()) {
     res.message.reset();
-    res.error = std::string(kNames[tag - 1]) + ": " + r.error;
+    res.error = std::string(MessageTypeName(tag - 1u)) + ": " + r.error;
   }
   return res;
 }

@@ -1,4 +1,4 @@
-#include "platform/net/Value.h"
+#include "platform/net/wire/Value.h"
 
 #include <cmath>
 #include <limits>

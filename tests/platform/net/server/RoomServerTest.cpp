@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "platform/net/Codec.h"
-#include "platform/net/RoomServer.h"
+#include "platform/net/server/RoomServer.h"
+#include "platform/net/wire/Codec.h"
 #include "tests/platform/net/MasterRequests.h"
 
 using namespace net;
@@ -54,6 +54,12 @@ struct ServerFixture {
     auto joined = t.Of<msg::Joined>(c);
     return joined.empty() ? 0 : joined.back().localActor;
   }
+  // A new connection that has greeted and entered `room`.
+  ConnectionId Member(const std::string& room) {
+    const ConnectionId c = Connect();
+    Enter(c, room);
+    return c;
+  }
 };
 
 }  // namespace
@@ -101,10 +107,8 @@ TEST(RoomServer, OnlyAHelloWithAKnownRegionAndProtocolOpensTheDoor) {
 
 TEST(RoomServer, RelaysCarryTheConnectionsActorAndMasterFlag) {
   ServerFixture f;
-  const ConnectionId a = f.Connect();
-  const ConnectionId b = f.Connect();
-  f.Enter(a, "R");
-  f.Enter(b, "R");
+  const ConnectionId a = f.Member("R");
+  const ConnectionId b = f.Member("R");
   f.Send(b, msg::Rpc{100, "SendMasterState", RpcTarget::All, {}});
   f.Send(a, msg::SetRoomProps{{{"RT", 270}}});
   auto calls = f.t.Of<msg::RpcEvent>(a);
@@ -120,10 +124,8 @@ TEST(RoomServer, RelaysCarryTheConnectionsActorAndMasterFlag) {
 
 TEST(RoomServer, CreationsAndStreamsNeedTheRightToControlTheView) {
   ServerFixture f;
-  const ConnectionId a = f.Connect();
-  const ConnectionId b = f.Connect();
-  f.Enter(a, "R");  // actor 1, master
-  f.Enter(b, "R");  // actor 2
+  const ConnectionId a = f.Member("R");  // actor 1, master
+  const ConnectionId b = f.Member("R");  // actor 2
   struct Case {
     const char* name;
     ConnectionId from;
@@ -189,10 +191,8 @@ TEST(RoomServer, ARoomIsGoneWithItsLastMemberAndTheLobbyHearsOfIt) {
 
 TEST(RoomServer, ABufferedFloodStopsAtTheBudgetAndALateJoinerStillGetsTheWholeCache) {
   ServerFixture f;
-  const ConnectionId a = f.Connect();
-  const ConnectionId flooder = f.Connect();
-  f.Enter(a, "R");
-  f.Enter(flooder, "R");
+  const ConnectionId a = f.Member("R");
+  const ConnectionId flooder = f.Member("R");
   const msg::Rpc call{100, "Say", RpcTarget::AllBuffered, {Value(std::string(4000, 'x'))}};
   int sent = 0;
   while (f.t.Of<msg::Refused>(flooder).empty() && sent < 1000) {

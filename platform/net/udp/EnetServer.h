@@ -8,12 +8,12 @@
 //   then pushes out everything the room server produced. The room server's clock is this object's
 //   steady clock.
 // - Untrusted input: ENet accepts no packet over LinkLimits::packetBytes and holds at most
-//   waitingBytes per peer; connections that do not carry the game's connect data are refused; at most
-//   maxClientsPerAddress connections come from one address (one more is answered with the reason
-//   and logged). A client is dropped, with a logged line
-//   naming it and the reason, when it sends a frame or message that does not decode (no game client
-//   ever does) or more packets or bytes per second than the flood guard allows. The room server then
-//   handles it as having left, so the others see the player go and play on.
+//   waitingBytes per peer; connections that do not carry the client's connect data (kConnectMagic) are
+//   refused; at most maxClientsPerAddress connections come from one address (one more is answered with the
+//   reason and logged). A client is dropped, with a logged line naming it and the reason, when it sends a
+//   frame or message that does not decode (no game client ever does) or more packets or bytes per second than
+//   the flood guard allows. The room server then handles it as having left, so the others see the player go
+//   and play on.
 // - Stop (and the destructor) closes every connection at once, telling each client why.
 #pragma once
 
@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/net/EnetFrames.h"
-#include "platform/net/RoomServer.h"
+#include "platform/net/server/RoomServer.h"
+#include "platform/net/udp/LinkLimits.h"
 
 namespace net {
 
@@ -35,7 +35,8 @@ struct EnetServerOptions {
   int maxClientsPerAddress = 16;
   udp::LinkLimits limits = udp::LinkLimits::Server();
   // The flood guard: on average this many packets and bytes per second, in bursts up to the burst
-  // figures. A soldier sends some 20 stream messages and a few calls per second.
+  // figures. A client streaming at the default send rate sends some 20 stream messages and a few calls
+  // per second.
   double packetsPerSecond = 200;
   double packetBurst = 400;
   double bytesPerSecond = 64 * 1024;

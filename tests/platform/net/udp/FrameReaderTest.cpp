@@ -1,7 +1,7 @@
 // Messages cut into frames and put back together, at the sizes where an off-by-one would show.
 #include <gtest/gtest.h>
 
-#include "platform/net/EnetFrames.h"
+#include "platform/net/udp/FrameReader.h"
 
 using namespace net;
 using namespace net::udp;

@@ -5,8 +5,11 @@
 
 #include <functional>
 
-#include "platform/net/Codec.h"
-#include "platform/net/EnetClientTransport.h"
+#include "platform/net/udp/CloseReason.h"
+#include "platform/net/udp/EnetClientTransport.h"
+#include "platform/net/udp/EnetSetup.h"
+#include "platform/net/udp/FrameReader.h"
+#include "platform/net/wire/Codec.h"
 #include "tests/platform/net/UdpWorld.h"
 
 using namespace nettest;
@@ -96,6 +99,15 @@ struct Room {
     w.Create(ann, "R");
     w.Join(bob, "R");
   }
+  // A raw peer that greets and joins "R" as a client would, pumped from now on.
+  void Admit(Rogue& rogue) {
+    w.pumps = {[&] { rogue.Service(); }};
+    ASSERT_TRUE(w.Until([&] { return rogue.connected; }));
+    rogue.SendMessage(net::msg::Hello{net::limits::kProtocolVersion, "1.0", "eu", "rogue", 0});
+    rogue.SendMessage(net::msg::JoinRoom{"R"});
+    rogue.Flush();
+    ASSERT_TRUE(w.Until([&] { return w.Saw(ann, "entered rogue"); }));
+  }
   // The room still works: a property ann writes reaches bob.
   void ExpectPlaysOn(int round, const std::string& label) {
     w.Do(ann, [&] { Net::SetRoomProperties({{"Round", round}}); });
@@ -160,12 +172,7 @@ TEST(EnetServer, AClientSendingGarbageOrFloodingIsDroppedAndTheRoomPlaysOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Rogue rogue(w.server.port());
-    w.pumps = {[&] { rogue.Service(); }};
-    ASSERT_TRUE(w.Until([&] { return rogue.connected; }));
-    rogue.SendMessage(net::msg::Hello{net::limits::kProtocolVersion, "1.0", "eu", "rogue", 0});
-    rogue.SendMessage(net::msg::JoinRoom{"R"});
-    rogue.Flush();
-    ASSERT_TRUE(w.Until([&] { return w.Saw(room.ann, "entered rogue"); }));
+    ASSERT_NO_FATAL_FAILURE(room.Admit(rogue));
 
     c.misbehave(rogue);
     rogue.Flush();
@@ -195,12 +202,7 @@ TEST(EnetServer, APacketOverTheLimitNeverReachesTheRoomServer) {
   Room room;
   UdpWorld& w = room.w;
   Rogue rogue(w.server.port());
-  w.pumps = {[&] { rogue.Service(); }};
-  ASSERT_TRUE(w.Until([&] { return rogue.connected; }));
-  rogue.SendMessage(net::msg::Hello{net::limits::kProtocolVersion, "1.0", "eu", "rogue", 0});
-  rogue.SendMessage(net::msg::JoinRoom{"R"});
-  rogue.Flush();
-  ASSERT_TRUE(w.Until([&] { return w.Saw(room.ann, "entered rogue"); }));
+  ASSERT_NO_FATAL_FAILURE(room.Admit(rogue));
 
   // A well-formed 16 KiB property batch in one ENet packet: the server's ENet refuses the first
   // fragment before allocating anything, so the batch never exists there.

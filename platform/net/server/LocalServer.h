@@ -1,4 +1,4 @@
-// The room server reached in-process: the embedded default of the game and the shared server of the
+// The room server reached in-process: the clients' embedded default and the shared server of the
 // multi-client test harness.
 //
 // Thread-safe: clients on their own threads open connections (NewClientTransport) and send and poll
@@ -20,8 +20,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/net/RoomServer.h"
-#include "platform/net/Transport.h"
+#include "platform/net/server/RoomServer.h"
+#include "platform/net/wire/Transport.h"
 
 namespace net {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/net/Codec.h"
+#include "platform/net/wire/Codec.h"
 
 using namespace net;
 

@@ -1,4 +1,4 @@
-#include "platform/net/LocalServer.h"
+#include "platform/net/server/LocalServer.h"
 
 #include <algorithm>
 
