@@ -54,8 +54,6 @@ constexpr std::size_t kCacheEntryCost = 64;
 // always below kActorNumberLimit, so callers may give the numbers from there up to ids of their own.
 constexpr std::int32_t kNoPlayerActor = 99;
 constexpr std::int32_t kActorNumberLimit = 500000;
-// The limit's former name, kept while code still uses it.
-constexpr std::int32_t kFirstBotId = kActorNumberLimit;
 // View ids: 1..999 are set by hand on every client (scene views); actor a allocates
 // a*1000 .. a*1000+999; room objects take ids from kFirstRoomViewId up.
 constexpr std::int32_t kViewsPerActor = 1000;
