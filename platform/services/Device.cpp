@@ -1,5 +1,6 @@
 #include "platform/services/Device.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <utility>
@@ -32,6 +33,17 @@ Device& Device::Current() {
 
 std::string Device::numberGroupSeparator() const {
   return groupSeparator_ ? *groupSeparator_ : GroupSeparatorFromLocaleTag(locale_);
+}
+
+PackageQuery Device::QueryInstalledPackage(const std::string& packageId) const {
+  PackageQuery q;
+  if (!packageQueryFailure_.empty()) {
+    q.error = packageQueryFailure_;
+  } else {
+    q.installed = std::find(installedPackages_.begin(), installedPackages_.end(), packageId) !=
+                  installedPackages_.end();
+  }
+  return q;
 }
 
 std::string Device::GroupSeparatorFromLocaleTag(const std::string& tag) {

@@ -6,14 +6,25 @@
 // Languages are English names ("English", "Turkish", "Russian", "German", ...); one the table does
 // not know is "Unknown". The digit-group separator of numbers follows the locale (a set separator
 // overrides it); a locale the table does not know groups with ",".
+//
+// Installed apps: QueryInstalledPackage asks whether an app with that package identifier can be
+// launched. Headless the answer comes from a list that tests or the game executable set (empty at
+// first); a query failure set with setPackageQueryFailure makes every query fail with that message
+// (installed false) until it is cleared with an empty text.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace services {
 
 enum class Reachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+
+struct PackageQuery {
+  bool installed = false;
+  std::string error;  // why the query failed; empty when it worked
+};
 
 class Device {
  public:
@@ -42,11 +53,20 @@ class Device {
   // -> U+2019; a tag the table does not know (or "") -> ",".
   static std::string GroupSeparatorFromLocaleTag(const std::string& tag);
 
+  PackageQuery QueryInstalledPackage(const std::string& packageId) const;
+  void setInstalledPackages(std::vector<std::string> packageIds) {
+    installedPackages_ = std::move(packageIds);
+  }
+  const std::vector<std::string>& installedPackages() const { return installedPackages_; }
+  void setPackageQueryFailure(std::string message) { packageQueryFailure_ = std::move(message); }
+
  private:
   std::string language_;
   std::string locale_;
   std::optional<std::string> groupSeparator_;
   Reachability reachability_ = Reachability::ViaLocalAreaNetwork;
+  std::vector<std::string> installedPackages_;
+  std::string packageQueryFailure_;
 };
 
 }  // namespace services

@@ -1,0 +1,224 @@
+#include "platform/services/WebDatabaseServer.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace services {
+
+namespace {
+
+constexpr std::size_t kMaxDigitsField = 256;
+constexpr std::size_t kMaxName = 64;
+
+// Equal texts, in a time that depends only on their lengths.
+bool SameSecret(const std::string& a, const std::string& b) {
+  const std::size_t n = std::max(a.size(), b.size());
+  unsigned char diff = a.size() == b.size() ? 0 : 1;
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char x = i < a.size() ? static_cast<unsigned char>(a[i]) : 0;
+    const unsigned char y = i < b.size() ? static_cast<unsigned char>(b[i]) : 0;
+    diff |= static_cast<unsigned char>(x ^ y);
+  }
+  return diff == 0;
+}
+
+bool Digits(const std::string& s) {
+  return s.size() <= kMaxDigitsField &&
+         std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A leaderboard name goes into a comma-separated answer: no commas, no control characters.
+bool UsableName(const std::string& s) {
+  return !s.empty() && s.size() <= kMaxName && std::none_of(s.begin(), s.end(), [](char c) {
+    return c == ',' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+  });
+}
+
+}  // namespace
+
+WebDatabaseServer::WebDatabaseServer(WebDatabaseCredentials credentials)
+    : credentials_(std::move(credentials)) {}
+
+WebDatabaseServer::~WebDatabaseServer() {
+  Stop();
+}
+
+std::optional<int> WebDatabaseServer::ReadInt(const std::string& text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  std::size_t b = 0;
+  std::size_t e = text.size();
+  while (b < e && blank(text[b])) ++b;
+  while (e > b && blank(text[e - 1])) --e;
+  bool negative = false;
+  if (b < e && (text[b] == '+' || text[b] == '-')) negative = text[b++] == '-';
+  if (b == e) return std::nullopt;
+  long long v = 0;
+  for (std::size_t i = b; i < e; ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    v = v * 10 + (text[i] - '0');
+    if (v > static_cast<long long>(INT_MAX) + 1) return std::nullopt;
+  }
+  if (negative) v = -v;
+  if (v < INT_MIN || v > INT_MAX) return std::nullopt;
+  return static_cast<int>(v);
+}
+
+WebDatabaseServer::Record WebDatabaseServer::ZeroRecord(const std::string& inventory,
+                                                        const std::string& gunLevels) {
+  Record r;
+  r.fill("0");
+  r[1] = inventory;
+  r[4] = gunLevels;
+  return r;
+}
+
+// ---- the store ---------------------------------------------------------------------------------------
+
+void WebDatabaseServer::SetRecord(const std::string& username, Record record) {
+  std::lock_guard<std::mutex> lock(storeMutex_);
+  records_[username] = std::move(record);
+}
+
+std::optional<WebDatabaseServer::Record> WebDatabaseServer::record(const std::string& username) const {
+  std::lock_guard<std::mutex> lock(storeMutex_);
+  const auto it = records_.find(username);
+  if (it == records_.end()) return std::nullopt;
+  return it->second;
+}
+
+void WebDatabaseServer::SetGift(const std::string& username, int cash) {
+  std::lock_guard<std::mutex> lock(storeMutex_);
+  gifts_[username] = cash;
+}
+
+int WebDatabaseServer::gift(const std::string& username) const {
+  std::lock_guard<std::mutex> lock(storeMutex_);
+  const auto it = gifts_.find(username);
+  return it == gifts_.end() ? 0 : it->second;
+}
+
+void WebDatabaseServer::SetCheat(const std::string& username, int flag) {
+  std::lock_guard<std::mutex> lock(storeMutex_);
+  cheats_[username] = flag;
+}
+
+int WebDatabaseServer::cheat(const std::string& username) const {
+  std::lock_guard<std::mutex> lock(storeMutex_);
+  const auto it = cheats_.find(username);
+  return it == cheats_.end() ? 0 : it->second;
+}
+
+void WebDatabaseServer::SetScore(const std::string& name, int score, int country) {
+  std::lock_guard<std::mutex> lock(storeMutex_);
+  scores_[name] = {name, score, country};
+}
+
+std::vector<WebDatabaseServer::LeaderboardRow> WebDatabaseServer::leaderboard() const {
+  std::lock_guard<std::mutex> lock(storeMutex_);
+  return SortedRows();
+}
+
+std::vector<WebDatabaseServer::LeaderboardRow> WebDatabaseServer::SortedRows() const {
+  std::vector<LeaderboardRow> rows;
+  for (const auto& [name, row] : scores_) rows.push_back(row);
+  // The map keeps names in order, so a stable sort by score leaves ties by name.
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const LeaderboardRow& a, const LeaderboardRow& b) { return a.score > b.score; });
+  return rows;
+}
+
+// ---- requests ----------------------------------------------------------------------------------------
+
+std::string WebDatabaseServer::ScriptKey(const HttpServerRequest& request) const {
+  return request.Field("action").value_or("");
+}
+
+bool WebDatabaseServer::CredentialsMatch(const HttpServerRequest& request) const {
+  const std::string user = request.Field("usernameKiln").value_or("");
+  const std::string password = request.Field("passwordKiln").value_or("");
+  // Both compared whatever the first gives, so the time tells nothing of which one was wrong.
+  const bool userOk = SameSecret(user, credentials_.username);
+  const bool passwordOk = SameSecret(password, credentials_.password);
+  return userOk && passwordOk && !credentials_.username.empty() && !credentials_.password.empty();
+}
+
+HttpServerReply WebDatabaseServer::Handle(const HttpServerRequest& request) {
+  if (request.path != kPath) return {404, "Not Found"};
+  if (request.method != "POST" || request.contentType.rfind("application/x-www-form-urlencoded", 0) != 0)
+    return {400, "a form post is expected"};
+  const std::string action = request.Field("action").value_or("");
+  static constexpr const char* kActions[] = {"CheckGift", "GiftReset",      "CheckCheat", "CheatKabul",
+                                             "AddMoney",  "GetPlayerScore", "GetScores",  "AddScore"};
+  if (std::find(std::begin(kActions), std::end(kActions), action) == std::end(kActions))
+    return {400, "unknown action"};
+  if (action != "AddScore" && !CredentialsMatch(request)) return {403, "Access denied"};
+  std::lock_guard<std::mutex> lock(storeMutex_);
+  return {200, Answer(action, request)};
+}
+
+std::string WebDatabaseServer::Answer(const std::string& action, const HttpServerRequest& request) {
+  const std::string username = request.Field("username").value_or("");
+  const auto intField = [&](const char* name) { return ReadInt(request.Field(name).value_or("")); };
+
+  if (action == "GetScores") {
+    std::string out;
+    std::vector<LeaderboardRow> rows = SortedRows();
+    if (rows.size() > leaderboardRows) rows.resize(leaderboardRows);
+    for (const LeaderboardRow& r : rows)
+      out += r.name + "," + std::to_string(r.score) + "," + std::to_string(r.country) + ",";
+    return out;
+  }
+  if (action == "AddScore") {
+    const std::optional<int> score = intField("score");
+    if (!UsableName(username) || !score) return "0";
+    LeaderboardRow& row = scores_[username];
+    row.name = username;
+    row.score = *score;
+    return "1";
+  }
+  if (username.empty()) return action == "GetPlayerScore" ? "" : "0";
+
+  if (action == "CheckGift") {
+    const auto it = gifts_.find(username);
+    return std::to_string(it == gifts_.end() ? 0 : it->second);
+  }
+  if (action == "CheckCheat") {
+    const auto it = cheats_.find(username);
+    return std::to_string(it == cheats_.end() ? 0 : it->second);
+  }
+  if (action == "GiftReset" || action == "CheatKabul") {
+    // Only a clear is taken: a client cannot set itself a gift or a flag.
+    if (intField(action == "GiftReset" ? "gift" : "cheat") != 0) return "0";
+    auto& table = action == "GiftReset" ? gifts_ : cheats_;
+    const auto it = table.find(username);
+    if (it == table.end() || it->second <= 0) return "0";
+    it->second = 0;
+    return "1";
+  }
+  if (action == "GetPlayerScore") {
+    const auto it = records_.find(username);
+    if (it == records_.end()) return "";
+    std::string out;
+    for (std::size_t i = 0; i < it->second.size(); ++i) out += (i == 0 ? "" : ",") + it->second[i];
+    return out;
+  }
+  // AddMoney
+  Record r;
+  for (std::size_t i = 0; i < kRecordFields.size(); ++i) {
+    const std::optional<std::string> v = request.Field(kRecordFields[i]);
+    if (!v) return "0";
+    const bool digitsField = i == 1 || i == 4;
+    if (digitsField) {
+      if (!Digits(*v)) return "0";
+      r[i] = *v;
+    } else {
+      const std::optional<int> n = ReadInt(*v);
+      if (!n) return "0";
+      r[i] = std::to_string(*n);
+    }
+  }
+  records_[username] = std::move(r);
+  return "1";
+}
+
+}  // namespace services
