@@ -1,12 +1,13 @@
 // The headless game: reads and checks its command line and its data folder before anything runs, then
 // boots the runtime into scene 0, optionally loads a map's scene, and runs frames at a fixed step, or
-// with --server spends them in a room of a room server. Each part lives in its own class here:
-// PlayOptions (the command line), DataFolder (where the saved data goes), HeadlessRun (the local
-// scenes), RoomWatch (the room on a server).
+// with --server spends them in a room of a room server, or with --round plays a match. Each part lives
+// in its own class here: PlayOptions (the command line), DataFolder (where the saved data goes),
+// HeadlessRun (the local scenes), RoomWatch (the room on a server), MatchRun (the match).
 #include <cstdio>
 
 #include "app/play/DataFolder.h"
 #include "app/play/HeadlessRun.h"
+#include "app/play/MatchRun.h"
 #include "app/play/PlayOptions.h"
 #include "app/play/RoomWatch.h"
 #include "platform/backend/BackendClient.h"
@@ -44,6 +45,11 @@ int main(int argc, char** argv) {
   HeadlessRun local(game);
   local.Boot();
   int framesLeft = options.frames - 1;
+  if (options.roundDuration > 0.f) {
+    const int exitCode = MatchRun::Run(game, options, framesLeft);
+    local.PrintSummary();
+    return exitCode;
+  }
   if (!options.mapName.empty()) {
     if (!local.ShowMap(options.mapName)) return PlayOptions::kRunFailed;
     --framesLeft;
