@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <ctime>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -18,17 +17,6 @@ std::string EnvironmentLocale() {
     if (v && *v) return v;
   }
   return "";
-}
-
-LocalDateTime MachineClock() {
-  const auto machine = std::chrono::system_clock::now();
-  const auto instant = std::chrono::floor<LocalDateTime::Ticks>(machine);
-  const std::time_t t = std::chrono::system_clock::to_time_t(machine);
-  std::tm parts{};
-  long offsetSeconds = 0;
-  if (localtime_r(&t, &parts)) offsetSeconds = parts.tm_gmtoff;
-  return LocalDateTime(LocalDateTime::Instant{instant.time_since_epoch()},
-                       std::chrono::round<std::chrono::minutes>(std::chrono::seconds{offsetSeconds}));
 }
 
 LocalDateTime Moved(const LocalDateTime& t, LocalDateTime::Ticks by) {
@@ -50,7 +38,7 @@ LocalDateTime::Ticks Device::RealElapsed() const {
 
 LocalDateTime Device::now() const {
   if (start_) return Moved(*start_, RealElapsed());
-  return Moved(MachineClock(), wound_);
+  return Moved(LocalDateTime::MachineNow(), wound_);
 }
 
 void Device::SetClock(const LocalDateTime& start) {

@@ -33,6 +33,27 @@ bool AllDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+void AppendPercentEscape(std::string& out, unsigned char c) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  out += '%';
+  out += kHex[c >> 4];
+  out += kHex[c & 15];
+}
+
+// Bytes outside printable ASCII as %XX; everything else (escapes the caller made included) as it is.
+std::string RequestTarget(const std::string& path) {
+  std::string out;
+  for (const char ch : path) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c > 0x20 && c < 0x7f) {
+      out += ch;
+    } else {
+      AppendPercentEscape(out, c);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 // ---- URLs ------------------------------------------------------------------------------------------
@@ -97,7 +118,6 @@ bool HttpClient::IsLoopbackHost(const std::string& host) {
 }
 
 std::string HttpClient::FormEscape(const std::string& text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(text.size());
   for (const char ch : text) {
@@ -108,9 +128,7 @@ std::string HttpClient::FormEscape(const std::string& text) {
     } else if (c == ' ') {
       out += '+';
     } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
+      AppendPercentEscape(out, c);
     }
   }
   return out;
@@ -199,6 +217,9 @@ struct HttpClient::Workers {
     cli.set_write_timeout(timeout);
     cli.set_keep_alive(false);
     cli.set_follow_location(false);
+    // The library's own escaping would turn a query's "+" (a blank) into a plus sign; the target goes
+    // as the caller wrote it, with only the bytes a request line cannot carry escaped.
+    cli.set_url_encode(false);
     cli.enable_server_certificate_verification(true);
     if (!job.options.caFile.empty()) cli.set_ca_cert_path(job.options.caFile);
     {
@@ -208,7 +229,7 @@ struct HttpClient::Workers {
     }
     httplib::Request req;
     req.method = job.method;
-    req.path = job.url.path;
+    req.path = RequestTarget(job.url.path);
     for (const auto& [k, v] : job.options.headers) req.set_header(k, v);
     if (job.method != "GET") {
       req.set_header("Content-Type", job.contentType);

@@ -60,6 +60,20 @@ struct HttpPage {
   std::string body;
   double delaySeconds = 0.0;  // engine real seconds before the answer (or the failure)
   std::string failure;        // when set: no answer, the request fails with this error
+
+  static HttpPage Answer(std::string body, int status = 200, double delaySeconds = 0.0) {
+    HttpPage p;
+    p.status = status;
+    p.body = std::move(body);
+    p.delaySeconds = delaySeconds;
+    return p;
+  }
+  static HttpPage Failure(std::string why, double delaySeconds = 0.0) {
+    HttpPage p;
+    p.failure = std::move(why);
+    p.delaySeconds = delaySeconds;
+    return p;
+  }
 };
 
 // One request a registered page answered.

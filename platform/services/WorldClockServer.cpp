@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 #include <nlohmann/json.hpp>
 
@@ -22,14 +21,14 @@ struct LocalParts {
   int dayOfYear = 1;
 };
 
-LocalParts Split(WorldClockServer::Instant instant, minutes offset) {
-  const auto local = floor<seconds>(instant) + offset;
+LocalParts Split(const LocalDateTime& at) {
+  const auto local = floor<seconds>(at.local());
   const auto days = floor<std::chrono::days>(local);
   LocalParts p;
   p.date = year_month_day{days};
   p.time = hh_mm_ss<seconds>{local - days};
   p.day = weekday{days};
-  p.dayOfYear = static_cast<int>((days - sys_days{p.date.year() / January / 1}).count()) + 1;
+  p.dayOfYear = static_cast<int>((days - local_days{p.date.year() / January / 1}).count()) + 1;
   return p;
 }
 
@@ -53,11 +52,8 @@ std::string OffsetText(minutes offset) {
          Two(static_cast<unsigned>(m % 60));
 }
 
-minutes MachineOffset(system_clock::time_point at) {
-  const std::time_t t = system_clock::to_time_t(at);
-  std::tm parts{};
-  if (!localtime_r(&t, &parts)) return minutes{0};
-  return round<minutes>(seconds{parts.tm_gmtoff});
+LocalDateTime Moved(const LocalDateTime& t, LocalDateTime::Ticks by) {
+  return LocalDateTime(t.instant() + by, t.offset());
 }
 
 }  // namespace
@@ -68,19 +64,18 @@ WorldClockServer::~WorldClockServer() {
   Stop();
 }
 
-void WorldClockServer::SetClock(Instant instant, std::chrono::minutes offset, bool advances) {
+void WorldClockServer::SetClock(const LocalDateTime& start, bool advances) {
   std::lock_guard<std::mutex> lock(clockMutex_);
   set_ = true;
   advances_ = advances;
-  setInstant_ = instant;
-  setOffset_ = offset;
+  start_ = start;
   setAt_ = steady_clock::now();
 }
 
-void WorldClockServer::WindClock(system_clock::duration by) {
+void WorldClockServer::WindClock(LocalDateTime::Ticks by) {
   std::lock_guard<std::mutex> lock(clockMutex_);
   if (set_) {
-    setInstant_ += by;
+    start_ = Moved(start_, by);
   } else {
     wound_ += by;
   }
@@ -89,49 +84,41 @@ void WorldClockServer::WindClock(system_clock::duration by) {
 void WorldClockServer::UseMachineClock() {
   std::lock_guard<std::mutex> lock(clockMutex_);
   set_ = false;
-  wound_ = system_clock::duration{0};
+  wound_ = LocalDateTime::Ticks{0};
 }
 
-WorldClockServer::Instant WorldClockServer::now() const {
+LocalDateTime WorldClockServer::now() const {
   std::lock_guard<std::mutex> lock(clockMutex_);
-  if (!set_) return system_clock::now() + wound_;
-  if (!advances_) return setInstant_;
-  return setInstant_ + duration_cast<system_clock::duration>(steady_clock::now() - setAt_);
+  if (!set_) return Moved(LocalDateTime::MachineNow(), wound_);
+  if (!advances_) return start_;
+  return Moved(start_, duration_cast<LocalDateTime::Ticks>(steady_clock::now() - setAt_));
 }
 
-minutes WorldClockServer::offset() const {
-  {
-    std::lock_guard<std::mutex> lock(clockMutex_);
-    if (set_) return setOffset_;
-  }
-  return MachineOffset(now());
-}
-
-std::string WorldClockServer::CurrentDateTimeText(Instant instant, minutes offset) {
-  const LocalParts p = Split(instant, offset);
+std::string WorldClockServer::CurrentDateTimeText(const LocalDateTime& at) {
+  const LocalParts p = Split(at);
   return DateText(p) + "T" + Two(static_cast<unsigned>(p.time.hours().count())) + ":" +
-         Two(static_cast<unsigned>(p.time.minutes().count())) + OffsetText(offset);
+         Two(static_cast<unsigned>(p.time.minutes().count())) + OffsetText(at.offset());
 }
 
-std::string WorldClockServer::TimeText(Instant instant, minutes offset) {
-  const LocalParts p = Split(instant, offset);
+std::string WorldClockServer::TimeText(const LocalDateTime& at) {
+  const LocalParts p = Split(at);
   return DateText(p) + "T" + Two(static_cast<unsigned>(p.time.hours().count())) + ":" +
          Two(static_cast<unsigned>(p.time.minutes().count())) + ":" +
-         Two(static_cast<unsigned>(p.time.seconds().count())) + OffsetText(offset);
+         Two(static_cast<unsigned>(p.time.seconds().count())) + OffsetText(at.offset());
 }
 
-std::string WorldClockServer::JsonAnswer(Instant instant, minutes offset) {
+std::string WorldClockServer::JsonAnswer(const LocalDateTime& at) {
   static constexpr const char* kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                           "Thursday", "Friday", "Saturday"};
-  const LocalParts p = Split(instant, offset);
+  const LocalParts p = Split(at);
+  const minutes offset = at.offset();
   const std::string zone = OffsetText(offset);
   char ordinal[16];
   std::snprintf(ordinal, sizeof ordinal, "%04d-%03d", static_cast<int>(p.date.year()), p.dayOfYear);
   const long long fileTime =
-      duration_cast<duration<long long, std::ratio<1, 10000000>>>(instant.time_since_epoch()).count() +
-      kFileTimeUnixEpoch;
+      static_cast<long long>(at.instant().time_since_epoch().count()) + kFileTimeUnixEpoch;
   const nlohmann::json answer = {
-      {"currentDateTime", CurrentDateTimeText(instant, offset)},
+      {"currentDateTime", CurrentDateTimeText(at)},
       {"utcOffset", (offset.count() < 0 ? "-" : "") + zone.substr(1) + ":00"},
       {"isDayLightSavingsTime", false},
       {"dayOfTheWeek", kDays[p.day.c_encoding()]},
@@ -147,10 +134,9 @@ HttpServerReply WorldClockServer::Handle(const HttpServerRequest& request) {
   const bool json = request.path == kJsonPath;
   if (!json && request.path != kTextPath) return {404, "Not Found"};
   if (request.method != "GET") return {405, "Method Not Allowed"};
-  const Instant at = now();
-  const minutes zone = offset();
-  if (json) return {200, JsonAnswer(at, zone), "application/json; charset=utf-8"};
-  return {200, TimeText(at, zone)};
+  const LocalDateTime at = now();
+  if (json) return {200, JsonAnswer(at), "application/json; charset=utf-8"};
+  return {200, TimeText(at)};
 }
 
 }  // namespace services

@@ -13,9 +13,9 @@
 //   "2024-05-01T12:34:56+03:00".
 // - Other paths give 404, other methods on these paths 405.
 // - The clock is the machine's (system time, the zone offset in force) until SetClock: from then it
-//   reads the given instant and offset at once and advances with the wall clock (or stands still when
-//   asked). WindClock moves either clock. Every answer reads the clock when it is made, so a late
-//   answer tells the later time.
+//   reads the given moment at once and advances with the wall clock (or stands still when asked).
+//   WindClock moves either clock. Every answer reads the clock when it is made, so a late answer
+//   tells the later time. The clock may be set from any thread.
 // - Refusing, failing, malformed and late answers: Stop() (connections are refused, the URLs stay
 //   valid for the next Start()), and the scripts of LoopbackHttpServer keyed by path.
 #pragma once
@@ -24,6 +24,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/services/LocalDateTime.h"
 #include "platform/services/LoopbackHttpServer.h"
 
 namespace services {
@@ -32,7 +33,6 @@ class WorldClockServer : public LoopbackHttpServer {
  public:
   static constexpr const char* kJsonPath = "/api/json/now";
   static constexpr const char* kTextPath = "/api/time/now";
-  using Instant = std::chrono::system_clock::time_point;
 
   WorldClockServer();
   ~WorldClockServer() override;
@@ -40,16 +40,15 @@ class WorldClockServer : public LoopbackHttpServer {
   std::string jsonUrl() const { return origin() + kJsonPath; }
   std::string textUrl() const { return origin() + kTextPath; }
 
-  void SetClock(Instant instant, std::chrono::minutes offset, bool advances = true);
-  void WindClock(std::chrono::system_clock::duration by);
+  void SetClock(const LocalDateTime& start, bool advances = true);
+  void WindClock(LocalDateTime::Ticks by);
   void UseMachineClock();
-  Instant now() const;
-  std::chrono::minutes offset() const;
+  LocalDateTime now() const;
 
-  // The answers for a moment (instant and zone offset).
-  static std::string CurrentDateTimeText(Instant instant, std::chrono::minutes offset);
-  static std::string TimeText(Instant instant, std::chrono::minutes offset);
-  static std::string JsonAnswer(Instant instant, std::chrono::minutes offset);
+  // The answers for a moment.
+  static std::string CurrentDateTimeText(const LocalDateTime& at);
+  static std::string TimeText(const LocalDateTime& at);
+  static std::string JsonAnswer(const LocalDateTime& at);
 
  protected:
   HttpServerReply Handle(const HttpServerRequest& request) override;
@@ -58,10 +57,9 @@ class WorldClockServer : public LoopbackHttpServer {
   mutable std::mutex clockMutex_;
   bool set_ = false;
   bool advances_ = true;
-  Instant setInstant_{};
+  LocalDateTime start_;
   std::chrono::steady_clock::time_point setAt_{};
-  std::chrono::minutes setOffset_{0};
-  std::chrono::system_clock::duration wound_{0};  // added to the machine's clock
+  LocalDateTime::Ticks wound_{0};  // added to the machine's clock
 };
 
 }  // namespace services
