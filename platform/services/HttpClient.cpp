@@ -382,6 +382,7 @@ bool HttpClient::AnswerFromPages(Job& job, const char* method) {
   if (servedOrigins_.count(origin) == 0) return false;
   const std::string key = origin + job.url.path;
   served_.push_back({method, key, job.body});
+  if (served_.size() > kServedHistory) served_.pop_front();
   HttpPage page;
   page.status = 404;
   page.body = "Not Found";

@@ -10,6 +10,8 @@
 // - An answer body larger than maxResponseBytes is cut off and reported as an error, never held.
 // - Any status is an answer (answered(), with its status and body); ok() is an answer of 2xx.
 //   Redirects are not followed: a 3xx comes back as it is.
+// - The URL's path and query are sent as written (a "+" stays a "+"); only bytes a request line
+//   cannot carry (controls, blanks, bytes above 0x7E) are percent-escaped.
 // - https verifies the server's certificate and host name against the system's trust store, or
 //   against `caFile` when given. Plain http goes only to loopback (127.0.0.0/8, ::1, "localhost").
 // - Requests run on a few worker threads of this client; at most kMaxWorkers are in flight at once,
@@ -23,11 +25,13 @@
 //   404. The URL rules above still apply (a plain-http page must be on loopback).
 // - A page answers after its delay, or fails with its failure text, on the engine's real clock; the
 //   request's timeout counts on that clock too (a page slower than it is a timeout). Its body is
-//   bounded like any other. servedRequests() lists what the pages were asked, in order.
+//   bounded like any other. servedRequests() lists the last kServedHistory requests the pages were
+//   asked, oldest first.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -98,6 +102,7 @@ struct HttpUrl {
 class HttpClient {
  public:
   static constexpr int kMaxWorkers = 4;
+  static constexpr std::size_t kServedHistory = 256;
   using Callback = std::function<void(const HttpResponse&)>;
 
   HttpClient();  // the engine service: joins the current engine's Services phase
@@ -125,7 +130,7 @@ class HttpClient {
   bool ServePage(const std::string& url, HttpPage page);
   void RemovePage(const std::string& url);
   void ClearPages();
-  const std::vector<HttpServedRequest>& servedRequests() const { return served_; }
+  const std::deque<HttpServedRequest>& servedRequests() const { return served_; }
 
  private:
   struct Job;
@@ -141,7 +146,7 @@ class HttpClient {
   std::shared_ptr<Workers> workers_;
   std::map<std::string, HttpPage> pages_;     // by origin + path
   std::map<std::string, int> servedOrigins_;  // origin -> number of pages on it
-  std::vector<HttpServedRequest> served_;
+  std::deque<HttpServedRequest> served_;
 };
 
 }  // namespace services

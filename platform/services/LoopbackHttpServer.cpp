@@ -186,19 +186,21 @@ void LoopbackHttpServer::ClearScripts() {
 
 std::size_t LoopbackHttpServer::requestCount() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return requests_.size();
+  return requestCount_;
 }
 
 std::vector<HttpServerRequest> LoopbackHttpServer::requests() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return requests_;
+  return {requests_.begin(), requests_.end()};
 }
 
 HttpServerReply LoopbackHttpServer::Serve(HttpServerRequest request) {
   std::optional<ScriptedAnswer> scripted;
   {
     std::unique_lock<std::mutex> lock(mutex_);
+    ++requestCount_;
     requests_.push_back(request);
+    if (requests_.size() > kHistory) requests_.pop_front();
     const std::string key = ScriptKey(request);
     for (auto it = scripts_.rbegin(); it != scripts_.rend(); ++it) {
       if (!it->key.empty() && it->key != key) continue;

@@ -16,12 +16,14 @@
 //   script that matches wins. A scripted reply never reaches Handle(); a script with no reply only
 //   delays the service's own answer. The delay (wall-clock seconds) runs before the answer is made.
 // - Bodies over maxBodyBytes are refused with 413 before they are read whole; a client silent for
-//   readTimeoutSeconds is dropped. requests() lists every request taken, scripted ones included.
+//   readTimeoutSeconds is dropped. requestCount() counts every request taken, scripted ones included;
+//   requests() lists the last kHistory of them, oldest first.
 // - With a certificate and key (PEM files) the server speaks https only, on loopback all the same.
 #pragma once
 
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -71,6 +73,7 @@ struct LoopbackHttpServerOptions {
 
 class LoopbackHttpServer {
  public:
+  static constexpr std::size_t kHistory = 256;
   explicit LoopbackHttpServer(LoopbackHttpServerOptions options = {});
   virtual ~LoopbackHttpServer();
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;
@@ -111,7 +114,8 @@ class LoopbackHttpServer {
   std::condition_variable wake_;  // ends delays early when the server stops
   bool stopping_ = false;
   std::vector<Script_> scripts_;
-  std::vector<HttpServerRequest> requests_;
+  std::deque<HttpServerRequest> requests_;
+  std::size_t requestCount_ = 0;
 };
 
 }  // namespace services

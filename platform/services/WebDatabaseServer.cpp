@@ -34,6 +34,11 @@ bool UsableName(const std::string& s) {
   });
 }
 
+int ValueOrZero(const std::map<std::string, int>& table, const std::string& username) {
+  const auto it = table.find(username);
+  return it == table.end() ? 0 : it->second;
+}
+
 }  // namespace
 
 WebDatabaseServer::WebDatabaseServer(WebDatabaseCredentials credentials)
@@ -93,8 +98,7 @@ void WebDatabaseServer::SetGift(const std::string& username, int cash) {
 
 int WebDatabaseServer::gift(const std::string& username) const {
   std::lock_guard<std::mutex> lock(storeMutex_);
-  const auto it = gifts_.find(username);
-  return it == gifts_.end() ? 0 : it->second;
+  return ValueOrZero(gifts_, username);
 }
 
 void WebDatabaseServer::SetCheat(const std::string& username, int flag) {
@@ -104,8 +108,7 @@ void WebDatabaseServer::SetCheat(const std::string& username, int flag) {
 
 int WebDatabaseServer::cheat(const std::string& username) const {
   std::lock_guard<std::mutex> lock(storeMutex_);
-  const auto it = cheats_.find(username);
-  return it == cheats_.end() ? 0 : it->second;
+  return ValueOrZero(cheats_, username);
 }
 
 void WebDatabaseServer::SetScore(const std::string& name, int score, int country) {
@@ -178,14 +181,8 @@ std::string WebDatabaseServer::Answer(const std::string& action, const HttpServe
   }
   if (username.empty()) return action == "GetPlayerScore" ? "" : "0";
 
-  if (action == "CheckGift") {
-    const auto it = gifts_.find(username);
-    return std::to_string(it == gifts_.end() ? 0 : it->second);
-  }
-  if (action == "CheckCheat") {
-    const auto it = cheats_.find(username);
-    return std::to_string(it == cheats_.end() ? 0 : it->second);
-  }
+  if (action == "CheckGift") return std::to_string(ValueOrZero(gifts_, username));
+  if (action == "CheckCheat") return std::to_string(ValueOrZero(cheats_, username));
   if (action == "GiftReset" || action == "CheatKabul") {
     // Only a clear is taken: a client cannot set itself a gift or a flag.
     if (intField(action == "GiftReset" ? "gift" : "cheat") != 0) return "0";
