@@ -1,7 +1,9 @@
 #include "platform/services/WebDatabaseServer.h"
 
 #include <algorithm>
-#include <climits>
+
+#include "platform/util/NumberText.h"
+#include "platform/util/Utf8.h"
 
 namespace services {
 
@@ -27,11 +29,11 @@ bool Digits(const std::string& s) {
          std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A leaderboard name goes into a comma-separated answer: no commas, no control characters.
+// A leaderboard name goes into a comma-separated text answer: UTF-8 without commas or control characters.
 bool UsableName(const std::string& s) {
-  return !s.empty() && s.size() <= kMaxName && std::none_of(s.begin(), s.end(), [](char c) {
-    return c == ',' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-  });
+  return !s.empty() && s.size() <= kMaxName && util::IsUtf8(s) &&
+         std::none_of(s.begin(), s.end(),
+                      [](char c) { return c == ',' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 int ValueOrZero(const std::map<std::string, int>& table, const std::string& username) {
@@ -46,26 +48,6 @@ WebDatabaseServer::WebDatabaseServer(WebDatabaseCredentials credentials)
 
 WebDatabaseServer::~WebDatabaseServer() {
   Stop();
-}
-
-std::optional<int> WebDatabaseServer::ReadInt(const std::string& text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  std::size_t b = 0;
-  std::size_t e = text.size();
-  while (b < e && blank(text[b])) ++b;
-  while (e > b && blank(text[e - 1])) --e;
-  bool negative = false;
-  if (b < e && (text[b] == '+' || text[b] == '-')) negative = text[b++] == '-';
-  if (b == e) return std::nullopt;
-  long long v = 0;
-  for (std::size_t i = b; i < e; ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    v = v * 10 + (text[i] - '0');
-    if (v > static_cast<long long>(INT_MAX) + 1) return std::nullopt;
-  }
-  if (negative) v = -v;
-  if (v < INT_MIN || v > INT_MAX) return std::nullopt;
-  return static_cast<int>(v);
 }
 
 WebDatabaseServer::Record WebDatabaseServer::ZeroRecord(const std::string& inventory,
@@ -161,7 +143,7 @@ HttpServerReply WebDatabaseServer::Handle(const HttpServerRequest& request) {
 
 std::string WebDatabaseServer::Answer(const std::string& action, const HttpServerRequest& request) {
   const std::string username = request.Field("username").value_or("");
-  const auto intField = [&](const char* name) { return ReadInt(request.Field(name).value_or("")); };
+  const auto intField = [&](const char* name) { return util::ParseInt(request.Field(name).value_or("")); };
 
   if (action == "GetScores") {
     std::string out;
@@ -209,7 +191,7 @@ std::string WebDatabaseServer::Answer(const std::string& action, const HttpServe
       if (!Digits(*v)) return "0";
       r[i] = *v;
     } else {
-      const std::optional<int> n = ReadInt(*v);
+      const std::optional<int> n = util::ParseInt(*v);
       if (!n) return "0";
       r[i] = std::to_string(*n);
     }

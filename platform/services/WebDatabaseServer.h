@@ -20,8 +20,8 @@
 //                                                  empty without rows
 //   "AddScore"        username, score              "1": that row's score is set (a new row's country
 //                                                  is 0); "0" for a name of no use in a row (empty,
-//                                                  over 64 bytes, a comma or a control character);
-//                                                  no credentials
+//                                                  over 64 bytes, broken UTF-8, a comma or a control
+//                                                  character); no credentials
 //
 // Callers may rely on:
 // - Every action but "AddScore" first checks both credentials against the ones the server was made
@@ -86,8 +86,6 @@ class WebDatabaseServer : public LoopbackHttpServer {
 
   // A record of zeros with the given ownership and gun-level digits.
   static Record ZeroRecord(const std::string& inventory, const std::string& gunLevels);
-  // "  42\n" -> 42; nullopt for anything else than a decimal 32-bit number.
-  static std::optional<int> ReadInt(const std::string& text);
 
  protected:
   HttpServerReply Handle(const HttpServerRequest& request) override;

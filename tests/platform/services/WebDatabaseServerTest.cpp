@@ -133,7 +133,7 @@ TEST_F(WebDatabaseServerTest, TheLeaderboardIsBestFirstWithATrailingComma) {
   server.SetScore("beta", 95, 7);
   EXPECT_EQ(Post("AddScore", {{"username", "gamma"}, {"score", "95"}}, false), "200 1");
   EXPECT_EQ(Post("AddScore", {{"username", "alpha"}, {"score", "130"}}, false), "200 1");
-  for (const char* name : {"a,b", "", "tab\there"})
+  for (const char* name : {"a,b", "", "tab\there", "\xC3("})
     EXPECT_EQ(Post("AddScore", {{"username", name}, {"score", "1"}}, false), "200 0") << name;
   EXPECT_EQ(Post("AddScore", {{"username", "delta"}, {"score", "lots"}}, false), "200 0");
   EXPECT_EQ(Post("GetScores", {}), "200 alpha,130,3,beta,95,7,gamma,95,0,");
@@ -157,25 +157,4 @@ TEST_F(WebDatabaseServerTest, AnyActionsAnswerCanBeScriptedWithoutTouchingTheSto
   EXPECT_EQ(server.gift("1001"), 250);
   EXPECT_EQ(Post("CheckGift", {{"username", "9"}}), "200 250\n");
   EXPECT_EQ(Post("GiftReset", {{"username", "1001"}, {"gift", "0"}}), "200 1");
-}
-
-TEST(WebDatabaseServer, ReadsIntegersAsTheLegacyScriptWroteThem) {
-  const struct {
-    const char* text;
-    std::optional<int> value;
-  } cases[] = {
-      {"250", 250},
-      {" 250\n", 250},
-      {"-3", -3},
-      {"+7", 7},
-      {"2147483647", 2147483647},
-      {"-2147483648", -2147483647 - 1},
-      {"2147483648", std::nullopt},
-      {"", std::nullopt},
-      {"-", std::nullopt},
-      {"1 2", std::nullopt},
-      {"OK", std::nullopt},
-      {"99999999999999999999", std::nullopt},
-  };
-  for (const auto& k : cases) EXPECT_EQ(WebDatabaseServer::ReadInt(k.text), k.value) << k.text;
 }
