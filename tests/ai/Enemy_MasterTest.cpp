@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ai/Enemy_Health.h"
 #include "ai/Enemy_Master.h"
+#include "ai/Enemy_TakeDamage.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -122,4 +124,28 @@ TEST_F(Enemy_MasterTest, TheTargetRaisesChangeTheTargetAfterTheHandlersAlsoWitho
   EXPECT_EQ(hub->myTarget.get(), nullptr);
   hub->CallEventEnemyWalking();  // nobody listens: nothing
   EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(Enemy_MasterTest, TheDamageIntakeAndTheHealthSubscribeOncePerEnable) {
+  Enemy_TakeDamage* intake = nullptr;
+  Enemy_Health* health = nullptr;
+  {
+    engine::Engine::ConstructionScope scope(e);
+    health = hub->gameObject().AddComponent<Enemy_Health>();
+    engine::GameObject* head = e.CreateGameObject("Head", &hub->transform());
+    intake = head->AddComponent<Enemy_TakeDamage>();
+  }
+  EXPECT_EQ(intake->enemyMaster.get(), hub) << "found among the parents";
+  for (int i = 0; i < 2; ++i) {
+    intake->setEnabled(false);
+    intake->setEnabled(true);
+    hub->gameObject().SetActive(false);
+    hub->gameObject().SetActive(true);
+  }
+  EXPECT_EQ(hub->EventEnemyDie.size(), 1u);
+  EXPECT_EQ(hub->EventEnemyDeductHealth.size(), 1u);
+  health->setEnabled(false);
+  intake->setEnabled(false);
+  EXPECT_TRUE(hub->EventEnemyDie.empty());
+  EXPECT_TRUE(hub->EventEnemyDeductHealth.empty());
 }
