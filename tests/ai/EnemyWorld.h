@@ -72,6 +72,7 @@ class HubProbe : public engine::Component {
     hub->EventEnemyDie.Subscribe(this, &HubProbe::Died);
   }
   void OnDisable() override {
+    if (!hub) return;
     hub->EventEnemyDeductHealth.Unsubscribe(this, &HubProbe::Damaged);
     hub->EventEnemyDie.Unsubscribe(this, &HubProbe::Died);
   }

@@ -125,7 +125,7 @@ TEST(Enemy_Health, AnOnlineBotKilledAcrossThreeClientsIsCreditedPostedAndRecorde
   w.Bot(master, "SoldierA", 0, "Bot Zero", 4);
   w.Bot(master, "SoldierB", 3, "Bot Three", 7);
   w.CardAll();
-  const int victim = AIPlayerIDBase + 3;
+  constexpr int victim = AIPlayerIDBase + 3;
 
   struct Kill {
     const char* what;
@@ -135,8 +135,8 @@ TEST(Enemy_Health, AnOnlineBotKilledAcrossThreeClientsIsCreditedPostedAndRecorde
     int teamA, teamB;  // the scores after it
     int masterExp;     // the master's "ToplananEXP" after it
   };
-  const auto shoot = [victim](std::vector<std::pair<const char*, float>> hits) {
-    return [victim, hits] {
+  const auto shoot = [](std::vector<std::pair<const char*, float>> hits) {
+    return [hits] {
       for (const auto& [part, damage] : hits)
         EnemyWorld::Shoot(EnemyWorld::Part(*EnemyWorld::Fighter(victim), part), damage);
     };
@@ -147,15 +147,15 @@ TEST(Enemy_Health, AnOnlineBotKilledAcrossThreeClientsIsCreditedPostedAndRecorde
       {"the master's body shots", shoot({{"Torso", 60.f}, {"Legs", 60.f}}), master,
        "ann " + std::to_string(kGunID) + " Bot Three", 2, 0, 3},
       {"a bot's shot",
-       [victim] {
+       [] {
          EnemyWorld::Part(*EnemyWorld::Fighter(victim), "Torso")
              ->GetComponent<Enemy_TakeDamage>()
              ->ProcessDamageAI(150.f, AIPlayerIDBase, 1, 4);
        },
        master, "Bot Zero 9 Bot Three", 3, 0, 3},
       {"an impact",
-       [victim] { EnemyWorld::Fighter(victim)->enemyMaster->CallEventEnemyDeductHealth(150, 0, 0, 0, 1); },
-       master, "Unknown 0 Bot Three", 3, 0, 3},
+       [] { EnemyWorld::Fighter(victim)->enemyMaster->CallEventEnemyDeductHealth(150, 0, 0, 0, 1); }, master,
+       "Unknown 0 Bot Three", 3, 0, 3},
   };
   const auto posted = [&](int c) {
     return w.Rc<int>(c, [](RoomController& rc) { return rc.actionReportsPosted; });

@@ -29,6 +29,7 @@ class Listener : public engine::Component {
     hub->EventEnemyDeductHealth.Subscribe(this, &Listener::Damaged);
   }
   void OnDisable() override {
+    if (!hub) return;
     hub->EventEnemyDie.Unsubscribe(this, &Listener::Died);
     hub->EventEnemyLostTarget.Unsubscribe(this, &Listener::Lost);
     hub->EventEnemyDeductHealth.Unsubscribe(this, &Listener::Damaged);
