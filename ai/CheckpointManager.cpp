@@ -35,7 +35,10 @@ void CheckpointManager::Awake() {
 
 void CheckpointManager::Start() {
   if (SaveManager::GetInt("Tutor", 0) == 0) SaveManager::SetInt("Checkpoint", 0);
-  if (SaveManager::GetInt("Checkpoint", 0) >= kStartCheckpoints) SaveManager::SetInt("Checkpoint", 0);
+  // A level starts from its beginning or one of its two spots; any other number, a negative one from a
+  // damaged profile included, starts it from the beginning.
+  const int saved = SaveManager::GetInt("Checkpoint", 0);
+  if (saved < 0 || saved >= kStartCheckpoints) SaveManager::SetInt("Checkpoint", 0);
   GetLastCheckPoint();
 }
 

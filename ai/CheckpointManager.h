@@ -7,7 +7,8 @@
 // - checkpoints holds, at index n, the spot whose checkpointID is n (gathered from the scene's
 //   Checkpoint components when the registry wakes; an id no spot has stays an absent entry).
 // - When the registry starts (the level start): "Checkpoint" becomes 0 while the tutorial is not
-//   finished ("Tutor" 0) and when it is 3 or more; then GetLastCheckPoint.
+//   finished ("Tutor" 0) and when it is outside 0..2 (3 or more, or a negative number from a damaged
+//   profile); then GetLastCheckPoint.
 // - GetLastCheckPoint: savedCheckPointID = "Checkpoint"; lastCheckPoint = checkpoints[savedCheckPointID],
 //   whose trigger collider is switched off and whose first child (its marker) is destroyed. A saved
 //   number the level has no spot for leaves lastCheckPoint absent, with a logged error.
