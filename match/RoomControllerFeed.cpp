@@ -1,12 +1,12 @@
 // RoomController: the kill feed: its lines, the calls that send them, their colours and lifetime, and
 // the team-mate names of the nation feed.
 #include "core/save/SaveManager.h"
-#include "core/save/Utf8.h"
 #include "core/settings/GameSettings.h"
 #include "match/RoomController.h"
 #include "platform/engine/Random.h"
 #include "platform/net/Net.h"
 #include "platform/ui/ColorMarkup.h"
+#include "platform/util/Utf8.h"
 
 using net::Net;
 
@@ -16,7 +16,7 @@ namespace {
 std::string Cut(const std::string& text, std::size_t chars) {
   std::size_t i = 0;
   for (std::size_t n = 0; n < chars && i < text.size(); ++n)
-    i += std::max<std::size_t>(1, utf8::SequenceLength(text, i));
+    i += std::max<std::size_t>(1, util::Utf8SequenceLength(text, i));
   return text.substr(0, i);
 }
 
