@@ -23,6 +23,11 @@ std::vector<ColoredRun> ColorMarkup::Parse(std::string_view text) {
       const std::size_t close = text.find(']', i + 1);
       if (close != std::string_view::npos) {
         const std::string_view inner = text.substr(i + 1, close - i - 1);
+        if (inner == "[") {  // an escaped bracket
+          current += '[';
+          i = close + 1;
+          continue;
+        }
         if (inner == "-") {
           flush();
           if (!open.empty()) open.pop_back();
@@ -42,6 +47,19 @@ std::vector<ColoredRun> ColorMarkup::Parse(std::string_view text) {
   }
   flush();
   return runs;
+}
+
+std::string ColorMarkup::Escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '[') {
+      out += "[[]";
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 std::string ColorMarkup::Strip(std::string_view text) {

@@ -3,7 +3,9 @@
 // each run in its colour.
 //
 // Callers may rely on: brackets that hold anything else stay literal text; a "[-]" with nothing open
-// is dropped; colours still open at the end simply end there.
+// is dropped; colours still open at the end simply end there; "[[]" reads as a literal "[", which is
+// how Escape keeps a text that others wrote (a player's name, a message) from opening or closing
+// colours: every "[" of it becomes "[[]", so the text reads exactly as it was written.
 #pragma once
 
 #include <optional>
@@ -31,6 +33,8 @@ class ColorMarkup {
   }
   // The text without markup.
   static std::string Strip(std::string_view text);
+  // The text with every "[" written as "[[]": shown, it reads as `text` itself, markup included.
+  static std::string Escape(std::string_view text);
   // Runs of equal colour, in order; empty runs are left out.
   static std::vector<ColoredRun> Parse(std::string_view text);
 };

@@ -34,6 +34,23 @@ TEST(ColorMarkup, ParsesRunsOfColour) {
   EXPECT_EQ(ColorMarkup::Wrap(Color32(0xFF, 0xFF, 0xFF, 0xFF), "x"), "[FFFFFFFF]x[-]");
 }
 
+TEST(ColorMarkup, AnEscapedTextReadsAsWrittenAndOpensNoColour) {
+  const char* texts[] = {
+      "[FF0000FF]red[-]", "[-]", "[00FF00]six", "a[b]c", "[[]", "[", "]", "[[FF0000]]", "plain", "",
+  };
+  for (const char* t : texts) {
+    SCOPED_TRACE(t);
+    const std::string escaped = ColorMarkup::Escape(t);
+    const auto runs = ColorMarkup::Parse(escaped);
+    EXPECT_EQ(ColorMarkup::Strip(escaped), t);
+    for (const ColoredRun& r : runs) EXPECT_FALSE(r.color);
+  }
+  // Inside a colour, an escaped "[-]" does not close it.
+  const Color32 green(0x7A, 0xE5, 0x2C);
+  EXPECT_EQ(ColorMarkup::Parse("[7AE52CFF]" + ColorMarkup::Escape("x[-]y") + "[-]"),
+            (std::vector<ColoredRun>{{"x[-]y", green}}));
+}
+
 TEST(ColorMarkup, ALabelShowsItsTextWithoutMarkup) {
   engine::Engine e;
   auto* label = e.CreateGameObject("Feed")->AddComponent<ui::Label>();
