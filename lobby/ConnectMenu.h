@@ -17,10 +17,12 @@
 // - JoinCreateRoom: connect (no disconnect), wait 2 s, then join the named room or create it with the
 //   match-room properties ("MapName", "GameMode", "RoundDuration" and "RT" as 32-bit floats,
 //   "KillLimit" only when above 0; all lobby-visible), open, cleanup on leave. Before anything it
-//   checks what it would send: the map must be a shipped map (MapRegistry) and the room name must be
-//   something the service can carry (UTF-8, at most limits::kMaxNameBytes bytes); a request that
-//   fails the check is logged and handled as a refused join, so nothing stuck or unknown reaches
-//   the service.
+//   checks what it would send: the request must be one the wire carries (net::RoomRequestProblem:
+//   the room name's UTF-8 and length, the properties' budget). A map the game does not ship
+//   (MapRegistry) never creates a room: with a room name the request becomes a plain join of that
+//   room (the values of a request shape only a room it creates), without one, or in offline mode
+//   (where a join creates the room), it is refused. A refused request is logged and handled as a
+//   refused join, so nothing stuck or unknown reaches the service.
 // - The seven room roads (the three quick ones, CreateRoom, CreateRoom_Private, CreateRoomQuick, Join)
 //   and the create panel's steppers. Every index into a table is checked; a road whose values cannot be
 //   gathered sends nothing. Private rooms are ordinary visible rooms whose name begins with "QelP_".
@@ -165,8 +167,8 @@ class ConnectMenu : public net::NetCallbacks {
 
   // "Room " followed by a number from 0 to 99999.
   static std::string RandomRoomName();
-  // Why the service could not carry this room request (empty when it can).
-  static std::string RoomRequestProblem(const std::string& roomName, const std::string& mapName);
+  // Why `mapName` may not name a room to create: not a map the game ships (empty when it is one).
+  static std::string MapProblem(const std::string& mapName);
 
  private:
   static void DeclareHandlers(engine::MethodTable& t);
@@ -178,8 +180,10 @@ class ConnectMenu : public net::NetCallbacks {
     std::string gameMode;
     float roundDuration = 0.f;
     int killLimit = -1;
+    bool creates = true;  // a road that makes a room; false for the Join road, which names a listed one
   };
   void StartRoomRequest(const RoomRequest& r);
+  void RefuseRoomRequest(const std::string& problem);
   std::optional<RoomRequest> QuickRoadRequest(const std::string& gameMode, int killLimit);
   // What the three quick roads do; `nation` adds the nation road's own steps.
   void TakeQuickRoad(const char* road, const std::string& gameMode, int killLimit, int mode, bool nation);

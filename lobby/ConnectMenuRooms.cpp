@@ -3,11 +3,11 @@
 #include <exception>
 
 #include "core/save/SaveManager.h"
-#include "core/save/Utf8.h"
 #include "lobby/ConnectMenu.h"
 #include "match/MapRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
+#include "platform/net/Codec.h"
 #include "platform/net/Net.h"
 
 using net::Net;
@@ -20,13 +20,22 @@ const T* At(const std::vector<T>& table, int index) {
   return &table[static_cast<std::size_t>(index)];
 }
 
-bool IsUtf8(const std::string& s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const std::size_t n = utf8::SequenceLength(s, i);
-    if (n == 0) return false;
-    i += n;
+// The match room's properties and options: what the match controller reads, all lobby-visible.
+void MatchRoom(const std::string& mapName, int maxPlayers, const std::string& gameMode, float roundDuration,
+               int killLimit, bool visible, net::Properties& props, net::RoomOptions& options) {
+  props["MapName"] = mapName;
+  props["GameMode"] = gameMode;
+  props["RoundDuration"] = roundDuration;
+  props["RT"] = roundDuration;  // the master later keeps the remaining whole seconds here
+  options.isOpen = true;
+  options.isVisible = visible;
+  options.maxPlayers = static_cast<std::uint8_t>(std::clamp(maxPlayers, 0, 255));
+  options.cleanupOnLeave = true;
+  options.lobbyKeys = {"MapName", "GameMode", "RoundDuration", "RT"};
+  if (killLimit > 0) {
+    props["KillLimit"] = static_cast<std::int32_t>(killLimit);
+    options.lobbyKeys.push_back("KillLimit");
   }
-  return true;
 }
 
 void RoadRefused(const char* road, const std::string& why) {
@@ -39,28 +48,43 @@ std::string ConnectMenu::RandomRoomName() {
   return "Room " + std::to_string(engine::Random::Range(0, 100000));
 }
 
-std::string ConnectMenu::RoomRequestProblem(const std::string& roomName, const std::string& mapName) {
+std::string ConnectMenu::MapProblem(const std::string& mapName) {
   // The map becomes a scene to load on every member's client, so only shipped maps may be named.
   try {
     if (!MapRegistry::Shipped().Contains(mapName)) return "\"" + mapName + "\" is not a map of the game";
   } catch (const std::exception& e) {
     return std::string("the map list cannot be read: ") + e.what();
   }
-  // A name the wire cannot carry would never reach the server and leave the request hanging.
-  if (roomName.size() > net::limits::kMaxNameBytes) {
-    return "the room name is longer than " + std::to_string(net::limits::kMaxNameBytes) + " bytes";
-  }
-  if (!IsUtf8(roomName)) return "the room name is not UTF-8";
   return {};
+}
+
+void ConnectMenu::RefuseRoomRequest(const std::string& problem) {
+  engine::Debug::LogWarning("ConnectMenu.JoinCreateRoom refused: " + problem);
+  ResetAfterJoinFailure();  // as if the service had refused it
 }
 
 engine::Routine ConnectMenu::JoinCreateRoom(std::string newRoomName, std::string newMapName,
                                             int newMaxPlayers, std::string newGameMode, float roundDuration,
                                             int newKillLimit, bool IsVisible) {
-  if (const std::string problem = RoomRequestProblem(newRoomName, newMapName); !problem.empty()) {
-    engine::Debug::LogWarning("ConnectMenu.JoinCreateRoom refused: " + problem);
-    ResetAfterJoinFailure();  // as if the service had refused it; this routine ends here
+  net::Properties props;
+  net::RoomOptions options;
+  MatchRoom(newMapName, newMaxPlayers, newGameMode, roundDuration, newKillLimit, IsVisible, props, options);
+  // A request the wire cannot carry would never reach the server and leave the menu waiting.
+  if (const std::string problem = net::RoomRequestProblem(newRoomName, options, props); !problem.empty()) {
+    RefuseRoomRequest(problem);
     co_return;
+  }
+  // The values shape only a room this client creates: an existing room is joined as it is, and its map
+  // is checked once it has loaded. So a map the game does not ship may still name a room to join, never
+  // one to create (without a name, or offline, where a join creates the room).
+  const std::string mapProblem = MapProblem(newMapName);
+  if (!mapProblem.empty()) {
+    if (newRoomName.empty() || Net::OfflineMode()) {
+      RefuseRoomRequest(mapProblem);
+      co_return;
+    }
+    engine::Debug::Log("ConnectMenu.JoinCreateRoom: " + mapProblem + "; joining room \"" + newRoomName +
+                       "\" only if it exists");
   }
 
   Show(loadingBarGO, true);
@@ -85,26 +109,25 @@ engine::Routine ConnectMenu::JoinCreateRoom(std::string newRoomName, std::string
     co_return;
   }
 
-  net::Properties props;
-  props["MapName"] = newMapName;
-  props["GameMode"] = newGameMode;
-  props["RoundDuration"] = roundDuration;
-  props["RT"] = roundDuration;  // the master later keeps the remaining whole seconds here
-  net::RoomOptions options;
-  options.isOpen = true;
-  options.isVisible = IsVisible;
-  options.maxPlayers = static_cast<std::uint8_t>(std::clamp(newMaxPlayers, 0, 255));
-  options.cleanupOnLeave = true;
-  options.lobbyKeys = {"MapName", "GameMode", "RoundDuration", "RT"};
-  if (newKillLimit > 0) {
-    props["KillLimit"] = static_cast<std::int32_t>(newKillLimit);
-    options.lobbyKeys.push_back("KillLimit");
+  if (!mapProblem.empty()) {
+    if (Net::OfflineMode()) {  // turned on meanwhile: a join would create the room
+      RefuseRoomRequest(mapProblem);
+      co_return;
+    }
+    Net::JoinRoom(newRoomName);
+    co_return;
   }
   // An existing room of that name is joined as it is; these properties only shape a new one.
   Net::JoinOrCreateRoom(newRoomName.empty() ? RandomRoomName() : newRoomName, options, props);
 }
 
 void ConnectMenu::StartRoomRequest(const RoomRequest& r) {
+  // The roads that make a room name its map from the game's own tables; one that is not shipped is
+  // refused before anything is asked. Only the Join road names a room that exists already.
+  if (r.creates) {
+    if (const std::string problem = MapProblem(r.mapName); !problem.empty())
+      return RefuseRoomRequest(problem);
+  }
   StartRoutine(
       JoinCreateRoom(r.roomName, r.mapName, r.maxPlayers, r.gameMode, r.roundDuration, r.killLimit, true));
 }
@@ -255,7 +278,7 @@ void ConnectMenu::Join() {
     return;
   }
   StartRoomRequest(RoomRequest{room->name, *map->Get<std::string>(), room->maxPlayers,
-                               *mode->Get<std::string>(), roundDuration, killLimit});
+                               *mode->Get<std::string>(), roundDuration, killLimit, false});
 }
 
 // ---- create panel

@@ -32,7 +32,12 @@ class Object {
   std::uint64_t instanceId() const { return instanceId_; }
   const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
 
-  // True once Destroy has been asked for this object (it still lives until the end of the frame).
+  // True once the engine has begun to destroy this object, until it is freed. A game object's flag is
+  // set, with its whole subtree's, before any of their components is disabled or destroyed; each
+  // component's just before its own teardown (its OnDestroy when its object goes; its OnDisable when
+  // it is destroyed alone), in component order. Destruction begins at the end of the frame in which a
+  // Destroy falls due, at a scene unload and at engine shutdown. A Destroy only asked for does not set
+  // it: until then the object lives on as before, found by searches and reached by messages.
   bool destroyRequested() const { return destroyRequested_; }
 
  protected:

@@ -625,6 +625,14 @@ void Io(IO& io, msg::StreamEvent& m) {
   EntriesIo(io, m.entries);
 }
 
+template <class IO>
+void Io(IO& io, msg::Refused& m) {
+  io.Enum(m.kind, 1, kRefusalKindMax, "refusal kind");
+  io.I32(m.subject);
+  io.Str(m.name, kMaxNameBytes, "name");
+  io.Str(m.reason, kMaxReasonBytes, "reason");
+}
+
 template <std::size_t I = 0>
 void DecodeAlternative(Reader& r, std::size_t index, std::optional<Message>& out) {
   if constexpr (I < std::variant_size_v<Message>) {
@@ -667,7 +675,8 @@ const char* const kNames[] = {"Hello",
                               "RpcEvent",
                               "InstantiateEvent",
                               "DestroyEvent",
-                              "StreamEvent"};
+                              "StreamEvent",
+                              "Refused"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == std::variant_size_v<Message>);
 
 }  // namespace
@@ -722,6 +731,17 @@ DecodeResult Decode(const std::uint8_t* data, std::size_t size, Direction direct
     res.error = std::string(kNames[tag - 1]) + ": " + r.error;
   }
   return res;
+}
+
+std::string RoomRequestProblem(const std::string& roomName, const RoomOptions& options,
+                               const Properties& props) {
+  EncodeResult e = Encode(msg::JoinOrCreateRoom{roomName, options, props});
+  if (!e.ok()) return e.error.substr(e.error.find(": ") + 2);  // without the message's name
+  const std::size_t size = EncodedSize(props);
+  if (size > kRoomPropertyBudget)
+    return "room properties of " + std::to_string(size) + " bytes are over the budget of " +
+           std::to_string(kRoomPropertyBudget);
+  return {};
 }
 
 std::size_t EncodedSize(const Properties& props) {

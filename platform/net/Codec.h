@@ -46,4 +46,10 @@ inline DecodeResult Decode(const Bytes& b, Direction direction) {
 // The encoded size of a property map, as the server's property budgets count it.
 std::size_t EncodedSize(const Properties& props);
 
+// Why the service cannot carry a request to join or create this room (empty when it can): the wire's
+// bounds on names, key lists and properties, and the room property budget. Code that checks a room
+// request before making it asks here rather than repeating the bounds.
+std::string RoomRequestProblem(const std::string& roomName, const RoomOptions& options = {},
+                               const Properties& props = {});
+
 }  // namespace net

@@ -442,6 +442,18 @@ struct EnetServer::Impl : ServerTransport {
       enet_peer_disconnect_now(peer, static_cast<enet_uint32>(CloseReason::NotAGameClient));
       return;
     }
+    const int fromThere = static_cast<int>(std::count_if(links.begin(), links.end(), [&](const auto& l) {
+      return l.second.peer->address.host == peer->address.host;
+    }));
+    if (fromThere >= options.maxClientsPerAddress) {
+      Log("refused a connection from " + AddressText(peer->address) + ": already " +
+          std::to_string(fromThere) + " connections from that address");
+      ++stats.refused;
+      peer->data = nullptr;
+      // Reliably, so the client reads the reason instead of timing out.
+      enet_peer_disconnect(peer, static_cast<enet_uint32>(CloseReason::TooManyFromAddress));
+      return;
+    }
     const ConnectionId c = nextId++;
     const double now = Now();
     links.emplace(c, Link{peer, AddressText(peer->address), FrameReader(options.limits.receiveMessageBytes),
@@ -589,7 +601,9 @@ bool EnetServer::Start(std::string& error) {
     return false;
   }
   ConfigureHost(m.host, m.options.limits);
-  m.host->duplicatePeers = static_cast<std::size_t>(std::max(1, m.options.maxClientsPerAddress));
+  // The per-address limit is kept in OnConnect, which answers with the reason; ENet's own, which
+  // ignores a connect without a word, stays above it for peers that never finish their handshake.
+  m.host->duplicatePeers = static_cast<std::size_t>(std::max(1, m.options.maxClientsPerAddress) * 2);
   return true;
 }
 

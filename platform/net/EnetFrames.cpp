@@ -11,6 +11,7 @@ const char* CloseReasonText(std::uint32_t reason) {
     case CloseReason::Refused: return "refused by the room server";
     case CloseReason::ShuttingDown: return "the server is shutting down";
     case CloseReason::TooSlow: return "too slow";
+    case CloseReason::TooManyFromAddress: return "too many connections from this address";
   }
   return "unknown reason";
 }

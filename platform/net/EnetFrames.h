@@ -44,12 +44,13 @@ enum class FrameKind : std::uint8_t { Whole = 1, Part = 2, Last = 3 };
 // Why a side ended a connection; travels as ENet's disconnect data.
 enum class CloseReason : std::uint32_t {
   None = 0,
-  NotAGameClient = 1,  // wrong connect data
-  Garbage = 2,         // a frame or message that does not decode
-  Flooding = 3,        // more messages or bytes per second than a client ever needs
-  Refused = 4,         // the room server refused the greeting (protocol, region)
-  ShuttingDown = 5,    // the server stops
-  TooSlow = 6,         // what waited to be sent to it outgrew the queue
+  NotAGameClient = 1,      // wrong connect data
+  Garbage = 2,             // a frame or message that does not decode
+  Flooding = 3,            // more messages or bytes per second than a client ever needs
+  Refused = 4,             // the room server refused the greeting (protocol, region)
+  ShuttingDown = 5,        // the server stops
+  TooSlow = 6,             // what waited to be sent to it outgrew the queue
+  TooManyFromAddress = 7,  // the server's limit of connections from one address is reached
 };
 const char* CloseReasonText(std::uint32_t reason);
 
@@ -59,6 +60,12 @@ constexpr std::size_t kServerWaitingBytes = 16 * 1024;
 // window lets it through in a few round trips.
 constexpr std::size_t kClientWaitingBytes = 64 * 1024;
 
+// Frames waiting for the send window; past this the connection cannot keep up and ends.
+constexpr std::size_t kMaxQueuedBytes = 4 * limits::kMaxMessageBytes;
+// A late joiner's room state and the room's whole cache wait in its queue together; they stay far
+// from the limit, so no joiner is dropped for the size of what a room holds.
+static_assert(3 * (limits::kMaxMessageBytes + limits::kRoomCacheBudget) < kMaxQueuedBytes);
+
 struct LinkLimits {
   std::size_t packetBytes = kPacketBytes;  // ENet's maximumPacketSize: frames never exceed it
   std::size_t waitingBytes = 0;            // ENet's maximumWaitingData for each peer of this end
@@ -66,8 +73,7 @@ struct LinkLimits {
   std::size_t receiveMessageBytes = 0;     // largest message this end puts back together
   std::size_t sendMessageBytes = 0;        // largest message this end sends (the other end's limit)
   std::uint32_t peerTimeoutMs = 10000;     // an unanswered peer is dropped after this long
-  // Frames waiting for the send window; past this the connection cannot keep up and ends.
-  std::size_t maxQueuedBytes = 4 * limits::kMaxMessageBytes;
+  std::size_t maxQueuedBytes = kMaxQueuedBytes;
 
   static LinkLimits Client();
   static LinkLimits Server();

@@ -9,7 +9,8 @@
 //   steady clock.
 // - Untrusted input: ENet accepts no packet over LinkLimits::packetBytes and holds at most
 //   waitingBytes per peer; connections that do not carry the game's connect data are refused; at most
-//   maxClientsPerAddress connections come from one address. A client is dropped, with a logged line
+//   maxClientsPerAddress connections come from one address (one more is answered with the reason
+//   and logged). A client is dropped, with a logged line
 //   naming it and the reason, when it sends a frame or message that does not decode (no game client
 //   ever does) or more packets or bytes per second than the flood guard allows. The room server then
 //   handles it as having left, so the others see the player go and play on.
@@ -64,8 +65,9 @@ class EnetServer {
 
   struct Stats {
     std::uint64_t connections = 0;  // accepted
-    std::uint64_t refused = 0;      // wrong connect data, or refused by the room server
-    std::uint64_t dropped = 0;      // garbage or flooding
+    std::uint64_t refused =
+        0;  // wrong connect data, too many from one address, or refused by the room server
+    std::uint64_t dropped = 0;  // garbage or flooding
   };
   const Stats& stats() const;
 

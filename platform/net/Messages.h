@@ -23,7 +23,7 @@ namespace net {
 
 // ---- bounds -----------------------------------------------------------------------------------------
 namespace limits {
-constexpr std::uint16_t kProtocolVersion = 1;
+constexpr std::uint16_t kProtocolVersion = 2;
 constexpr std::size_t kMaxMessageBytes = 1024 * 1024;  // a whole room state fits (see the budgets below)
 constexpr std::size_t kMaxNameBytes = 128;             // room names, nicknames, template and method names
 constexpr std::size_t kMaxKeyBytes = 64;               // property keys and table keys
@@ -43,6 +43,11 @@ constexpr std::size_t kMaxRoomsListed = 256;    // rooms in one room-list messag
 // room of kMaxPlayers players always fits in one message.
 constexpr std::size_t kRoomPropertyBudget = 64 * 1024;
 constexpr std::size_t kPlayerPropertyBudget = 8 * 1024;
+// A room's cache of creations and buffered calls, which every late joiner receives: each entry counts
+// its encoded size plus kCacheEntryCost, so many tiny entries cannot grow the server's memory either.
+// A full room's own buffer (every soldier and the six bots with their identity calls) is some 10 KiB.
+constexpr std::size_t kRoomCacheBudget = 256 * 1024;
+constexpr std::size_t kCacheEntryCost = 64;
 // Actor numbers the server hands out: 1 up, never 99 (the game's "no player"), never kFirstBotId or above
 // (the game's bot ids).
 constexpr std::int32_t kNoPlayerActor = 99;
@@ -66,6 +71,14 @@ enum class JoinError : std::uint8_t {
   Invalid = 7,
 };
 constexpr std::uint8_t kJoinErrorMax = 7;
+
+// What the server refused a client, in a Refused notice.
+enum class RefusalKind : std::uint8_t {
+  MasterRole = 1,    // a SetMaster request; subject: the actor asked for
+  Creation = 2,      // an Instantiate; subject: its view id
+  BufferedCall = 3,  // a buffered Rpc; subject: its view id
+};
+constexpr std::uint8_t kRefusalKindMax = 3;
 
 struct RoomOptions {
   bool isOpen = true;
@@ -247,6 +260,15 @@ struct PropsRefused {
   std::string reason;
   bool operator==(const PropsRefused&) const = default;
 };
+// Tells a client that the server refused one of its requests (the server has logged it too). Property
+// writes are answered by PropsRefused instead, which carries the values to restore.
+struct Refused {
+  RefusalKind kind = RefusalKind::MasterRole;
+  std::int32_t subject = 0;
+  std::string name;  // the template or method name; empty for the master role
+  std::string reason;
+  bool operator==(const Refused&) const = default;
+};
 struct RpcEvent {
   std::int32_t sender = 0;
   bool senderWasMaster = false;
@@ -289,7 +311,7 @@ using Message = std::variant<msg::Hello, msg::Ping, msg::SetNickname, msg::Creat
                              msg::Welcome, msg::Pong, msg::RoomList, msg::Joined, msg::JoinFailed,
                              msg::PlayerJoined, msg::PlayerLeft, msg::NicknameChanged, msg::MasterChanged,
                              msg::RoomPropsChanged, msg::PlayerPropsChanged, msg::PropsRefused, msg::RpcEvent,
-                             msg::InstantiateEvent, msg::DestroyEvent, msg::StreamEvent>;
+                             msg::InstantiateEvent, msg::DestroyEvent, msg::StreamEvent, msg::Refused>;
 
 // The wire tag of each message is 1 + its index in Message; those up to kLastToServerTag go to the
 // server, the rest to clients.

@@ -17,20 +17,29 @@
 //   pushed to every member, and raises a change event on every client, the sender's included, once the
 //   server has relayed it, naming the writer (stamped by the server) and the changed keys. Master-only
 //   keys (RoomOptions) written by anyone else are refused by the server, which restores the writer's
-//   local copy and logs it.
+//   local copy and logs it. Likewise a player's properties are written by that player or by the
+//   master; anyone else's batch for them is refused whole and the writer's copy restored.
 // - A batch (or a new room's properties) whose own encoding is over the room's or a player's budget
 //   (Messages.h) is refused at once: false, logged, nothing changes and nothing is sent.
 // - Actor numbers are small positive integers, unique in the room, never 99 and never 500000 or more.
-// - The master client can be handed to a named player by any member (SetMasterClient); when the master
-//   leaves, the server picks the member with the next higher actor number, or the lowest after the
-//   highest (see RoomServer.h). masterSwitched reports each change.
+// - The master client hands its role to a named player with SetMasterClient. Another member may ask
+//   only for itself, only as the master's successor (the next higher actor number, or the lowest after
+//   the highest), and only once the server has heard nothing from the master for 3 s: the take-over of
+//   a silent master. Any other request is refused by the server, which logs it and tells the asker
+//   (a logged warning here and the refused event); true only means the request went out. When the
+//   master leaves, its successor becomes master (see RoomServer.h). masterSwitched reports each change.
 // Clock
 // - Time() is the room's network clock in seconds (0 outside a room): 10 when the room was created,
 //   monotonic, the same on every client of the room, a double that never wraps.
 // Objects and calls
 // - Instantiate makes an object from a template on every client of the room (late joiners included),
 //   owned by this player; InstantiateRoomObject (master only) makes one owned by the room, which
-//   survives its creator and is controlled by whoever is master. See NetView.h for calls and streams.
+//   survives its creator and is controlled by whoever is master. The creator's copy exists at once;
+//   should the server refuse the creation (a master that handed its role away in the same frame, a
+//   full room cache), that copy is destroyed, with a logged warning, when the refusal arrives, and no
+//   other client ever had it. Late joiners see buffered calls and creations with the stamp of their
+//   first relay, also when the sender has left (its Player then keeps only the actor number). See
+//   NetView.h for calls and streams.
 // Dispatch
 // - While dispatch is paused, every incoming message (arrivals, properties, creations, calls, streams,
 //   room and connection events) is held; after resuming, held messages are delivered in order from the

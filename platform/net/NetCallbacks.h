@@ -63,6 +63,10 @@ struct NetEvents {
   engine::Event<const Player&> masterSwitched;
   engine::Event<const PropertyChange&> roomPropertiesChanged;
   engine::Event<const Player&, const PropertyChange&> playerPropertiesChanged;
+  // The server refused a request of this client (master role, creation, buffered call); the service
+  // has logged it and, for a creation, destroyed the local copy. Refused property writes restore the
+  // local copy instead (no event).
+  engine::Event<const msg::Refused&> refused;
 };
 
 }  // namespace net

@@ -396,6 +396,8 @@ void NetService::Handle(Message& m) {
           }
         } else if constexpr (std::is_same_v<T, msg::StreamEvent>) {
           OnStream(x);
+        } else if constexpr (std::is_same_v<T, msg::Refused>) {
+          OnRefused(x);
         } else {
           Debug::LogError(std::string("net: unexpected ") + MessageName(m) + " from the server");
         }
@@ -532,6 +534,15 @@ Player NetService::FindPlayer(std::int32_t actor) const {
   return it == players_.end() ? Player() : Player(it->second);
 }
 
+Player NetService::StampedPlayer(std::int32_t actor) const {
+  if (Player p = FindPlayer(actor); p || actor == 0) return p;
+  // A buffered call or creation that outlived its sender: the stamp still names who made it.
+  auto gone = std::make_shared<PlayerRecord>();
+  gone->actor = actor;
+  gone->inRoom = false;
+  return Player(gone);
+}
+
 std::vector<Player> NetService::players() const {
   std::vector<Player> out;
   for (const auto& [a, r] : players_) out.emplace_back(r);
@@ -651,7 +662,7 @@ engine::GameObject* NetService::CreateCopy(const std::string& templateName, cons
     }
   }
   engine::Ref<NetView> alive(view);
-  const InstantiateInfo info{FindPlayer(creator), sentTime, view};
+  const InstantiateInfo info{StampedPlayer(creator), sentTime, view};
   for (NetBehaviour* b : go->GetComponents<NetBehaviour>()) {
     if (!alive) break;
     b->OnNetworkInstantiate(info);
@@ -716,6 +727,33 @@ void NetService::OnInstantiate(msg::InstantiateEvent& e) {
   CreateCopy(e.templateName, e.position, e.rotation, e.viewId, e.owner, e.creator, e.data, e.sentTime);
 }
 
+void NetService::OnRefused(const msg::Refused& r) {
+  switch (r.kind) {
+    case RefusalKind::MasterRole:
+      Debug::LogWarning("net: the server refused the master role for actor " + std::to_string(r.subject) +
+                        ": " + r.reason);
+      break;
+    case RefusalKind::Creation: {
+      // The copy made at once goes too, so no client keeps an object the room does not have.
+      NetView* v = FindView(r.subject);
+      const bool ours = v && v->instantiated_ && v->creatorActor_ == localRecord_->actor;
+      Debug::LogWarning("net: the server refused '" + r.name + "' (" + ViewText(r.subject) +
+                        "): " + r.reason + (ours ? "; the copy here is destroyed" : ""));
+      if (ours) {
+        engine::GameObject* go = &v->gameObject();
+        Unregister(*v);
+        engine_->Destroy(go);
+      }
+      break;
+    }
+    case RefusalKind::BufferedCall:
+      Debug::LogWarning("net: the server refused the buffered call '" + r.name + "' on " +
+                        ViewText(r.subject) + ": " + r.reason);
+      break;
+  }
+  events_.refused.Invoke(r);
+}
+
 // ---- remote calls -------------------------------------------------------------------------------------
 
 void NetService::SendRpc(NetView& view, const std::string& method, RpcTarget target,
@@ -768,7 +806,7 @@ void NetService::OnRpc(msg::RpcEvent& e) {
     Debug::LogWarning("net: dropped call '" + e.method + "' to unknown " + ViewText(e.viewId));
     return;
   }
-  DeliverRpc(*view, e.method, e.args, RpcInfo{FindPlayer(e.sender), e.senderWasMaster, e.sentTime, view});
+  DeliverRpc(*view, e.method, e.args, RpcInfo{StampedPlayer(e.sender), e.senderWasMaster, e.sentTime, view});
 }
 
 // ---- state streams ------------------------------------------------------------------------------------

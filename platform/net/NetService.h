@@ -135,6 +135,10 @@ class NetService {
   void OnRpc(msg::RpcEvent& e);
   void OnInstantiate(msg::InstantiateEvent& e);
   void OnStream(msg::StreamEvent& e);
+  void OnRefused(const msg::Refused& r);
+  // The player a server stamp names: the room's record, or one that keeps only the actor number of a
+  // sender who has left (none for actor 0).
+  Player StampedPlayer(std::int32_t actor) const;
   void WriteStreams(double now);
   void DeliverRpc(NetView& view, const std::string& method, const std::vector<Value>& args,
                   const RpcInfo& info);

@@ -18,7 +18,17 @@ NetView::~NetView() {
 }
 
 bool NetView::SetViewId(std::int32_t id) {
-  return Service().Register(*this, id);
+  NetService& s = Service();
+  if (id < 1 || id >= limits::kViewsPerActor) {
+    // Ids from 1000 up belong to players' and room objects; one set here would hide another's object.
+    engine::Debug::LogError("net: view id " + std::to_string(id) + " is outside 1.." +
+                            std::to_string(limits::kViewsPerActor - 1) +
+                            ", the ids set by hand; the view keeps no id");
+    if (service_) service_->Unregister(*this);
+    viewId_ = 0;
+    return false;
+  }
+  return s.Register(*this, id);
 }
 
 Player NetView::owner() const {

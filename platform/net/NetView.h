@@ -3,8 +3,8 @@
 // Every copy of a networked object on every client carries one view with the same id. Callers may rely
 // on:
 // - Ids: the service gives created objects theirs; a scene object that exists on every client gets
-//   one by hand with SetViewId (1..999, e.g. the match controller's 100). Two live views never share
-//   an id on one client; a taken id is refused with a logged error.
+//   one by hand with SetViewId (1..999, e.g. the match controller's 100; anything else is refused).
+//   Two live views never share an id on one client; a taken id is refused with a logged error.
 // - owner(): the player who owns the object, or none for room and scene objects. isMine() is true on
 //   the owner's client, and for room and scene objects on the current master's client (so after a
 //   master switch the new master's copy writes their streams).
@@ -39,7 +39,8 @@ class NetView : public engine::Component {
   ~NetView() override;
 
   std::int32_t viewId() const { return viewId_; }
-  // Sets the id by hand (scene views): registers the view under it; false when the id is taken.
+  // Sets the id by hand (scene views): registers the view under it. False, logged, when the id is taken
+  // (the view keeps the id it had) or outside 1..999 (the view keeps no id).
   bool SetViewId(std::int32_t id);
 
   std::int32_t ownerActor() const { return ownerActor_; }

@@ -1,6 +1,7 @@
 #include "platform/net/RoomServer.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/net/Codec.h"
 
@@ -11,6 +12,22 @@ constexpr std::size_t kMaxLogLines = 4096;
 
 std::string ActorText(std::int32_t a) {
   return "actor " + std::to_string(a);
+}
+
+std::string SecondsText(double s) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f s", s);
+  return text;
+}
+
+// Adds the room's current value of a refused key to the notice that restores the writer's copy.
+void AddRestore(msg::PropsRefused& refused, const Properties& current, const std::string& key) {
+  auto cur = current.find(key);
+  if (cur != current.end()) {
+    refused.restore.emplace(key, cur->second);
+  } else {
+    refused.missing.push_back(key);
+  }
 }
 }  // namespace
 
@@ -120,7 +137,9 @@ void RoomServer::Broadcast(Room& room, const Message& m, std::int32_t except, De
 // ---- connections --------------------------------------------------------------------------------------
 
 void RoomServer::OnConnected(ConnectionId c) {
-  connections_[c] = Connection{};
+  Connection conn;
+  conn.lastHeard = now_;
+  connections_[c] = std::move(conn);
 }
 
 void RoomServer::OnDisconnected(ConnectionId c) {
@@ -141,6 +160,7 @@ bool RoomServer::OnReceived(ConnectionId c, const std::uint8_t* data, std::size_
     return false;
   }
   ++stats_.received;
+  it->second.lastHeard = now_;  // whatever it says, the client is alive
   Handle(c, it->second, *d.message);
   FlushLobbies();
   return true;
@@ -193,10 +213,10 @@ void RoomServer::Handle(ConnectionId c, Connection& conn, Message& m) {
           SetPlayerProps(c, conn, x);
         } else if constexpr (std::is_same_v<T, msg::SetMaster>) {
           if (!conn.room) return Reject(c, "SetMaster outside a room");
-          SetMaster(conn, x.actor);
+          SetMaster(c, conn, x.actor);
         } else if constexpr (std::is_same_v<T, msg::Rpc>) {
           if (!conn.room) return Reject(c, "call outside a room");
-          Relay(conn, x);
+          Relay(c, conn, x);
         } else if constexpr (std::is_same_v<T, msg::Instantiate>) {
           if (!conn.room) return Reject(c, "creation outside a room");
           Create(c, conn, x);
@@ -375,11 +395,9 @@ void RoomServer::LeaveRoom(Connection& conn) {
       Broadcast(room, msg::DestroyEvent{actor, id});
     }
     const std::set<std::int32_t> goneSet(gone.begin(), gone.end());
-    room.cache.erase(std::remove_if(room.cache.begin(), room.cache.end(),
-                                    [&](const CacheEntry& e) {
-                                      return (e.sender == actor && !e.roomObject) || goneSet.count(e.viewId);
-                                    }),
-                     room.cache.end());
+    EraseFromCache(room, [&](const CacheEntry& e) {
+      return (e.sender == actor && !e.roomObject) || goneSet.count(e.viewId);
+    });
   }
   Broadcast(room, msg::PlayerLeft{actor});
   if (room.master == actor) {
@@ -399,12 +417,7 @@ void RoomServer::SetRoomProps(Connection& conn, Properties props) {
       if (it == props.end()) continue;
       Log("room '" + room.name + "': refused master-only key '" + k + "' from " + ActorText(conn.actor));
       ++stats_.rejected;
-      auto cur = room.props.find(k);
-      if (cur != room.props.end()) {
-        refused.restore.emplace(k, cur->second);
-      } else {
-        refused.missing.push_back(k);
-      }
+      AddRestore(refused, room.props, k);
       props.erase(it);
     }
     refused.reason = "master-only keys";
@@ -415,14 +428,7 @@ void RoomServer::SetRoomProps(Connection& conn, Properties props) {
     if (EncodedSize(merged) > limits::kRoomPropertyBudget) {
       Log("room '" + room.name + "': refused properties from " + ActorText(conn.actor) + " over the budget");
       ++stats_.rejected;
-      for (const auto& [k, v] : props) {
-        auto cur = room.props.find(k);
-        if (cur != room.props.end()) {
-          refused.restore.emplace(k, cur->second);
-        } else {
-          refused.missing.push_back(k);
-        }
-      }
+      for (const auto& [k, v] : props) AddRestore(refused, room.props, k);
       refused.reason = "room properties too large";
       props.clear();
     } else {
@@ -444,22 +450,18 @@ void RoomServer::SetPlayerProps(ConnectionId c, Connection& conn, msg::SetPlayer
   Room& room = *conn.room;
   Member* target = FindMember(room, m.target);
   if (!target) return Reject(c, "player properties for " + ActorText(m.target) + ", who is not in the room");
+  // A player writes its own properties; the master writes anyone's (health, kills, deaths).
+  const bool mayWrite = m.target == conn.actor || conn.actor == room.master;
   Properties merged = target->props;
-  MergeProperties(merged, m.props);
-  if (EncodedSize(merged) > limits::kPlayerPropertyBudget) {
-    Log("room '" + room.name + "': refused player properties of " + ActorText(m.target) + " over the budget");
+  if (mayWrite) MergeProperties(merged, m.props);
+  if (!mayWrite || EncodedSize(merged) > limits::kPlayerPropertyBudget) {
+    Log("room '" + room.name + "': refused player properties of " + ActorText(m.target) + " from " +
+        ActorText(conn.actor) + (mayWrite ? " over the budget" : ", who is neither that player nor master"));
     ++stats_.rejected;
     msg::PropsRefused refused;
     refused.target = m.target;
-    for (const auto& [k, v] : m.props) {
-      auto cur = target->props.find(k);
-      if (cur != target->props.end()) {
-        refused.restore.emplace(k, cur->second);
-      } else {
-        refused.missing.push_back(k);
-      }
-    }
-    refused.reason = "player properties too large";
+    for (const auto& [k, v] : m.props) AddRestore(refused, target->props, k);
+    refused.reason = mayWrite ? "player properties too large" : "another player's properties";
     return Send(c, refused);
   }
   target->props = std::move(merged);
@@ -467,19 +469,69 @@ void RoomServer::SetPlayerProps(ConnectionId c, Connection& conn, msg::SetPlayer
             msg::PlayerPropsChanged{m.target, conn.actor, conn.actor == room.master, std::move(m.props)});
 }
 
-void RoomServer::SetMaster(Connection& conn, std::int32_t actor) {
-  Room& room = *conn.room;
-  if (!FindMember(room, actor)) {
-    ++stats_.rejected;
-    Log("room '" + room.name + "': " + ActorText(conn.actor) + " asked to make absent " + ActorText(actor) +
-        " master");
-    return;
+double RoomServer::MasterSilence(const Room& room) const {
+  for (const Member& m : room.members) {
+    if (m.actor != room.master) continue;
+    auto it = connections_.find(m.connection);
+    return it == connections_.end() ? 0.0 : now_ - it->second.lastHeard;
   }
-  if (room.master == actor) return;
+  return 0.0;
+}
+
+void RoomServer::SetMaster(ConnectionId c, Connection& conn, std::int32_t actor) {
+  Room& room = *conn.room;
+  const bool isMaster = conn.actor == room.master;
+  std::string refusal;
+  if (!FindMember(room, actor)) {
+    refusal = ActorText(actor) + " is not in the room";
+  } else if (room.master == actor) {
+    return;  // nothing to change
+  } else if (!isMaster && actor != conn.actor) {
+    refusal = "only the master hands the role to another player";
+  } else if (!isMaster && actor != NextMasterAfter(room, room.master)) {
+    refusal =
+        "only the master's successor, " + ActorText(NextMasterAfter(room, room.master)) + ", may take it";
+  } else if (!isMaster && MasterSilence(room) < kMasterSilenceForTakeOver) {
+    refusal = "the master was heard from " + SecondsText(MasterSilence(room)) + " ago";
+  }
+  if (!refusal.empty()) {
+    ++stats_.rejected;
+    Log("room '" + room.name + "': refused the master role for " + ActorText(actor) + " to " +
+        ActorText(conn.actor) + ": " + refusal);
+    return Send(c, msg::Refused{RefusalKind::MasterRole, actor, "", refusal});
+  }
+  Log("room '" + room.name + "': " +
+      (isMaster ? ActorText(conn.actor) + " hands the master role to " + ActorText(actor)
+                : ActorText(actor) + " takes the master role from silent " + ActorText(room.master)));
   room.master = actor;
   ++roomChanges_;
-  Log("room '" + room.name + "': " + ActorText(conn.actor) + " hands the master role to " + ActorText(actor));
   Broadcast(room, msg::MasterChanged{actor});
+}
+
+// ---- the cache of creations and buffered calls ---------------------------------------------------------
+
+bool RoomServer::FitsCache(const Room& room, const Bytes& bytes) {
+  return room.cacheBytes + bytes.size() + limits::kCacheEntryCost <= limits::kRoomCacheBudget;
+}
+
+std::string RoomServer::CacheFullText(const Room& room) {
+  return "the room's buffer holds " + std::to_string(room.cacheBytes) + " of its " +
+         std::to_string(limits::kRoomCacheBudget) + " bytes";
+}
+
+void RoomServer::AddToCache(Room& room, CacheEntry entry) {
+  room.cacheBytes += entry.bytes->size() + limits::kCacheEntryCost;
+  room.cache.push_back(std::move(entry));
+}
+
+void RoomServer::EraseFromCache(Room& room, const std::function<bool(const CacheEntry&)>& gone) {
+  room.cache.erase(std::remove_if(room.cache.begin(), room.cache.end(),
+                                  [&](const CacheEntry& e) {
+                                    if (!gone(e)) return false;
+                                    room.cacheBytes -= e.bytes->size() + limits::kCacheEntryCost;
+                                    return true;
+                                  }),
+                   room.cache.end());
 }
 
 // ---- calls, objects, streams --------------------------------------------------------------------------
@@ -492,8 +544,14 @@ bool RoomServer::MayControl(const Room& room, std::int32_t actor, std::int32_t v
   return viewId > 0 && viewId < limits::kViewsPerActor && actor == room.master;
 }
 
-void RoomServer::Relay(Connection& conn, msg::Rpc& m) {
+void RoomServer::Relay(ConnectionId c, Connection& conn, msg::Rpc& m) {
   Room& room = *conn.room;
+  // Views set by hand exist on every client; any other must have been created in this room.
+  if (m.viewId >= limits::kViewsPerActor && !room.views.count(m.viewId)) {
+    ++stats_.rejected;
+    return Log("room '" + room.name + "': call '" + m.method + "' from " + ActorText(conn.actor) +
+               " to unknown view " + std::to_string(m.viewId));
+  }
   msg::RpcEvent e;
   e.sender = conn.actor;
   e.senderWasMaster = conn.actor == room.master;
@@ -503,31 +561,44 @@ void RoomServer::Relay(Connection& conn, msg::Rpc& m) {
   e.args = std::move(m.args);
   SharedBytes bytes = EncodeShared(e);
   if (!bytes) return;
-  if (m.target == RpcTarget::AllBuffered || m.target == RpcTarget::OthersBuffered)
-    room.cache.push_back(CacheEntry{conn.actor, m.viewId, false, false, bytes});
+  if (m.target == RpcTarget::AllBuffered || m.target == RpcTarget::OthersBuffered) {
+    if (!FitsCache(room, *bytes)) {
+      const std::string why = CacheFullText(room);
+      ++stats_.rejected;
+      Log("room '" + room.name + "': refused buffered call '" + e.method + "' on view " +
+          std::to_string(m.viewId) + " from " + ActorText(conn.actor) + ": " + why);
+      return Send(c, msg::Refused{RefusalKind::BufferedCall, m.viewId, e.method, why});
+    }
+    AddToCache(room, CacheEntry{conn.actor, m.viewId, false, false, bytes});
+  }
   // The sender has already run its own copy of a call to all.
   BroadcastBytes(room, bytes, conn.actor, Delivery::Reliable);
+}
+
+void RoomServer::RefuseCreation(ConnectionId c, Connection& conn, const msg::Instantiate& m,
+                                const std::string& why) {
+  ++stats_.rejected;
+  Log("room '" + conn.room->name + "': refused '" + m.templateName + "' (view " + std::to_string(m.viewId) +
+      ") from " + ActorText(conn.actor) + ": " + why);
+  // The creator made its copy at once; this tells it to take the copy back.
+  Send(c, msg::Refused{RefusalKind::Creation, m.viewId, m.templateName, why});
 }
 
 void RoomServer::Create(ConnectionId c, Connection& conn, msg::Instantiate& m) {
   Room& room = *conn.room;
   if (m.roomObject && conn.actor != room.master)
-    return Reject(
-        c, "room object '" + m.templateName + "' from " + ActorText(conn.actor) + ", who is not master");
+    return RefuseCreation(c, conn, m, "a room object from a non-master");
   const std::int64_t base = static_cast<std::int64_t>(conn.actor) * limits::kViewsPerActor;
   const bool inRange = m.roomObject ? m.viewId >= limits::kFirstRoomViewId
                                     : (m.viewId >= base && m.viewId < base + limits::kViewsPerActor);
-  if (!inRange)
-    return Reject(c,
-                  "view id " + std::to_string(m.viewId) + " outside the range of " + ActorText(conn.actor));
-  if (room.views.count(m.viewId)) return Reject(c, "view id " + std::to_string(m.viewId) + " is taken");
+  if (!inRange) return RefuseCreation(c, conn, m, "view id outside the range of " + ActorText(conn.actor));
+  if (room.views.count(m.viewId)) return RefuseCreation(c, conn, m, "view id is taken");
   const std::int32_t owner = m.roomObject ? 0 : conn.actor;
-  room.views[m.viewId] = View{owner, conn.actor};
   msg::InstantiateEvent e;
   e.creator = conn.actor;
   e.owner = owner;
   e.viewId = m.viewId;
-  e.templateName = std::move(m.templateName);
+  e.templateName = m.templateName;  // a refusal below still names it
   e.position = m.position;
   e.rotation = m.rotation;
   e.group = m.group;
@@ -535,7 +606,9 @@ void RoomServer::Create(ConnectionId c, Connection& conn, msg::Instantiate& m) {
   e.data = std::move(m.data);
   SharedBytes bytes = EncodeShared(e);
   if (!bytes) return;
-  room.cache.push_back(CacheEntry{conn.actor, m.viewId, true, m.roomObject, bytes});
+  if (!FitsCache(room, *bytes)) return RefuseCreation(c, conn, m, CacheFullText(room));
+  room.views[m.viewId] = View{owner, conn.actor};
+  AddToCache(room, CacheEntry{conn.actor, m.viewId, true, m.roomObject, bytes});
   BroadcastBytes(room, bytes, conn.actor, Delivery::Reliable);
 }
 
@@ -552,9 +625,7 @@ void RoomServer::DestroyView(Connection& conn, std::int32_t viewId) {
                std::to_string(viewId));
   }
   room.views.erase(v);
-  room.cache.erase(std::remove_if(room.cache.begin(), room.cache.end(),
-                                  [&](const CacheEntry& e) { return e.viewId == viewId; }),
-                   room.cache.end());
+  EraseFromCache(room, [&](const CacheEntry& e) { return e.viewId == viewId; });
   Broadcast(room, msg::DestroyEvent{conn.actor, viewId}, conn.actor);
 }
 

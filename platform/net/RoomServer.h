@@ -8,12 +8,26 @@
 //   from its connection, and whether the sender was the master when the server relayed it.
 // - Actor numbers count up from 1 per room, skip 99 and stay below 500000; they are never reused in
 //   a room.
-// - Master hand-over when the master leaves: the member with the next higher actor number becomes
-//   master, or the lowest one when the leaving master had the highest. This is the successor rule the
-//   game itself uses for a silent master, so both roads pick the same player.
+// - The master role: the master may hand it to any member. Another member may take it only for
+//   itself, only when it is the master's successor (the member with the next higher actor number, or
+//   the lowest after the highest), and only when nothing has come from the master's connection for
+//   kMasterSilenceForTakeOver seconds (what counts is any message that decodes: calls, properties,
+//   streams, pings; a transport's own acknowledgements never reach this class). Every other request
+//   is refused, logged, and answered with a Refused notice. When the master leaves, its successor
+//   becomes master at once: the rule the game uses for a silent master, so both roads pick the same
+//   player.
+// - Player properties: a member writes its own, the master anyone's; another write is refused whole,
+//   logged, and answered with PropsRefused carrying the values that restore the writer's copy.
+// - A refused creation (a room object from a non-master, a view id outside the sender's range or
+//   taken, a full cache) is logged and answered with a Refused notice naming its view id, so the
+//   creator takes back the copy it made at once. Calls to view ids of 1000 and up that the room does
+//   not know are dropped and logged.
 // - Late joiners receive, right after joining, every creation and buffered call still cached in the
-//   room, in their original order. With clean-up on leave, a leaving player's objects are destroyed on
-//   every client and its creations and buffered calls leave the cache; room objects stay.
+//   room, in their original order, each with the stamp of its first relay. The cache holds at most
+//   limits::kRoomCacheBudget (Messages.h); a creation or buffered call that would pass it is refused
+//   whole (not relayed), logged and answered with a Refused notice. With clean-up on leave, a leaving
+//   player's objects are destroyed on every client and its creations and buffered calls leave the
+//   cache; room objects stay.
 // - The room clock reads 10 s when the room is created and runs with the server's clock (SetTime).
 // - Malformed or unauthorised messages are dropped with a log line naming the reason; the connection
 //   goes on (OnReceived tells its caller about malformed bytes: the UDP server ends such a connection).
@@ -38,6 +52,9 @@ const std::vector<std::string>& KnownRegions();
 
 class RoomServer {
  public:
+  // Seconds without a message from the master after which its successor may take the role.
+  static constexpr double kMasterSilenceForTakeOver = 3.0;
+
   explicit RoomServer(ServerTransport& transport);
   ~RoomServer();
   RoomServer(const RoomServer&) = delete;
@@ -113,6 +130,7 @@ class RoomServer {
     std::int32_t nextActor = 1;
     double createdAt = 0;
     std::vector<CacheEntry> cache;
+    std::size_t cacheBytes = 0;  // as the budget counts them
     std::map<std::int32_t, View> views;
   };
   struct Connection {
@@ -122,6 +140,7 @@ class RoomServer {
     std::string nickname;
     Room* room = nullptr;
     std::int32_t actor = 0;
+    double lastHeard = 0;  // server time of the last message that decoded
   };
 
   void Handle(ConnectionId c, Connection& conn, Message& m);
@@ -132,9 +151,15 @@ class RoomServer {
   void LeaveRoom(Connection& conn);
   void SetRoomProps(Connection& conn, Properties props);
   void SetPlayerProps(ConnectionId c, Connection& conn, msg::SetPlayerProps& m);
-  void SetMaster(Connection& conn, std::int32_t actor);
-  void Relay(Connection& conn, msg::Rpc& m);
+  void SetMaster(ConnectionId c, Connection& conn, std::int32_t actor);
+  double MasterSilence(const Room& room) const;
+  void Relay(ConnectionId c, Connection& conn, msg::Rpc& m);
   void Create(ConnectionId c, Connection& conn, msg::Instantiate& m);
+  void RefuseCreation(ConnectionId c, Connection& conn, const msg::Instantiate& m, const std::string& why);
+  static bool FitsCache(const Room& room, const Bytes& bytes);
+  static std::string CacheFullText(const Room& room);
+  static void AddToCache(Room& room, CacheEntry entry);
+  static void EraseFromCache(Room& room, const std::function<bool(const CacheEntry&)>& gone);
   void DestroyView(Connection& conn, std::int32_t viewId);
   void RelayStream(Connection& conn, msg::Stream& m);
 

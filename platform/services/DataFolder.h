@@ -10,6 +10,12 @@
 //   "/mnt/sdcard/Android/data/<id>/files" unchecked. Backslashes become "/" and one trailing "/" goes.
 // - Usable(text) is true for a text of at least 20 characters; nothing is read or written in a
 //   folder whose text it refuses.
+// - Absolute(text) is the folder as programs given it on a command line mean it: absolute (a relative
+//   one taken from the current directory), normalised, without a trailing "/".
+// - Prepare(folder) answers "" when the folder can hold the game's files and otherwise one sentence
+//   saying why not (for an error line that names the folder): the length rule, then the folder is
+//   created when missing, must be a folder and must really take a new file. It leaves nothing else
+//   behind.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +28,8 @@ class DataFolder {
   static constexpr std::size_t kMinPathLength = 20;
   static std::string Path();
   static bool Usable(const std::string& path) { return path.size() >= kMinPathLength; }
+  static std::string Absolute(const std::string& folder);
+  static std::string Prepare(const std::string& folder);
 };
 
 }  // namespace services

@@ -403,8 +403,9 @@ TEST(ConnectMenu, RequestsTheServiceCannotCarryAreRefusedLikeAFailedJoin) {
     const char* logged;
   };
   const std::vector<Case> cases{
-      {"a map the game does not ship", "R", "Atlantis", "\"Atlantis\" is not a map of the game"},
-      {"a path for a map", "R", "../../etc/passwd", "is not a map of the game"},
+      {"a map the game does not ship, with no room to join", "", "Atlantis",
+       "\"Atlantis\" is not a map of the game"},
+      {"a path for a map, with no room to join", "", "../../etc/passwd", "is not a map of the game"},
       {"a room name over the wire limit", std::string(129, 'x'), "Harbor", "longer than 128 bytes"},
       {"a room name that is not UTF-8", "QelP_\xff\xfe", "Harbor", "not UTF-8"},
   };
@@ -431,6 +432,64 @@ TEST(ConnectMenu, RequestsTheServiceCannotCarryAreRefusedLikeAFailedJoin) {
     s.menu->StartRoutine(s.menu->JoinCreateRoom(std::string(128, 'x'), "Harbor", 4, "TDM", 180.f, -1, true));
   });
   w.StepUntilInRoom(a);
+}
+
+TEST(ConnectMenu, AMapTheGameDoesNotShipJoinsANamedRoomAndNeverCreatesOne) {
+  MenuWorld w;
+  const int a = w.AddClient("ann");
+  const int b = w.AddClient("bob");
+  // Another version of the game made a room on a map this one does not have.
+  w.Do(a, [](MenuScene&) { Net::Connect("1.45"); });
+  w.StepUntil(a, [] { return Net::InLobby(); });
+  w.Do(a, [](MenuScene&) { Net::CreateRoom("Modded", {}, {{"MapName", "Atlantis"}, {"GameMode", "FFA"}}); });
+  w.StepUntilInRoom(a);
+
+  // Joined as it is: the request's own values change nothing.
+  w.Do(b, [](MenuScene& s) {
+    s.menu->StartRoutine(s.menu->JoinCreateRoom("Modded", "Atlantis", 4, "TDM", 180.f, -1, true));
+  });
+  w.StepUntilInRoom(b);
+  w.Do(b, [](MenuScene&) {
+    EXPECT_EQ(Net::RoomName(), "Modded");
+    EXPECT_EQ(*Net::RoomProperty("GameMode"), Value("FFA"));
+    EXPECT_EQ(Net::RoomProperty("RoundDuration"), nullptr);
+    EXPECT_TRUE(engine::Engine::Current().log().Contains(
+        "\"Atlantis\" is not a map of the game; joining room \"Modded\" only if it exists"));
+    Net::LeaveRoom();
+  });
+  w.Step(2);
+
+  // A room of that name that does not exist is not made: the join fails like any refused one.
+  w.Do(b, [](MenuScene& s) {
+    GameSettings::errorText.clear();
+    s.menu->StartRoutine(s.menu->JoinCreateRoom("Nowhere", "Atlantis", 4, "TDM", 180.f, -1, true));
+  });
+  w.StepFor(3.f);
+  w.Do(b, [](MenuScene& s) {
+    EXPECT_FALSE(Net::InRoom());
+    EXPECT_EQ(GameSettings::errorText, "Unable to create / join new room, please try again");
+    EXPECT_TRUE(s.shown("gameSelectEkrani"));
+  });
+  w.server.WithServer([](net::RoomServer& server) { EXPECT_EQ(server.roomCount(), 1); });
+
+  // A road that creates, and offline mode (where a join makes the room), refuse it before anything.
+  w.Do(b, [](MenuScene& s) {
+    Net::Disconnect();
+    s.menu->mapsNames = {"Atlantis"};
+    s.menu->selectedMap = 0;
+    GameSettings::errorText.clear();
+    s.Press("CreateRoom");
+    EXPECT_EQ(GameSettings::errorText, "Unable to create / join new room, please try again");
+  });
+  w.Step(2);
+  w.Do(b, [](MenuScene& s) {
+    ASSERT_TRUE(Net::SetOfflineMode(true));
+    GameSettings::errorText.clear();
+    s.menu->StartRoutine(s.menu->JoinCreateRoom("Modded", "Atlantis", 4, "TDM", 180.f, -1, true));
+    EXPECT_EQ(GameSettings::errorText, "Unable to create / join new room, please try again");
+  });
+  w.StepFor(3.f);
+  EXPECT_FALSE(w.InRoom(b));
 }
 
 // ---- the seven roads

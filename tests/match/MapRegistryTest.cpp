@@ -51,10 +51,13 @@ TEST(MapRegistry, ShippedMapsAreTheLobbysAllowList) {
   EXPECT_FALSE(r.Contains("../Ice Town"));
   EXPECT_FALSE(r.Contains(""));
 
-  const auto online = r.OnlineMapNames();
-  EXPECT_GE(online.size(), 2u);  // Ice Town and at least one more
-  EXPECT_NE(std::find(online.begin(), online.end(), "Ice Town"), online.end());
-  EXPECT_EQ(std::find(online.begin(), online.end(), "Tutor"), online.end());
+  // The lobby's map tables index this list, so its order is part of the contract. Ice Town is the
+  // offline one-against-one map and the rest belong to the tutorial and the campaign.
+  EXPECT_EQ(r.OnlineMapNames(), (std::vector<std::string>{"Harbor", "Rail Yard", "Canal"}));
+  for (const std::string& name : r.OnlineMapNames()) {
+    EXPECT_TRUE(r.Find(name)->SupportsMode("TDM")) << name;
+    EXPECT_TRUE(r.Find(name)->SupportsMode("FFA")) << name;
+  }
 
   bool ladder = false, water = false;
   int previousIndex = 1;

@@ -148,6 +148,12 @@ TEST_F(MapScene, RaysReportTheSurfaceTheyHit) {
       // Through the basin (a trigger) to the ground under it.
       {"Harbor", {-20.f, 3.f, 16.f}, {0.f, -1.f, 0.f}, "Ground", "Tas", 3.f},
       {"Tutor", {0.f, 5.f, 6.f}, {0.f, -1.f, 0.f}, "Ground", "Tas", 5.f},
+      // From team B's row north to the first wagon of the southern track.
+      {"Rail Yard", {8.f, 1.5f, -16.f}, {0.f, 0.f, 1.f}, "Wagon 1", "Metal", 8.5f},
+      {"Rail Yard", {-9.5f, 3.f, 0.5f}, {0.f, -1.f, 0.f}, "Platform Step West 0", "Tas", 2.75f},
+      // Through the canal's water (a trigger) to its bed, 2 m below the banks.
+      {"Canal", {0.f, 3.f, 5.f}, {0.f, -1.f, 0.f}, "Canal Bed", "Tas", 5.f},
+      {"Canal", {0.f, 0.5f, 6.f}, {0.f, 0.f, 1.f}, "Bridge North Rail 0", "Metal", 4.f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.map) + " / " + c.name);

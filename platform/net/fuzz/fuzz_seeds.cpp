@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
       msg::RpcEvent{1, true, 10, 100, "M", args},
       msg::InstantiateEvent{1, 1, 1001, "T", engine::Vec3(0), engine::Quat(1, 0, 0, 0), 0, 10, args},
       msg::DestroyEvent{1, 1001},
-      msg::StreamEvent{1, true, 10, false, {StreamEntry{1001, args}}}};
+      msg::StreamEvent{1, true, 10, false, {StreamEntry{1001, args}}},
+      msg::Refused{RefusalKind::BufferedCall, 100, "M", "full"}};
   int n = 0;
   for (const Message& m : samples) {
     EncodeResult e = Encode(m);

@@ -166,6 +166,32 @@ TEST(RoomServerProcess, WhenTheMastersProcessIsKilledTheMasterRoleMovesOn) {
   EXPECT_TRUE(p.ServerPrints("room 'R' (eu, 1.0): 1 player of 8, master 2: 2 ann"));
 }
 
+TEST(RoomServerProcess, AFrozenMastersSuccessorTakesTheRoleAfterThreeSecondsAndNotBefore) {
+  Processes p;
+  Child& bob = p.AddPeer("bob");
+  bob.Send("connect");
+  ASSERT_TRUE(p.PeerSees(bob, "connected"));
+  bob.Send("create R");
+  ASSERT_TRUE(p.PeerSees(bob, "joined R actor 1 master 1"));
+  p.me().Run("connect");
+  ASSERT_TRUE(p.ISee("connected"));
+  p.me().Run("join R");
+  ASSERT_TRUE(p.ISee("joined R actor 2 master 1"));
+
+  p.me().Run("master 2");
+  EXPECT_TRUE(p.ISee("refused master 2"));  // bob's process is alive and talks
+  // A frozen process sends nothing at all; the server reads it as silent, exactly as a silenced client.
+  bob.Kill(SIGSTOP);
+  const auto frozenAt = std::chrono::steady_clock::now();
+  p.Until([&] { return std::chrono::steady_clock::now() - frozenAt > std::chrono::milliseconds(3300); },
+          "three seconds of silence");
+  p.me().Run("master 2");
+  EXPECT_TRUE(p.ISee("master 2"));
+  EXPECT_TRUE(net::Net::IsMasterClient());
+  EXPECT_TRUE(p.ServerPrints("room 'R' (eu, 1.0): 2 players of 8, master 2: 1 bob, 2 ann"));
+  bob.Kill(SIGKILL);
+}
+
 TEST(RoomServerProcess, ASignalStopsTheServerCleanlyAndItsClientsHearOfIt) {
   for (int sig : {SIGINT, SIGTERM}) {
     SCOPED_TRACE(sig);

@@ -7,11 +7,13 @@
 //   spawn                                               a networked probe owned by this client
 //   say <text> | sayothers <text>                      a call on this client's probe, to all / others
 //   write <int>                                         the value this client's probe streams
+//   master <actor>                                      asks for the master role to go to that player
 //   time                                                reports "time <room clock>"
 // Events: "connected", "created", "joined <room> actor <n> master <m>", "joinFailed", "connectFailed",
 // "entered <nick> <actor>", "leftroom <nick>", "master <actor>", "room <key>=<value> by <actor>",
 // "player <actor> <key>=<value> by <actor>", "spawned view <id> owner <actor>",
-// "call Say <text> from <actor>[ master]", "stream <int> from <actor>", "left", "lost", "disconnected".
+// "call Say <text> from <actor>[ master]", "stream <int> from <actor>", "refused master <actor>", "left",
+// "lost", "disconnected".
 #pragma once
 
 #include <chrono>
@@ -111,6 +113,9 @@ class ScriptedClient {
     });
     engine_.CreateGameObject("Listener")->AddComponent<ScriptListener>()->report =
         [this](const std::string& l) { Add(l); };
+    net::Net::Events().refused.Subscribe([this](const net::msg::Refused& r) {
+      if (r.kind == net::RefusalKind::MasterRole) Add("refused master " + std::to_string(r.subject));
+    });
   }
 
   // One frame of the time that passed since the previous one.
@@ -153,6 +158,7 @@ class ScriptedClient {
       mine->toWrite = std::stoi(arg);
       return true;
     }
+    if (verb == "master") return Net::SetMasterClient(Net::FindPlayer(std::stoi(arg)));
     if (verb == "time") {
       char text[64];
       std::snprintf(text, sizeof text, "time %.6f", Net::Time());

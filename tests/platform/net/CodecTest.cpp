@@ -61,7 +61,8 @@ std::vector<Message> Samples() {
       msg::InstantiateEvent{
           1, 0, 600000000, "SoldierA", engine::Vec3(0), engine::Quat(1, 0, 0, 0), 0, 11.0, {}},
       msg::DestroyEvent{1, 2001},
-      msg::StreamEvent{1, true, 13.0, true, {StreamEntry{100, {engine::Quat(0, 1, 0, 0)}}}}};
+      msg::StreamEvent{1, true, 13.0, true, {StreamEntry{100, {engine::Quat(0, 1, 0, 0)}}}},
+      msg::Refused{RefusalKind::Creation, 600000001, "SoldierA", "a room object from a non-master"}};
 }
 
 // Builds raw bytes by hand, to make inputs the encoder would never produce.
@@ -94,6 +95,7 @@ std::uint8_t Tag(const Message& m) {
 const std::uint8_t kSetRoomProps = Tag(msg::SetRoomProps{});
 const std::uint8_t kSetNickname = Tag(msg::SetNickname{});
 const std::uint8_t kRpc = Tag(msg::Rpc{});
+const std::uint8_t kRefused = Tag(msg::Refused{});
 
 // A SetRoomProps with one key "k" whose value is given raw.
 Bytes OneProp(const Raw& value) {
@@ -185,6 +187,8 @@ TEST(Codec, MalformedInputIsRejectedWithAReason) {
        "duplicate key"},
       {"unknown call target", Raw().u8(kRpc).i32(100).str("X").u8(9).u16(0).b, Direction::ToServer,
        "bad call target"},
+      {"unknown refusal", Raw().u8(kRefused).u8(kRefusalKindMax + 1).i32(1).str("").str("").b,
+       Direction::ToClient, "bad refusal kind"},
   };
   for (const Case& c : cases) {
     DecodeResult d = Decode(c.bytes, c.dir);
@@ -218,5 +222,39 @@ TEST(Codec, EncodeRefusesWhatDecodeWouldReject) {
     EXPECT_FALSE(e.ok()) << c.name;
     EXPECT_TRUE(e.bytes.empty()) << c.name;
     EXPECT_NE(e.error.find(c.reason), std::string::npos) << c.name << ": " << e.error;
+  }
+}
+
+TEST(Codec, SaysWhetherTheWireCarriesARoomRequest) {
+  RoomOptions manyKeys;
+  manyKeys.lobbyKeys.assign(limits::kMaxKeyList + 1, "k");
+  const Properties overBudget{{"Blob", std::vector<std::string>(17, std::string(4000, 'x'))}};
+  struct Case {
+    const char* name;
+    std::string room;
+    RoomOptions options;
+    Properties props;
+    const char* problem;  // nullptr: carried
+  };
+  const std::vector<Case> cases{
+      {"no name (the server makes one up)", "", {}, {}, nullptr},
+      {"the longest name", std::string(limits::kMaxNameBytes, 'r'), {}, {{"MapName", "Harbor"}}, nullptr},
+      {"a name one byte longer",
+       std::string(limits::kMaxNameBytes + 1, 'r'),
+       {},
+       {},
+       "room name longer than 128"},
+      {"a name that is not UTF-8", "QelP_\xff", {}, {}, "room name is not UTF-8"},
+      {"too many lobby keys", "R", manyKeys, {}, "more than 64 entries"},
+      {"properties over the room budget", "R", {}, overBudget, "over the budget of 65536"},
+  };
+  for (const Case& c : cases) {
+    const std::string problem = RoomRequestProblem(c.room, c.options, c.props);
+    if (!c.problem) {
+      EXPECT_EQ(problem, "") << c.name;
+    } else {
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": " << problem;
+      EXPECT_EQ(problem.find("JoinOrCreateRoom"), std::string::npos) << c.name << ": " << problem;
+    }
   }
 }

@@ -147,3 +147,26 @@ TEST(EnetClientTransport, AMessageAtTheClientLimitReachesTheServerWithoutStallin
   EXPECT_TRUE(w.Until([&] { return w.server.rooms().stats().received == 3; }, 5.0, "the big call"));
   EXPECT_FALSE(t.lost());
 }
+
+TEST(EnetClientTransport, SixKibibyteMessagesFromAClientCrossInFrames) {
+  UdpWorld w;
+  const int ann = w.AddClient("ann");
+  const int bob = w.AddClient("bob");
+  w.Create(ann, "R");
+  w.Join(bob, "R");
+  const std::string half(3 * 1024, 'k');
+  // A creation and a property batch of some 6 KiB each, more than one 4 KiB packet.
+  w.Do(bob, [&] {
+    ASSERT_NE(Net::Instantiate("Probe", engine::Vec3(0), engine::IdentityQuat(), 0, {half, half}), nullptr);
+    EXPECT_TRUE(Net::SetRoomProperties({{"A", half}, {"B", half}}));
+  });
+  EXPECT_TRUE(w.UntilOn(ann, [] { return Net::RoomProperty("B") != nullptr; }));
+  w.Do(ann, [&] {
+    auto* probe = engine::FindObjectOfType<Probe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->view()->instantiationData(), (std::vector<net::Value>{half, half}));
+    EXPECT_EQ(*Net::RoomProperty("A"), net::Value(half));
+  });
+  EXPECT_TRUE(w.Get<bool>(bob, [] { return Net::InRoom(); }));
+  EXPECT_EQ(w.server.stats().dropped, 0u);
+}

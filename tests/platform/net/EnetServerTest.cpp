@@ -230,3 +230,61 @@ TEST(EnetServer, StoppingTellsEveryClientAtOnce) {
         w.Get<bool>(c, [] { return Engine::Current().log().Contains("the server is shutting down"); }));
   }
 }
+
+TEST(EnetServer, AConnectionOverThePerAddressLimitIsToldWhy) {
+  net::EnetServerOptions options = UdpWorld::LoopbackOptions();
+  options.maxClientsPerAddress = 2;
+  UdpWorld w(options);
+  const int clients[] = {w.AddClient("ann"), w.AddClient("bob"), w.AddClient("cat")};
+  for (int c : clients) w.Do(c, [] { Net::Connect("1.0"); });
+  EXPECT_TRUE(w.Until([&] { return w.Saw(clients[2], "connectFailed"); }, 5.0, "cat's connect fails"));
+  EXPECT_TRUE(w.Get<bool>(clients[2], [] {
+    return Engine::Current().log().Contains(
+        "the server closed the connection: too many connections from this address");
+  }));
+  EXPECT_TRUE(w.server.LogContains("refused a connection from 127.0.0.1:"));
+  EXPECT_TRUE(w.server.LogContains("already 2 connections from that address"));
+  EXPECT_EQ(w.server.stats().refused, 1u);
+  for (int c : {clients[0], clients[1]}) EXPECT_TRUE(w.Get<bool>(c, [] { return Net::InLobby(); }));
+}
+
+TEST(EnetServer, ALateJoinerReceivesAFullCacheWithoutBeingDropped) {
+  net::EnetServerOptions options = UdpWorld::LoopbackOptions();
+  options.bytesPerSecond = options.byteBurst = 4 * 1024 * 1024;  // the whole flood in one frame
+  options.packetsPerSecond = options.packetBurst = 4000;
+  UdpWorld w(options);
+  const int ann = w.AddClient("ann");
+  const int bob = w.AddClient("bob");
+  const int cat = w.AddClient("cat");
+  for (int c : {ann, bob, cat}) {
+    w.Do(c, [] {
+      engine::GameObject* go = engine::CreateGameObject("Scene");
+      go->AddComponent<net::NetView>()->SetViewId(7);
+      go->AddComponent<Probe>();
+    });
+  }
+  w.Create(ann, "R");
+  w.Join(bob, "R");
+  // Bob buffers calls until the room's cache is full; the rest are refused and he is told of each.
+  constexpr int kSent = 80;
+  w.Do(bob, [] {
+    for (int i = 0; i < kSent; ++i)
+      engine::FindObjectOfType<Probe>()->RPC("Say", net::RpcTarget::OthersBuffered, std::string(4000, 'x'));
+  });
+  auto refused = [&] {
+    return w.Get<int>(
+        bob, [] { return Engine::Current().log().Count("the server refused the buffered call 'Say'"); });
+  };
+  auto relayed = [&](int c) {
+    return w.Get<int>(c, [] { return static_cast<int>(engine::FindObjectOfType<Probe>()->calls.size()); });
+  };
+  EXPECT_TRUE(w.Until([&] { return refused() + relayed(ann) == kSent; }, 10.0, "every call answered"));
+  const int accepted = relayed(ann);
+  EXPECT_GT(accepted, 50);
+  EXPECT_LT(accepted, kSent);
+
+  w.Join(cat, "R");
+  EXPECT_TRUE(w.Until([&] { return relayed(cat) == accepted; }, 10.0, "the whole cache"));
+  EXPECT_TRUE(w.Get<bool>(cat, [] { return Net::InRoom(); }));
+  EXPECT_EQ(w.server.stats().dropped, 0u);
+}

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <deque>
 
-#include "tests/platform/net/NetWorld.h"
+#include "platform/engine/Routine.h"
+#include "tests/platform/net/MasterRequests.h"
 
 using namespace nettest;
 using net::ConnectionState;
@@ -242,6 +243,42 @@ TEST(Net, PlayerPropertiesNameTheTargetAndTheWriter) {
   }
 }
 
+TEST(Net, AMemberWritesItsOwnPlayerPropertiesAndTheMasterAnyones) {
+  NetWorld w;
+  const auto room = w.Room(3);
+  const int a = room[0], b = room[1], c = room[2];
+  w.Do(c, [] { Net::LocalPlayer().SetProperties({{"PlayerHP", 1000}}); });
+  w.Step(2);
+  struct Case {
+    const char* name;
+    int writer;
+    std::int32_t target;
+    Properties props;
+    bool accepted;
+  };
+  const std::vector<Case> cases{
+      {"its own", b, 2, {{"Team", 1}}, true},
+      {"the master, another's", a, 3, {{"PlayerHP", 640}, {"Deaths", 1}}, true},
+      {"another member's", b, 3, {{"PlayerHP", 1}, {"Kills", 9}}, false},
+      {"the master's", c, 1, {{"Kills", 50}}, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const auto before = w.Get<Properties>(a, [&] { return Net::FindPlayer(k.target).properties(); });
+    w.Do(k.writer, [&] { Net::FindPlayer(k.target).SetProperties(k.props); });
+    w.Step(2);
+    Properties expected = before;
+    if (k.accepted) net::MergeProperties(expected, k.props);
+    for (int x : {a, b, c})  // the writer's copy included: a refused batch is restored there
+      EXPECT_EQ(w.Get<Properties>(x, [&] { return Net::FindPlayer(k.target).properties(); }), expected)
+          << "client " << x;
+  }
+  EXPECT_TRUE(
+      w.server.LogContains("refused player properties of actor 3 from actor 2, who is neither that "
+                           "player nor master"));
+  EXPECT_TRUE(w.Logged(b, "the server refused property changes: another player's properties"));
+}
+
 TEST(Net, PropertiesSetBeforeJoiningArePublishedAtTheJoin) {
   NetWorld w;
   const int a = w.AddClient("ann");
@@ -323,23 +360,93 @@ TEST(Net, ConcurrentWritesEndTheSameOnEveryClient) {
 
 // ---- master client -------------------------------------------------------------------------------------
 
-TEST(Net, AnyMemberMayHandTheMasterRoleToANamedPlayer) {
-  NetWorld w;
-  const int a = w.AddClient("ann");
-  const int b = w.AddClient("bob");
-  const int c = w.AddClient("cat");
-  w.Create(a, "R");
-  w.Join(b, "R");
-  w.Join(c, "R");
-  // The successor of a silent master takes the role for itself.
-  w.Do(b, [] { EXPECT_TRUE(Net::SetMasterClient(Net::LocalPlayer())); });
-  w.Step(2);
-  for (int x : {a, b, c}) {
-    EXPECT_EQ(w.Get<int>(x, [] { return Net::MasterClient().actorNumber(); }), 2);
-    EXPECT_EQ(w.Seen(x).back(), "master 2");
+namespace {
+// The game's watch over the master, as the match controller keeps it: the master calls
+// "SendMasterState" every 2 s; every other client counts down from 3 once a second, reset by each
+// call, and when the count is below 0 the master's successor asks for the role, again each second.
+class MasterWatch : public net::NetBehaviour {
+  NET_RPC_METHODS(MasterWatch, net::NetBehaviour) { t.Add("SendMasterState", &MasterWatch::SendMasterState); }
+
+ public:
+  float timeout = 3.f;
+  int asked = 0;
+  bool watching = true;  // the routines restart themselves while it is set
+
+  void Start() override {
+    StartRoutine(Heartbeat());
+    StartRoutine(Check());
   }
-  EXPECT_TRUE(w.Get<bool>(b, [] { return Net::IsMasterClient(); }));
-  EXPECT_FALSE(w.Get<bool>(a, [] { return Net::IsMasterClient(); }));
+  void SendMasterState() {
+    if (!Net::IsMasterClient()) timeout = 3.f;
+  }
+
+ private:
+  engine::Routine Heartbeat() {
+    co_await engine::WaitSeconds(2.f);
+    if (Net::IsMasterClient()) RPC("SendMasterState", net::RpcTarget::All);
+    if (watching) StartRoutine(Heartbeat());
+  }
+  engine::Routine Check() {
+    co_await engine::WaitSeconds(1.f);
+    if (!Net::IsMasterClient()) {
+      timeout -= 1.f;
+      if (timeout < 0.f && Net::PlayerList().size() > 1 && IsSuccessor()) {
+        ++asked;
+        Net::SetMasterClient(Net::LocalPlayer());
+      }
+    }
+    if (watching) StartRoutine(Check());
+  }
+  static bool IsSuccessor() {
+    const std::int32_t master = Net::MasterClient().actorNumber();
+    std::int32_t next = 0, lowest = 0;
+    for (const net::Player& p : Net::PlayerList()) {
+      const std::int32_t a = p.actorNumber();
+      if (a == master) continue;
+      if (lowest == 0 || a < lowest) lowest = a;
+      if (a > master && (next == 0 || a < next)) next = a;
+    }
+    return Net::LocalPlayer().actorNumber() == (next != 0 ? next : lowest);
+  }
+};
+}  // namespace
+
+TEST(Net, TheGamesTakeOverReplacesASilentMasterAndNeverALiveOne) {
+  NetWorld w;
+  const auto clients = w.Room(3);
+  for (int c : clients) {
+    w.Do(c, [] {
+      engine::GameObject* go = engine::CreateGameObject("_RoomController");
+      go->AddComponent<net::NetView>()->SetViewId(100);
+      go->AddComponent<MasterWatch>();
+    });
+  }
+  auto asked = [&](int c) {
+    return w.Get<int>(c, [] { return engine::FindObjectOfType<MasterWatch>()->asked; });
+  };
+  auto master = [&](int c) { return w.Get<int>(c, [] { return Net::MasterClient().actorNumber(); }); };
+
+  // Bob's count runs out while ann still talks (his dispatch is held, so no heartbeat reaches him):
+  // he asks, and the server keeps the live master.
+  w.Do(clients[1], [] { Net::SetDispatchPaused(true); });
+  LetTimePass(w, 6.0);
+  w.Do(clients[1], [] { Net::SetDispatchPaused(false); });
+  w.Step(2);
+  EXPECT_GE(asked(clients[1]), 2);
+  for (int c : clients) EXPECT_EQ(master(c), 1);
+
+  // Ann falls silent: bob takes over within a few checks of his count running out.
+  LetTimePass(w, 2.0);  // the heartbeats have reset bob's count
+  w.Do(clients[0], [] { Net::TestSilence(true); });
+  const int before = asked(clients[1]);
+  LetTimePass(w, 7.0);
+  for (int c : clients) EXPECT_EQ(master(c), 2);
+  EXPECT_LE(asked(clients[1]) - before, 3);
+  // Cat's count ran out with ann's too, and cat is bob's successor: it may ask once before bob's first
+  // heartbeat reaches it, and the server keeps bob, who talks.
+  LetTimePass(w, 6.0);
+  for (int c : clients) EXPECT_EQ(master(c), 2);
+  EXPECT_LE(asked(clients[2]), 1);
 }
 
 TEST(Net, WhenTheMasterLeavesTheNextHigherActorTakesOverWrappingToTheLowest) {
@@ -355,7 +462,7 @@ TEST(Net, WhenTheMasterLeavesTheNextHigherActorTakesOverWrappingToTheLowest) {
     w.Join(clients[1], "R");
     w.Join(clients[2], "R");
     if (k.master != 0) {
-      w.Do(clients[k.master], [] { Net::SetMasterClient(Net::LocalPlayer()); });
+      w.Do(clients[0], [&] { Net::SetMasterClient(Net::FindPlayer(k.master + 1)); });
       w.Step(2);
     }
     w.Do(clients[k.master], [] { Net::LeaveRoom(); });

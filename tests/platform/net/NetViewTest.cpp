@@ -15,23 +15,13 @@ NetView* ProbeView() {
   return p ? p->view() : nullptr;
 }
 
-// A room of `n` clients; client 0 created it.
-std::vector<int> Room(NetWorld& w, int n) {
-  std::vector<int> c;
-  const char* names[] = {"ann", "bob", "cat", "dan"};
-  for (int i = 0; i < n; ++i) c.push_back(w.AddClient(names[i]));
-  w.Create(c[0], "R");
-  for (int i = 1; i < n; ++i) w.Join(c[i], "R");
-  return c;
-}
-
 }  // namespace
 
 // ---- creation and ownership ----------------------------------------------------------------------------
 
 TEST(NetView, CreatedObjectsExistOnEveryClientWithOneIdAndOwner) {
   NetWorld w;
-  auto c = Room(w, 2);
+  auto c = w.Room(2);
   const int id = w.Get<int>(c[1], [] {
     engine::GameObject* go = Net::Instantiate("Probe", engine::Vec3(3, 0, 1), engine::IdentityQuat());
     EXPECT_EQ(go->name(), "Probe(Clone)");
@@ -52,7 +42,7 @@ TEST(NetView, CreatedObjectsExistOnEveryClientWithOneIdAndOwner) {
 
 TEST(NetView, APlayersObjectsGoWithItButRoomObjectsStayUnderTheNewMaster) {
   NetWorld w;
-  auto c = Room(w, 3);
+  auto c = w.Room(3);
   w.Do(c[0], [] {
     Net::Instantiate("Probe", engine::Vec3(0), engine::IdentityQuat());
     EXPECT_NE(Net::InstantiateRoomObject("Mover", engine::Vec3(0), engine::IdentityQuat()), nullptr);
@@ -84,7 +74,7 @@ TEST(NetView, APlayersObjectsGoWithItButRoomObjectsStayUnderTheNewMaster) {
 
 TEST(NetView, AHandSetIdReachesTheSameObjectEverywhereAndATakenIdIsRefused) {
   NetWorld w;
-  auto c = Room(w, 2);
+  auto c = w.Room(2);
   for (int x : c) {
     w.Do(x, [] {
       engine::GameObject* go = engine::CreateGameObject("_RoomController");
@@ -107,7 +97,7 @@ TEST(NetView, AHandSetIdReachesTheSameObjectEverywhereAndATakenIdIsRefused) {
 
 TEST(NetView, CallsToAllRunAtOnceOnTheSenderAndCallsToOthersDoNot) {
   NetWorld w;
-  auto c = Room(w, 3);
+  auto c = w.Room(3);
   w.Do(c[1], [] { Net::Instantiate("Probe", engine::Vec3(0), engine::IdentityQuat()); });
   w.Step(2);
   w.Do(c[1], [] {
@@ -124,12 +114,12 @@ TEST(NetView, CallsToAllRunAtOnceOnTheSenderAndCallsToOthersDoNot) {
 
 TEST(NetView, TheSenderStampComesFromTheServerAndTellsTheMasterAtRelayTime) {
   NetWorld w;
-  auto c = Room(w, 2);
+  auto c = w.Room(2);
   w.Do(c[0], [] { Net::InstantiateRoomObject("Probe", engine::Vec3(0), engine::IdentityQuat()); });
   w.Step(2);
-  // Actor 2 calls while actor 1 is master, then becomes master and calls again.
+  // Actor 2 calls while actor 1 is master, then is made master and calls again.
   w.Do(c[1], [] { ProbeView()->RPC("Ping", RpcTarget::Others); });
-  w.Do(c[1], [] { Net::SetMasterClient(Net::LocalPlayer()); });
+  w.Do(c[0], [] { Net::SetMasterClient(Net::FindPlayer(2)); });
   w.Do(c[1], [] { ProbeView()->RPC("Ping", RpcTarget::Others); });
   w.Step(2);
   EXPECT_EQ(w.Calls(c[0]), (std::vector<std::string>{"Ping from 2", "Ping from 2 (master)"}));
@@ -137,7 +127,7 @@ TEST(NetView, TheSenderStampComesFromTheServerAndTellsTheMasterAtRelayTime) {
 
 TEST(NetView, LateJoinersGetCreationsAndBufferedCallsInTheirOriginalOrder) {
   NetWorld w;
-  auto c = Room(w, 2);
+  auto c = w.Room(2);
   w.Do(c[0], [] {
     Net::Instantiate("Probe", engine::Vec3(0), engine::IdentityQuat());
     ProbeView()->RPC("Say", RpcTarget::AllBuffered, "one");
@@ -180,7 +170,7 @@ TEST(NetView, ABufferedCallLeavesTheBufferWithItsSenderWhenTheRoomCleansUp) {
 
 TEST(NetView, CallsThatCannotRunAreDroppedAndLogged) {
   NetWorld w;
-  auto c = Room(w, 2);
+  auto c = w.Room(2);
   for (int x : c) {
     w.Do(x, [] {
       engine::GameObject* go = engine::CreateGameObject("Scene");
@@ -209,7 +199,7 @@ TEST(NetView, CallsThatCannotRunAreDroppedAndLogged) {
 
 TEST(NetView, TheControllerStreamsAtTheSendRateStampedWithTheNetworkClock) {
   NetWorld w;
-  auto c = Room(w, 2);
+  auto c = w.Room(2);
   w.Do(c[0], [] {
     auto* p = Net::Instantiate("Probe", engine::Vec3(0), engine::IdentityQuat())->GetComponent<Probe>();
     p->toWrite = 42;
@@ -230,7 +220,7 @@ TEST(NetView, TheControllerStreamsAtTheSendRateStampedWithTheNetworkClock) {
 
 TEST(NetView, AfterAMasterSwitchTheNewMastersCopyWritesARoomObjectsStream) {
   NetWorld w;
-  auto c = Room(w, 3);
+  auto c = w.Room(3);
   w.Do(c[0], [] { Net::InstantiateRoomObject("Mover", engine::Vec3(0), engine::IdentityQuat()); });
   w.Step(2);
   auto move = [&](int client, float x) {
@@ -247,7 +237,7 @@ TEST(NetView, AfterAMasterSwitchTheNewMastersCopyWritesARoomObjectsStream) {
   EXPECT_FLOAT_EQ(seenX(c[1]), 5.f);
   EXPECT_FLOAT_EQ(seenX(c[2]), 5.f);
 
-  w.Do(c[2], [] { Net::SetMasterClient(Net::LocalPlayer()); });
+  w.Do(c[0], [] { Net::SetMasterClient(Net::FindPlayer(3)); });
   w.Step(2);
   move(c[2], -3.f);
   move(c[0], 9.f);  // the old master's copy no longer controls it: its stream is not sent
@@ -258,7 +248,7 @@ TEST(NetView, AfterAMasterSwitchTheNewMastersCopyWritesARoomObjectsStream) {
 
 TEST(NetView, TransformSyncSmoothsTowardsTheStreamedPoseAndJumpsFarOnes) {
   NetWorld w;
-  auto c = Room(w, 2);
+  auto c = w.Room(2);
   w.Do(c[0], [] { Net::Instantiate("Mover", engine::Vec3(0), engine::IdentityQuat()); });
   w.Step(12);
   w.Do(c[1], [] { engine::FindObjectOfType<net::NetTransformSync>()->smoothing = 5.f; });
@@ -280,4 +270,98 @@ TEST(NetView, TransformSyncSmoothsTowardsTheStreamedPoseAndJumpsFarOnes) {
   });
   w.Step(8);
   EXPECT_FLOAT_EQ(seenX(), 50.f);
+}
+
+// ---- what the server refuses ---------------------------------------------------------------------------
+
+TEST(NetView, ARoomObjectTheServerRefusesIsGoneFromItsCreatorToo) {
+  NetWorld w;
+  auto c = w.Room(3);
+  // The master hands the role away and creates a room object in the same frame: its own copy exists at
+  // once, but the server no longer takes room objects from it.
+  w.Do(c[0], [] {
+    Net::SetMasterClient(Net::FindPlayer(2));
+    engine::GameObject* go = Net::InstantiateRoomObject("Probe", engine::Vec3(0), engine::IdentityQuat());
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->GetComponent<NetView>()->viewId(), net::limits::kFirstRoomViewId);
+  });
+  w.Step(2);
+  EXPECT_TRUE(w.Logged(c[0],
+                       "the server refused 'Probe' (view 600000000): a room object from a non-master; "
+                       "the copy here is destroyed"));
+  EXPECT_TRUE(w.server.LogContains("refused 'Probe' (view 600000000) from actor 1"));
+  for (int x : c) {
+    EXPECT_EQ(w.Get<NetView*>(x, [] { return ProbeView(); }), nullptr) << "client " << x;
+    EXPECT_EQ(w.Get<NetView*>(x, [] { return Net::Service().FindView(net::limits::kFirstRoomViewId); }),
+              nullptr);
+  }
+  const int d = w.AddClient("dan");
+  w.Join(d, "R");
+  w.Step(2);
+  EXPECT_EQ(w.Get<NetView*>(d, [] { return ProbeView(); }), nullptr);
+}
+
+TEST(NetView, ABufferedCallKeepsTheStampOfItsFirstRelayAfterItsSenderLostTheRoleAndLeft) {
+  NetWorld w;
+  const int a = w.AddClient("ann");
+  const int b = w.AddClient("bob");
+  net::RoomOptions keep;
+  keep.cleanupOnLeave = false;  // so ann's call outlives her
+  w.Create(a, "R", keep);
+  w.Join(b, "R");
+  w.Do(a, [] {
+    Net::InstantiateRoomObject("Probe", engine::Vec3(0), engine::IdentityQuat());
+    ProbeView()->RPC("Ping", RpcTarget::AllBuffered);
+    Net::SetMasterClient(Net::FindPlayer(2));
+  });
+  w.Step(2);
+  const int c = w.AddClient("cat");
+  w.Join(c, "R");
+  w.Step(2);
+  EXPECT_EQ(w.Calls(c), (std::vector<std::string>{"Ping from 1 (master)"}));
+  w.Do(a, [] { Net::LeaveRoom(); });
+  w.Step(2);
+  const int d = w.AddClient("dan");
+  w.Join(d, "R");
+  w.Step(2);
+  EXPECT_EQ(w.Calls(d), (std::vector<std::string>{"Ping from 1 (master)"}));
+  w.Do(d, [] {
+    EXPECT_FALSE(Net::FindPlayer(1));  // ann is not in the room any more
+  });
+}
+
+TEST(NetView, HandSetIdsStayWithinOneToNineHundredNinetyNine) {
+  NetWorld w;
+  auto c = w.Room(2);
+  struct Case {
+    std::int32_t id;
+    bool accepted;
+  };
+  for (const Case& k :
+       {Case{0, false}, Case{1, true}, Case{999, true}, Case{1000, false}, Case{1001, false}}) {
+    w.Do(c[1], [&] {
+      auto* view = engine::CreateGameObject("Scene")->AddComponent<NetView>();
+      EXPECT_EQ(view->SetViewId(k.id), k.accepted) << k.id;
+      EXPECT_EQ(view->viewId(), k.accepted ? k.id : 0) << k.id;
+      EXPECT_EQ(Net::Service().FindView(k.id) == view, k.accepted) << k.id;
+      const std::string logged = "view id " + std::to_string(k.id) + " is outside 1..999";
+      EXPECT_EQ(Engine::Current().log().Contains(logged), !k.accepted) << k.id;
+    });
+  }
+  // A view that had an id and is given one out of range keeps none.
+  w.Do(c[1], [] {
+    auto* view = engine::CreateGameObject("Scene")->AddComponent<NetView>();
+    ASSERT_TRUE(view->SetViewId(50));
+    EXPECT_FALSE(view->SetViewId(2001));
+    EXPECT_EQ(view->viewId(), 0);
+    EXPECT_EQ(Net::Service().FindView(50), nullptr);
+  });
+  // So 1001 is still free for ann's first object on bob's client.
+  w.Do(c[0], [] { Net::Instantiate("Probe", engine::Vec3(0), engine::IdentityQuat()); });
+  w.Step(2);
+  w.Do(c[1], [] {
+    ASSERT_NE(ProbeView(), nullptr);
+    EXPECT_EQ(ProbeView()->viewId(), 1001);
+    EXPECT_EQ(ProbeView()->ownerActor(), 1);
+  });
 }

@@ -154,6 +154,16 @@ class NetWorld {
     StepUntil(client, [] { return Net::InRoom(); });
   }
 
+  // A room "R" of `n` clients named ann, bob, cat, dan (actors 1 up); the first created it.
+  std::vector<int> Room(int n) {
+    static const char* const names[] = {"ann", "bob", "cat", "dan"};
+    std::vector<int> c;
+    for (int i = 0; i < n; ++i) c.push_back(AddClient(names[i]));
+    Create(c[0], "R");
+    for (int i = 1; i < n; ++i) Join(c[i], "R");
+    return c;
+  }
+
   std::vector<std::string> Seen(int client) {
     return Get<std::vector<std::string>>(client, [] { return engine::FindObjectOfType<Listener>()->seen; });
   }

@@ -5,6 +5,7 @@
 
 #include "platform/net/Codec.h"
 #include "platform/net/RoomServer.h"
+#include "tests/platform/net/MasterRequests.h"
 
 using namespace net;
 
@@ -135,7 +136,7 @@ TEST(RoomServer, CreationsAndStreamsNeedTheRightToControlTheView) {
        "outside the range"},
       {"taken id", b, msg::Instantiate{2001, "P", {}, {1, 0, 0, 0}, false, 0, {}}, "is taken"},
       {"room object from a non-master", b,
-       msg::Instantiate{limits::kFirstRoomViewId, "P", {}, {1, 0, 0, 0}, true, 0, {}}, "who is not master"},
+       msg::Instantiate{limits::kFirstRoomViewId, "P", {}, {1, 0, 0, 0}, true, 0, {}}, "from a non-master"},
       {"room object from the master", a,
        msg::Instantiate{limits::kFirstRoomViewId, "P", {}, {1, 0, 0, 0}, true, 0, {}}, nullptr},
       {"stream of another's view", a, msg::Stream{false, {StreamEntry{2001, {Value(1)}}}},
@@ -145,6 +146,8 @@ TEST(RoomServer, CreationsAndStreamsNeedTheRightToControlTheView) {
       {"stream of a scene view by a non-master", b, msg::Stream{false, {StreamEntry{100, {Value(1)}}}},
        "does not control it"},
       {"destroy of another's object", a, msg::Destroy{2001}, "may not destroy"},
+      {"call to a view nobody created", b, msg::Rpc{1005, "Say", RpcTarget::AllBuffered, {}},
+       "unknown view 1005"},
   };
   for (const Case& c : cases) {
     const auto before = f.server.stats().rejected;
@@ -157,10 +160,19 @@ TEST(RoomServer, CreationsAndStreamsNeedTheRightToControlTheView) {
       EXPECT_EQ(f.server.stats().rejected, before) << c.name;
     }
   }
-  // Only the two accepted creations reached the other member.
+  // Only the two accepted creations reached the other member; each refused one was answered, so its
+  // creator takes back its copy.
   EXPECT_EQ(f.t.Of<msg::InstantiateEvent>(a).size(), 1u);
   EXPECT_EQ(f.t.Of<msg::InstantiateEvent>(b).size(), 1u);
   EXPECT_TRUE(f.t.Of<msg::StreamEvent>(a).empty());
+  EXPECT_TRUE(f.t.Of<msg::RpcEvent>(a).empty());
+  std::vector<std::int32_t> refused;
+  for (const msg::Refused& r : f.t.Of<msg::Refused>(b)) {
+    EXPECT_EQ(r.kind, RefusalKind::Creation);
+    EXPECT_EQ(r.name, "P");
+    refused.push_back(r.subject);
+  }
+  EXPECT_EQ(refused, (std::vector<std::int32_t>{1001, 2001, limits::kFirstRoomViewId}));
 }
 
 TEST(RoomServer, ARoomIsGoneWithItsLastMemberAndTheLobbyHearsOfIt) {
@@ -173,4 +185,95 @@ TEST(RoomServer, ARoomIsGoneWithItsLastMemberAndTheLobbyHearsOfIt) {
   EXPECT_EQ(f.server.roomCount(), 0);
   EXPECT_TRUE(f.t.Of<msg::RoomList>(watcher).back().rooms.empty());
   EXPECT_EQ(f.t.Of<msg::RoomList>(watcher).back().playersOnline, 2);
+}
+
+TEST(RoomServer, ABufferedFloodStopsAtTheBudgetAndALateJoinerStillGetsTheWholeCache) {
+  ServerFixture f;
+  const ConnectionId a = f.Connect();
+  const ConnectionId flooder = f.Connect();
+  f.Enter(a, "R");
+  f.Enter(flooder, "R");
+  const msg::Rpc call{100, "Say", RpcTarget::AllBuffered, {Value(std::string(4000, 'x'))}};
+  int sent = 0;
+  while (f.t.Of<msg::Refused>(flooder).empty() && sent < 1000) {
+    f.Send(flooder, call);
+    ++sent;
+  }
+  const std::size_t accepted = f.t.Of<msg::RpcEvent>(a).size();
+  EXPECT_EQ(static_cast<int>(accepted), sent - 1);  // the refused call is not relayed either
+  const std::size_t entry = Encode(msg::RpcEvent{2, false, 10, 100, "Say", call.args}).bytes.size();
+  EXPECT_EQ(accepted, limits::kRoomCacheBudget / (entry + limits::kCacheEntryCost));
+  const msg::Refused refused = f.t.Of<msg::Refused>(flooder).back();
+  EXPECT_EQ(refused.kind, RefusalKind::BufferedCall);
+  EXPECT_EQ(refused.subject, 100);
+  EXPECT_EQ(refused.name, "Say");
+  EXPECT_TRUE(
+      f.server.LogContains("refused buffered call 'Say' on view 100 from actor 2: the room's buffer holds"));
+  // Creations count against the same budget.
+  f.Send(flooder, msg::Instantiate{2001, "P", {}, {1, 0, 0, 0}, false, 0, {Value(std::string(4000, 'y'))}});
+  EXPECT_EQ(f.t.Of<msg::Refused>(flooder).back().kind, RefusalKind::Creation);
+  EXPECT_EQ(f.t.Of<msg::Refused>(flooder).back().name, "P");
+  EXPECT_TRUE(f.t.Of<msg::InstantiateEvent>(a).empty());
+
+  // A late joiner gets every cached call, in order, with the stamp of its first relay.
+  const ConnectionId late = f.Connect();
+  f.Enter(late, "R");
+  const auto got = f.t.Of<msg::RpcEvent>(late);
+  EXPECT_EQ(got.size(), accepted);
+  EXPECT_EQ(got.front().sender, 2);
+
+  // When the flooder leaves, its calls leave the cache and the room buffers again.
+  f.server.OnDisconnected(flooder);
+  f.Send(a, call);
+  EXPECT_EQ(f.t.Of<msg::Refused>(a).size(), 0u);
+  const ConnectionId later = f.Connect();
+  f.Enter(later, "R");
+  EXPECT_EQ(f.t.Of<msg::RpcEvent>(later).size(), 1u);
+}
+
+TEST(RoomServer, TheCacheBudgetHoldsAFullRoomsOwnBufferWithAWideMargin) {
+  // What a full room buffers: every player's soldier, the six bots (room objects) and their two
+  // buffered identity calls each, which every new master buffers again.
+  auto cost = [](const Message& m) { return Encode(m).bytes.size() + limits::kCacheEntryCost; };
+  std::size_t room = 0;
+  for (std::int32_t actor = 1; actor <= static_cast<std::int32_t>(limits::kMaxPlayers); ++actor)
+    room += cost(msg::InstantiateEvent{actor,
+                                       actor,
+                                       actor * 1000 + 1,
+                                       "PlayerSoldier",
+                                       engine::Vec3(10, 2, -30),
+                                       engine::Quat(1, 0, 0, 0),
+                                       0,
+                                       1000.0,
+                                       {}});
+  std::size_t identities = 0;
+  for (std::int32_t slot = 0; slot < 6; ++slot) {
+    const std::int32_t view = limits::kFirstRoomViewId + slot;
+    room += cost(msg::InstantiateEvent{1,
+                                       0,
+                                       view,
+                                       slot % 2 ? "SoldierB" : "SoldierA",
+                                       engine::Vec3(10, 2, -30),
+                                       engine::Quat(1, 0, 0, 0),
+                                       0,
+                                       1000.0,
+                                       {}});
+    identities +=
+        cost(msg::RpcEvent{1, true, 1000.0, view, "Remote_SendInfoToOthers", {Value(500000 + slot)}});
+    identities += cost(msg::RpcEvent{1, true, 1000.0, view, "RemoteSetColliderTags", {}});
+  }
+  room += identities;
+  EXPECT_LT(room * 20, limits::kRoomCacheBudget) << room << " bytes";
+  // ... and a hundred master changes on top.
+  EXPECT_LT(room + 100 * identities, limits::kRoomCacheBudget) << identities << " bytes per master";
+}
+
+TEST(RoomServer, MasterRequestsInProcess) {
+  nettest::NetWorld w;
+  nettest::PlayMasterRequests(w);
+}
+
+TEST(RoomServer, MasterRequestsOverLoopbackUdp) {
+  nettest::UdpWorld w;
+  nettest::PlayMasterRequests(w);
 }

@@ -1,0 +1,137 @@
+#include "app/play/PlayOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+#include "app/play/DataFolder.h"
+#include "match/MapRegistry.h"
+#include "platform/engine/DataFile.h"
+#include "platform/net/EnetClientTransport.h"
+
+namespace {
+
+std::string Quoted(const std::vector<std::string>& names) {
+  std::string s;
+  for (const std::string& n : names) s += (s.empty() ? "\"" : ", \"") + n + "\"";
+  return s;
+}
+
+// The maps a --map may name, for the help and the errors.
+std::string ShippedMapList(bool oneLine) {
+  try {
+    const MapRegistry& maps = MapRegistry::Shipped();
+    if (oneLine) return Quoted(maps.MapNames());
+    std::string s;
+    for (const MapData& m : maps.maps()) {
+      std::string modes;
+      for (const std::string& mode : m.modes) modes += (modes.empty() ? "" : " ") + mode;
+      char line[160];
+      std::snprintf(line, sizeof line, "  %-12s build %-3d %-12s %s\n", ("\"" + m.MapName + "\"").c_str(),
+                    m.buildIndex, modes.c_str(), m.online ? "online" : "offline");
+      s += line;
+    }
+    return s;
+  } catch (const engine::DataError& e) {
+    return std::string("(the maps cannot be loaded: ") + e.what() + ")" + (oneLine ? "" : "\n");
+  }
+}
+
+std::string Footer(const std::string& defaultData) {
+  const std::string name = DataFolder::kName;
+  return "\nThe data folder keeps the player's saved files; it must take new files and its path needs at\n"
+         "least 20 characters. By default it is $XDG_DATA_HOME/" +
+         name + ", else ~/.local/share/" + name + ", here:\n  " +
+         (defaultData.empty() ? "(none: neither $XDG_DATA_HOME nor $HOME is set)" : defaultData) +
+         "\nThe game's own data (maps, weapons) is read from " + engine::DataRoot() +
+         "\n($GAME_DATA_DIR replaces it).\n\nShipped maps (--map):\n" + ShippedMapList(false) +
+         "\nWith --server the game joins (or creates) the room --room on a room server started with\n"
+         "  room_server --port 27350\n"
+         "and prints the room's events for --frames frames, paced to real time.\n\n"
+         "Exit codes: 0 done, 1 the run failed (a map that did not load, no connection, a refused join,\n"
+         "a lost connection), 2 a bad command line or an unusable data folder.\n";
+}
+
+}  // namespace
+
+std::optional<int> PlayOptions::Parse(int argc, char** argv, PlayOptions& out) {
+  const std::string defaultData = DataFolder::Default();
+  out.dataDir = defaultData;
+  CLI::App cli{
+      "The headless game client: boots the start-up scene, shows the save store at work,\n"
+      "optionally loads a map's scene or joins a room on a room server, and runs frames.",
+      "play"};
+  cli.footer(Footer(defaultData));
+  auto* data =
+      cli.add_option("--data", out.dataDir, "folder for the player's saved data")->capture_default_str();
+  cli.add_option("--map", out.mapName, "after the start-up scene, load this map's scene (its MapName)");
+  cli.add_option("--frames", out.frames, "frames to run, at least 1 (with --server: frames in the room)")
+      ->capture_default_str();
+  cli.add_option("--seed", out.seed, "random seed")->capture_default_str();
+  cli.add_option("--backend", out.backend,
+                 "backend server host:port (default: the embedded backend in the data folder)");
+  bool listMaps = false;
+  cli.add_flag("--list-maps", listMaps, "print the shipped maps' names, one a line, and exit");
+  auto* server = cli.add_option("--server", out.server, "room server host:port: join a room there");
+  cli.add_option("--room", out.room, "the room to join, or to create when it does not exist")
+      ->capture_default_str()
+      ->needs(server);
+  cli.add_option("--nickname", out.nickname, "this player's name in the room")
+      ->capture_default_str()
+      ->needs(server);
+  cli.add_option("--timeout", out.timeout, "seconds allowed for connecting and joining")
+      ->capture_default_str()
+      ->needs(server);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::printf("%s", cli.help().c_str());
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "play: %s\nRun play --help for the options.\n", e.what());
+    return kUsageError;
+  }
+  if (listMaps) {
+    try {
+      for (const std::string& name : MapRegistry::Shipped().MapNames()) std::printf("%s\n", name.c_str());
+      return 0;
+    } catch (const engine::DataError& e) {
+      std::fprintf(stderr, "play: the shipped maps cannot be loaded: %s\n", e.what());
+      return kRunFailed;
+    }
+  }
+  out.dataDirGiven = data->count() > 0;
+  if (!out.dataDir.empty()) out.dataDir = DataFolder::Absolute(out.dataDir);
+  if (const std::string error = out.Check(); !error.empty()) {
+    std::fprintf(stderr, "play: %s\n", error.c_str());
+    return kUsageError;
+  }
+  return std::nullopt;
+}
+
+std::string PlayOptions::Check() {
+  if (dataDir.empty()) return "no data folder: neither $XDG_DATA_HOME nor $HOME is set; pass --data";
+  if (frames < 1) return "--frames must be at least 1 (got " + std::to_string(frames) + ")";
+  if (!server.empty()) {
+    if (!net::ServerAddress::Parse(server)) return "--server \"" + server + "\" is not host:port";
+    if (!(timeout > 0.0 && timeout <= 600.0)) return "--timeout must be above 0 and at most 600 seconds";
+  }
+  if (mapName.empty() && server.empty()) return "";
+  try {
+    const MapRegistry& maps = MapRegistry::Shipped();
+    const MapData* map = mapName.empty() ? nullptr : maps.Find(mapName);
+    if (!mapName.empty() && !map)
+      return "--map \"" + mapName + "\" is not a shipped map; the shipped maps: " + ShippedMapList(true);
+    if (server.empty()) return "";
+    if (map && !map->online) {
+      return "--map \"" + mapName +
+             "\" is no online map, so no room on a server plays it; the online maps: " +
+             Quoted(maps.OnlineMapNames());
+    }
+    if (!map && maps.OnlineMapNames().empty()) return "--server: no shipped map is an online map";
+    roomMap = map ? mapName : maps.OnlineMapNames().front();
+  } catch (const engine::DataError& e) {
+    return std::string("the shipped maps cannot be loaded: ") + e.what();
+  }
+  return "";
+}
