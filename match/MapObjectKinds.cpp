@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "economy/GunRentSystem.h"
 #include "platform/engine/DataChecks.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -34,6 +35,18 @@ void SizedTrigger(const MapObject& object, engine::GameObject& target) {
   if (f.Has("size")) TriggerBox(target, f["size"].Vec3Value());
 }
 
+// A floor weapon's "gun".
+GunRentSystem::Type FloorGun(const engine::DataNode& gun) {
+  using T = GunRentSystem::Type;
+  return gun.Choice<T>({{"mp5", T::mp5}, {"ump45", T::ump45}, {"p90", T::p90}});
+}
+
+void BuildFloorWeapon(const MapObject& object, engine::GameObject& target) {
+  const engine::DataNode f = object.fields();
+  TriggerBox(target, f["size"].Vec3Value());
+  target.AddComponent<GunRentSystem>()->gun = FloorGun(f["gun"]);
+}
+
 void SizeOnly(const engine::DataNode& f) {
   engine::data::OnlyKeys(f, {"size"});
   engine::data::Size(f["size"]);
@@ -56,6 +69,13 @@ const std::vector<Kind>& Table() {
        },
        [](const MapObject&, engine::GameObject&) {}},
       {"TutorBox", true, SizeOnly, SizedTrigger},
+      {"GunRentSystem", true,
+       [](const engine::DataNode& f) {
+         engine::data::OnlyKeys(f, {"gun", "size"});
+         FloorGun(f["gun"]);
+         engine::data::Size(f["size"]);
+       },
+       BuildFloorWeapon},
       {MapObjectKinds::kBuySpot, false, SizeOnly, SizedTrigger},
       {MapObjectKinds::kLadder, false, SizeOnly, SizedTrigger},
       {MapObjectKinds::kWater, false, SizeOnly, SizedTrigger},

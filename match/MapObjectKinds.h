@@ -15,6 +15,8 @@
 // - "CheckpointManager": the level's checkpoint registry. Fields: "sonLevel" (bool, default false:
 //   the campaign's last level).
 // - "TutorBox": the tutorial's trigger zone. Fields: "size".
+// - "GunRentSystem": a floor weapon the player may take up in the match. Fields: "gun" ("mp5",
+//   "ump45" or "p90") and "size" (its trigger box).
 //
 // Map-wide rules (CheckMap): checkpoint spots need exactly one registry; ids are unique; the ids of the
 // spots that are not end points run from 0 without gaps (the registry's list is indexed by id); a map
@@ -22,7 +24,8 @@
 // level's start, and an end point.
 //
 // What the builders give: every volume, a "Checkpoint" with a "size" and a "TutorBox" get a static
-// trigger box of that size; a "CheckpointManager" is a bare object.
+// trigger box of that size; a "CheckpointManager" is a bare object; a "GunRentSystem" gets its trigger
+// box and its GunRentSystem.
 #pragma once
 
 #include <string>

@@ -36,7 +36,7 @@ WeaponStats WeaponStats::FromWeaponNode(const engine::DataNode& n) {
   WeaponStats w;
   w.name = data::Name(n["name"]);
   w.damage = n["damage"].Float(1.f, 10000.f);
-  w.fireRate = n["fireRate"].Float(0.01f, 10.f);
+  w.fireRate = n["fireRate"].Float(0.01f, 100.f);  // shots per second on the card
   w.moveSpeed = n["moveSpeed"].Float(0.f, 1000.f);
   w.capacity = n["capacity"].Float(0.f, 10000.f);
   w.maxCapacity = n["maxCapacity"].Float(0.f, 100000.f);

@@ -15,6 +15,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Image.h"
 #include "scenes/MapSceneBuilder.h"
+#include "scenes/MenuSceneBuilder.h"
 
 namespace {
 
@@ -52,6 +53,11 @@ void HeadlessRun::Boot() {
     mapsRegistered_ = true;
   } catch (const engine::DataError& e) {
     std::printf("maps: %s\n", e.what());
+  }
+  try {
+    MenuSceneBuilder::Register(game_);
+  } catch (const engine::DataError& e) {
+    std::printf("menu: %s\n", e.what());  // the menu scene stays an empty placeholder
   }
   engine::SceneManager::LoadScene(0);
   game_.Step(kStep);

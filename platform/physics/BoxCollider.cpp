@@ -1,18 +1,9 @@
 #include "platform/physics/BoxCollider.h"
 
-#include "platform/engine/Debug.h"
-#include "platform/physics/detail/BulletMath.h"
-
 namespace physics {
 
 void BoxCollider::setSize(const engine::Vec3& s) {
-  if (!detail::Finite(s) || s.x < 0.f || s.y < 0.f || s.z < 0.f) {
-    engine::Debug::LogError("BoxCollider on '" + name() + "': size must be finite and not negative");
-    return;
-  }
-  if (size_ == s) return;
-  size_ = s;
-  ShapeChanged();
+  SetSize(size_, s, "BoxCollider", "size");
 }
 
 ShapeDesc BoxCollider::Describe() const {

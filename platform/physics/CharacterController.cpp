@@ -8,6 +8,7 @@
 #include "platform/engine/Time.h"
 #include "platform/physics/ControllerColliderHit.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/detail/ComponentEvents.h"
 #include "platform/physics/detail/WorldImpl.h"
 
 namespace physics {
@@ -46,29 +47,19 @@ CollisionFlags CharacterController::Move(const engine::Vec3& motion) {
     hit.normal = touch.normal;
     hit.moveDirection = touch.direction;
     hit.moveLength = touch.moveLength;
-    engine::GameObject& go = gameObject();
-    if (go.destroyRequested()) break;
-    std::vector<engine::Ref<engine::Component>> targets;
-    for (const auto& c : go.components()) targets.emplace_back(c.get());
-    for (auto& ref : targets) {
-      if (engine::Component* c = ref.get(); c && !c->destroyRequested() && touch.collider) {
-        c->OnControllerColliderHit(hit);
-      }
-    }
+    detail::SendToComponents(&gameObject(), [&](engine::Component& c) {
+      if (touch.collider) c.OnControllerColliderHit(hit);
+    });
   }
   return flags_;
 }
 
 void CharacterController::setHeight(float h) {
-  if (!std::isfinite(h) || h < 0.f || h == height_) return;
-  height_ = h;
-  ShapeChanged();
+  if (std::isfinite(h) && h >= 0.f) SetShapeValue(height_, h);
 }
 
 void CharacterController::setRadius(float r) {
-  if (!std::isfinite(r) || r < 0.f || r == radius_) return;
-  radius_ = r;
-  ShapeChanged();
+  if (std::isfinite(r) && r >= 0.f) SetShapeValue(radius_, r);
 }
 
 void CharacterController::setSlopeLimit(float degrees) {

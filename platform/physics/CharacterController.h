@@ -1,4 +1,4 @@
-// A capsule moved by collision-aware displacement, for soldiers and walking enemies.
+// A capsule moved by collision-aware displacement, for characters that walk.
 //
 // Our own collide-and-slide on the world's sweeps. The capsule stands upright (world Y) whatever the
 // object's rotation; its middle is the object's position plus `center` (rotated and scaled with the
@@ -12,13 +12,14 @@
 //   touched: Below (ground, including steep ground), Sides, Above.
 // - Like any such controller it only follows the ground down as far as the motion goes down: walking
 //   down a slope stays grounded when the motion pushes down at least as steeply as the slope falls
-//   (the soldier's anti-bump push does this).
+//   (a small downward push in every move does this).
 // - isGrounded() is whether the last Move touched something below; velocity() is that move divided by
 //   the frame time.
 // - Each surface touched during a Move reaches OnControllerColliderHit of every component of this
 //   object, after the move, in the order touched.
 // - The capsule passes through triggers (which report it), ignores colliders of its own object and
-//   its descendants (a soldier's hit boxes and ragdoll), and is pushed out of geometry it starts in.
+//   its descendants (child colliders and the bodies below it), and is pushed out of geometry it starts
+//   in.
 // - A controller that is disabled or out of the world does not move; Move returns no flags.
 #pragma once
 

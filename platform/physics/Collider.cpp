@@ -33,26 +33,32 @@ void Collider::ShapeChanged() {
   }
 }
 
+void Collider::LogRefused(const std::string& kind, const std::string& problem) const {
+  engine::Debug::LogError(kind + " on '" + name() + "': " + problem);
+}
+
+bool Collider::FiniteNotNegative(float v) {
+  return std::isfinite(v) && v >= 0.f;
+}
+
+bool Collider::FiniteNotNegative(const engine::Vec3& v) {
+  return FiniteNotNegative(v.x) && FiniteNotNegative(v.y) && FiniteNotNegative(v.z);
+}
+
 void Collider::setTrigger(bool value) {
-  if (isTrigger_ == value) return;
-  isTrigger_ = value;
-  ShapeChanged();
+  SetShapeValue(isTrigger_, value);
 }
 
 void Collider::setStatic(bool value) {
-  if (isStatic_ == value) return;
-  isStatic_ = value;
-  ShapeChanged();
+  SetShapeValue(isStatic_, value);
 }
 
 void Collider::setCenter(const engine::Vec3& c) {
   if (!detail::Finite(c)) {
-    engine::Debug::LogError("Collider on '" + name() + "': centre must be finite");
+    LogRefused("Collider", "centre must be finite");
     return;
   }
-  if (center_ == c) return;
-  center_ = c;
-  ShapeChanged();
+  SetShapeValue(center_, c);
 }
 
 RigidBody* Collider::attachedRigidbody() const {

@@ -73,11 +73,32 @@ class Collider : public engine::Component {
  protected:
   // Subclasses call this after changing what Describe returns.
   void ShapeChanged();
+  // Sets a value Describe reads; the shape is rebuilt only when the value changes.
+  template <class T>
+  void SetShapeValue(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    ShapeChanged();
+  }
+  // Logs a refused setting as "<kind> on '<object>': <problem>".
+  void LogRefused(const std::string& kind, const std::string& problem) const;
+  // Sets a size Describe reads (a length, or a box's edges); a negative or non-finite one is refused
+  // and logged as "<kind> on '<object>': <what> must be finite and not negative".
+  template <class T>
+  void SetSize(T& field, const T& value, const std::string& kind, const std::string& what) {
+    if (!FiniteNotNegative(value)) {
+      LogRefused(kind, what + " must be finite and not negative");
+      return;
+    }
+    SetShapeValue(field, value);
+  }
   detail::ColliderProxy* proxy() const { return proxy_; }
   PhysicsWorld* world() const { return world_; }
 
  private:
   friend class detail::WorldImpl;
+  static bool FiniteNotNegative(float v);
+  static bool FiniteNotNegative(const engine::Vec3& v);
 
   bool isTrigger_ = false;
   bool isStatic_ = false;

@@ -6,16 +6,9 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
+#include "platform/physics/HitRecord.h"
 
 namespace physics {
-
-class Collider;
-class RigidBody;
 
 struct ContactPoint {
   engine::Vec3 point{0.f};
@@ -23,14 +16,10 @@ struct ContactPoint {
   float separation = 0.f;    // negative while the shapes overlap
 };
 
-struct Collision {
-  Collider* collider = nullptr;        // the other collider
-  RigidBody* rigidbody = nullptr;      // the other collider's body, if any
+// `collider`: the other collider; rigidbody(): the other collider's body, if any.
+struct Collision : HitRecord {
   engine::Vec3 relativeVelocity{0.f};  // the other body's velocity minus the receiver's
   std::vector<ContactPoint> contacts;
-
-  engine::GameObject* gameObject() const;
-  engine::Transform* transform() const;
 };
 
 }  // namespace physics

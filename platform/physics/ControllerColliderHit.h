@@ -4,29 +4,19 @@
 #pragma once
 
 #include "platform/engine/Math.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
+#include "platform/physics/HitRecord.h"
 
 namespace physics {
 
 class CharacterController;
-class Collider;
-class RigidBody;
 
-struct ControllerColliderHit {
+// `collider`: the collider touched.
+struct ControllerColliderHit : HitRecord {
   CharacterController* controller = nullptr;
-  Collider* collider = nullptr;
   engine::Vec3 point{0.f};
   engine::Vec3 normal{0.f};         // unit, pointing away from the surface
   engine::Vec3 moveDirection{0.f};  // unit direction of the pass that touched
   float moveLength = 0.f;           // distance moved in that pass before touching
-
-  engine::GameObject* gameObject() const;
-  engine::Transform* transform() const;
-  RigidBody* rigidbody() const;
 };
 
 }  // namespace physics

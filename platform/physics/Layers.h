@@ -2,8 +2,8 @@
 //
 // A game object's layer (GameObject::layer, 0..31) decides which masks select its colliders and which
 // pairs of layers touch (PhysicsWorld::IgnoreLayerCollision). Layer 2 is the layer of objects that
-// ignore rays: the default mask of ray, sphere and line casts leaves it out, so a soldier put on
-// layer 2 is not hit by its own rays. A mask that names layer 2 explicitly does select it.
+// ignore rays: the default mask of ray, sphere and line casts leaves it out, so a character put on
+// layer 2 is not hit by the rays it casts. A mask that names layer 2 explicitly does select it.
 // A layer outside 0..31 counts as layer 0 (Default).
 #pragma once
 

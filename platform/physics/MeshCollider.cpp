@@ -1,16 +1,17 @@
 #include "platform/physics/MeshCollider.h"
 
-#include "platform/engine/Debug.h"
+#include <string>
+#include <utility>
 
 namespace physics {
 
 void MeshCollider::setMesh(std::shared_ptr<const TriangleMesh> mesh) {
   if (!mesh) {
-    engine::Debug::LogError("MeshCollider on '" + name() + "': no mesh given");
+    LogRefused("MeshCollider", "no mesh given");
     return;
   }
   if (const std::string problem = mesh->Problem(); !problem.empty()) {
-    engine::Debug::LogError("MeshCollider on '" + name() + "': mesh " + problem);
+    LogRefused("MeshCollider", "mesh " + problem);
     return;
   }
   mesh_ = std::move(mesh);

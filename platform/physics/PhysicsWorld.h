@@ -9,8 +9,8 @@
 // SyncTransforms to see an object moved since then.
 //
 // Rules callers may rely on:
-// - Rays, sphere casts and line casts never hit triggers: ladders, water and pickups do not stop
-//   bullets or sight lines. They do not report a collider that contains their starting point (a ray
+// - Rays, sphere casts and line casts never hit triggers: a trigger volume blocks no line of sight.
+//   They do not report a collider that contains their starting point (a ray
 //   that starts inside a box does not hit that box); use OverlapSphere for point-blank checks.
 //   Their default mask leaves out layer 2 (see Layers.h), and a layer changed since the last sync
 //   counts at once. A maxDistance of infinity (the default) reaches every collider in the world.

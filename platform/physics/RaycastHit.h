@@ -3,27 +3,16 @@
 #pragma once
 
 #include "platform/engine/Math.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
+#include "platform/physics/HitRecord.h"
 
 namespace physics {
 
-class Collider;
-class RigidBody;
-
-struct RaycastHit {
+// `collider`: the collider hit.
+struct RaycastHit : HitRecord {
   engine::Vec3 point{0.f};   // where the ray met the surface (for a sphere cast: the contact point)
   engine::Vec3 normal{0.f};  // unit surface normal, facing the caster
   float distance = 0.f;      // from the origin along the direction (sphere casts: of the centre)
-  Collider* collider = nullptr;
-  int triangleIndex = -1;  // mesh colliders: the triangle hit; -1 otherwise
-
-  engine::GameObject* gameObject() const;
-  engine::Transform* transform() const;
-  RigidBody* rigidbody() const;
+  int triangleIndex = -1;    // mesh colliders: the triangle hit; -1 otherwise
 };
 
 }  // namespace physics

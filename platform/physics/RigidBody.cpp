@@ -9,6 +9,15 @@
 
 namespace physics {
 
+namespace {
+
+// The Bullet body of `b` while it is in the world.
+btRigidBody* LiveBody(PhysicsWorld* world, const RigidBody& b) {
+  return world ? world->impl().RigidOf(b) : nullptr;
+}
+
+}  // namespace
+
 RigidBody::~RigidBody() {
   if (proxy_ && world_) world_->impl().RemoveBody(*this);
 }
@@ -67,7 +76,7 @@ void RigidBody::setFreezeRotation(bool value) {
 }
 
 engine::Vec3 RigidBody::velocity() const {
-  if (const btRigidBody* rb = world_ ? world_->impl().RigidOf(*this) : nullptr) {
+  if (const btRigidBody* rb = LiveBody(world_, *this)) {
     return detail::ToVec(rb->getLinearVelocity());
   }
   return velocity_;
@@ -76,14 +85,14 @@ engine::Vec3 RigidBody::velocity() const {
 void RigidBody::setVelocity(const engine::Vec3& v) {
   if (!detail::Finite(v)) return;
   velocity_ = v;
-  if (btRigidBody* rb = world_ ? world_->impl().RigidOf(*this) : nullptr; rb && !isKinematic_) {
+  if (btRigidBody* rb = LiveBody(world_, *this); rb && !isKinematic_) {
     rb->setLinearVelocity(detail::ToBt(v));
     rb->activate(true);
   }
 }
 
 engine::Vec3 RigidBody::angularVelocity() const {
-  if (const btRigidBody* rb = world_ ? world_->impl().RigidOf(*this) : nullptr) {
+  if (const btRigidBody* rb = LiveBody(world_, *this)) {
     return detail::ToVec(rb->getAngularVelocity());
   }
   return angularVelocity_;
@@ -92,15 +101,14 @@ engine::Vec3 RigidBody::angularVelocity() const {
 void RigidBody::setAngularVelocity(const engine::Vec3& w) {
   if (!detail::Finite(w)) return;
   angularVelocity_ = w;
-  if (btRigidBody* rb = world_ ? world_->impl().RigidOf(*this) : nullptr;
-      rb && !isKinematic_ && !freezeRotation_) {
+  if (btRigidBody* rb = LiveBody(world_, *this); rb && !isKinematic_ && !freezeRotation_) {
     rb->setAngularVelocity(detail::ToBt(w));
     rb->activate(true);
   }
 }
 
 void RigidBody::AddForce(const engine::Vec3& force, ForceMode mode) {
-  btRigidBody* rb = world_ ? world_->impl().RigidOf(*this) : nullptr;
+  btRigidBody* rb = LiveBody(world_, *this);
   if (!rb || isKinematic_ || !detail::Finite(force)) return;
   const btVector3 f = detail::ToBt(force);
   switch (mode) {
@@ -113,7 +121,7 @@ void RigidBody::AddForce(const engine::Vec3& force, ForceMode mode) {
 }
 
 void RigidBody::AddTorque(const engine::Vec3& torque, ForceMode mode) {
-  btRigidBody* rb = world_ ? world_->impl().RigidOf(*this) : nullptr;
+  btRigidBody* rb = LiveBody(world_, *this);
   if (!rb || isKinematic_ || freezeRotation_ || !detail::Finite(torque)) return;
   const btVector3 t = detail::ToBt(torque);
   switch (mode) {
@@ -126,7 +134,7 @@ void RigidBody::AddTorque(const engine::Vec3& torque, ForceMode mode) {
 }
 
 void RigidBody::Sleep() {
-  btRigidBody* rb = world_ ? world_->impl().RigidOf(*this) : nullptr;
+  btRigidBody* rb = LiveBody(world_, *this);
   if (!rb || isKinematic_) return;
   rb->setLinearVelocity(btVector3(0.f, 0.f, 0.f));
   rb->setAngularVelocity(btVector3(0.f, 0.f, 0.f));
@@ -134,12 +142,11 @@ void RigidBody::Sleep() {
 }
 
 void RigidBody::WakeUp() {
-  if (btRigidBody* rb = world_ ? world_->impl().RigidOf(*this) : nullptr; rb && !isKinematic_)
-    rb->activate(true);
+  if (btRigidBody* rb = LiveBody(world_, *this); rb && !isKinematic_) rb->activate(true);
 }
 
 bool RigidBody::IsSleeping() const {
-  const btRigidBody* rb = world_ ? world_->impl().RigidOf(*this) : nullptr;
+  const btRigidBody* rb = LiveBody(world_, *this);
   return rb && rb->getActivationState() == ISLAND_SLEEPING;
 }
 

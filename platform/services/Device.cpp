@@ -30,6 +30,40 @@ Device& Device::Current() {
   return engine::Engine::Current().Service<Device>();
 }
 
+std::string Device::numberGroupSeparator() const {
+  return groupSeparator_ ? *groupSeparator_ : GroupSeparatorFromLocaleTag(locale_);
+}
+
+std::string Device::GroupSeparatorFromLocaleTag(const std::string& tag) {
+  static constexpr const char* kNoBreakSpace = "\u00A0";
+  // Whole tags whose separator differs from their language's.
+  static const std::pair<const char*, const char*> kTags[] = {
+      {"de-CH", "\u2019"},
+      {"it-CH", "\u2019"},
+      {"es-MX", ","},
+      {"pt-PT", kNoBreakSpace},
+  };
+  static const std::pair<const char*, const char*> kLanguages[] = {
+      {"en", ","},           {"ja", ","},           {"zh", ","},           {"ko", ","},
+      {"hi", ","},           {"th", ","},           {"he", ","},           {"tr", "."},
+      {"de", "."},           {"it", "."},           {"es", "."},           {"pt", "."},
+      {"nl", "."},           {"id", "."},           {"da", "."},           {"el", "."},
+      {"ro", "."},           {"hr", "."},           {"sl", "."},           {"sr", "."},
+      {"az", "."},           {"vi", "."},           {"fr", kNoBreakSpace}, {"ru", kNoBreakSpace},
+      {"uk", kNoBreakSpace}, {"pl", kNoBreakSpace}, {"cs", kNoBreakSpace}, {"sk", kNoBreakSpace},
+      {"sv", kNoBreakSpace}, {"fi", kNoBreakSpace}, {"nb", kNoBreakSpace}, {"hu", kNoBreakSpace},
+      {"bg", kNoBreakSpace}, {"kk", kNoBreakSpace},
+  };
+  for (const auto& [t, separator] : kTags) {
+    if (tag == t) return separator;
+  }
+  const std::string language = tag.substr(0, tag.find('-'));
+  for (const auto& [code, separator] : kLanguages) {
+    if (language == code) return separator;
+  }
+  return ",";
+}
+
 std::string Device::LanguageFromLocaleName(const std::string& posixLocale) {
   static const std::pair<const char*, const char*> kTable[] = {
       {"en", "English"},     {"tr", "Turkish"},   {"ru", "Russian"},    {"de", "German"},   {"fr", "French"},

@@ -13,9 +13,8 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/ui/ActionList.h"
 #include "platform/ui/Widget.h"
 
 namespace ui {
@@ -25,20 +24,15 @@ class Button : public Widget {
   bool isEnabled() const { return isEnabled_; }
   void setIsEnabled(bool value) { isEnabled_ = value; }
 
-  void AddOnClick(engine::Component* target, std::string method);
-  void AddOnClick(std::function<void()> action);
+  void AddOnClick(engine::Component* target, std::string method) { onClick_.Add(target, std::move(method)); }
+  void AddOnClick(std::function<void()> action) { onClick_.Add(std::move(action)); }
   bool Press();
   // Removes every click action (a pooled dialog rebinds its buttons at each use).
-  void RemoveAllListeners() { onClick_.clear(); }
+  void RemoveAllListeners() { onClick_.Clear(); }
   std::size_t listenerCount() const { return onClick_.size(); }
 
  private:
-  struct Action {
-    engine::Ref<engine::Component> target;  // set for actions bound by name
-    std::string method;
-    std::function<void()> fn;
-  };
-  std::vector<Action> onClick_;
+  ActionList onClick_;
   bool isEnabled_ = true;
 };
 

@@ -4,6 +4,14 @@
 
 namespace ui {
 
+void TweenScale::PopIn(engine::GameObject& screen) {
+  screen.SetActive(true);
+  if (auto* tween = screen.GetComponent<TweenScale>()) {
+    tween->ResetToBeginning();
+    tween->PlayForward();
+  }
+}
+
 void TweenScale::ResetToBeginning() {
   factor_ = 0.f;
   Apply();

@@ -2,10 +2,13 @@
 // local scale from `from` to `to` over `duration` seconds of game time once played.
 //
 // ResetToBeginning puts the animation (and the scale) back at its start; PlayForward runs it from
-// where it stands. It steps in Update, so it runs only while its object is active.
+// where it stands. It steps in Update, so it runs only while its object is active. PopIn is how a
+// screen pops in: the object is activated and its scale animation, when it has one, runs again from
+// its start.
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/ui/Tween.h"
 
@@ -17,6 +20,8 @@ class TweenScale : public engine::Component {
   engine::Vec3 to{1.f, 1.f, 1.f};
   float duration = 0.3f;
   Ease ease = Ease::OutBack;
+
+  static void PopIn(engine::GameObject& screen);
 
   void ResetToBeginning();
   void PlayForward();

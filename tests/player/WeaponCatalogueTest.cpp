@@ -58,7 +58,9 @@ TEST(WeaponCatalogue, ShippedCatalogueFollowsTheIndexBands) {
     }
     EXPECT_GT(w.fireRate, 0.f);
     EXPECT_GT(s.fireRate, 0.f);
-    EXPECT_EQ(w.fireRate, s.fireRate);  // what the arsenal shows is what the gun does
+    // What the arsenal shows is what the gun does: the card's shots per second against the gun's
+    // seconds per shot.
+    EXPECT_NEAR(1.f / w.fireRate, s.fireRate, 1e-3f * s.fireRate);
     EXPECT_EQ(w.capacity, static_cast<float>(s.bulletsPerClip));
     EXPECT_EQ(w.maxCapacity, static_cast<float>(s.reserveBullets));
     EXPECT_EQ(s.torsoDamage, static_cast<int>(w.damage));
@@ -88,7 +90,7 @@ TEST(WeaponCatalogue, MalformedCataloguesAreReportedByField) {
   const std::vector<Case> cases = {
       {[](json& j) { j["weapons"].erase(20); }, "w.json: weapons: must hold the 21 arsenal weapons"},
       {[](json& j) { j["weapons"][3]["fireRate"] = 0; },
-       "w.json: weapons[3].fireRate: must be between 0.01 and 10"},
+       "w.json: weapons[3].fireRate: must be between 0.01 and 100"},
       {[](json& j) { j["weapons"][3]["weaponSet"]["fireRate"] = 0; },
        "w.json: weapons[3].weaponSet.fireRate: must be between 0.01 and 10"},
       {[](json& j) { j["weapons"][7]["upgradeCost"].erase(49); },

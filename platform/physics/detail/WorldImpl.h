@@ -22,6 +22,7 @@
 #include "platform/engine/Object.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
@@ -103,6 +104,26 @@ struct PairKey {
 struct PairRecord {
   engine::Ref<Collider> a;  // the lower instance id
   engine::Ref<Collider> b;
+};
+
+// An object's world pose as read from its transform.
+struct ObjectPose {
+  engine::Vec3 pos{0.f};
+  engine::Quat rot = engine::IdentityQuat();
+  engine::Vec3 scale{1.f};
+};
+
+// A contact that began in the last step, before it becomes a Collision for each side.
+struct BeganContact {
+  PairRecord pair;
+  std::vector<ContactPoint> points;  // normals from b towards a
+};
+
+// What the contact manifolds of one step hold: the pairs touching now and the contacts that began.
+struct StepContacts {
+  std::map<PairKey, PairRecord> triggers;
+  std::map<PairKey, PairRecord> contacts;
+  std::vector<BeganContact> began;
 };
 
 // A ray's hit on one collider, before it becomes a RaycastHit.
@@ -187,13 +208,14 @@ class WorldImpl {
                                       const ControllerSettings& s);
   // Sweeps the controller's capsule from `from` (capsule middle) by `delta`.
   SweepHit SweepController(ColliderProxy& self, const engine::Vec3& from, const engine::Vec3& delta);
+  // The normal of the surface under a sweep's contact, found by a short ray down just beyond the contact
+  // from the capsule middle `middle`: a rounded capsule meets edges with slanted normals, but the edge
+  // of a flat ledge is flat ground. The sweep's own normal when the ray finds nothing.
+  engine::Vec3 SurfaceUnder(const SweepHit& h, const engine::Vec3& middle) const;
   // Pushes a capsule at `at` out of what it overlaps; returns the corrected middle.
   engine::Vec3 RecoverController(ColliderProxy& self, const engine::Vec3& at);
   // Moves the controller's Bullet object to the capsule middle `at`.
   void PlaceController(ColliderProxy& self, const engine::Vec3& at);
-  // The capsule middle of a controller whose object stands at `pos`, `rot`.
-  engine::Vec3 ControllerMiddle(const ColliderProxy& self, const engine::Vec3& pos,
-                                const engine::Quat& rot) const;
 
   // ---- settings -----------------------------------------------------------------------------------
   engine::Vec3 gravity() const { return ToVec(world_->getGravity()); }
@@ -214,8 +236,6 @@ class WorldImpl {
     return p.category == Category::Body || p.category == Category::Controller;
   }
   static bool InTreeOf(const engine::GameObject& object, const engine::GameObject& root);
-  // Scales read back from a rotated transform carry rounding noise; only real changes rebuild shapes.
-  static bool ScaleChanged(const engine::Vec3& now, const engine::Vec3& built);
 
   // Rigid body access for RigidBody's own calls.
   btRigidBody* RigidOf(const RigidBody& b) const;
@@ -232,7 +252,15 @@ class WorldImpl {
   void InsertObject(ColliderProxy& p);
   void RemoveObject(ColliderProxy& p);
   void PlaceObject(ColliderProxy& p, const engine::Vec3& pos, const engine::Quat& rot);
-  void ReadPose(const engine::Transform& t, engine::Vec3& pos, engine::Quat& rot, engine::Vec3& scale) const;
+  // Sets a Bullet object's transform and, while it is in the broad phase, its bounds.
+  void MoveObject(btCollisionObject& o, const btTransform& xf);
+  static ObjectPose ReadPose(const engine::Transform& t);
+  // Where a collider's shape is centred when its object stands at `pos`, `rot`: its scaled `center`
+  // turned with the object.
+  static engine::Vec3 ShapeMiddle(const ColliderProxy& p, const engine::Vec3& pos, const engine::Quat& rot);
+  // Takes a newly read scale: a real change rebuilds and re-places the shape (true); the rounding noise
+  // of a scale read back from a rotated transform does not.
+  bool TakeScale(ColliderProxy& p, const engine::Vec3& scale);
   void SyncCollider(ColliderProxy& p);
   // Bodies: take out of and put into the Bullet world, rebuilding the rigid body from its settings.
   void DetachBody(BodyProxy& b);
@@ -249,7 +277,9 @@ class WorldImpl {
   void RemoveConstraintsOf(BodyProxy& b);
   void BuildJoints();
   void WriteBack();
+  // Events of the step: trigger exits, enters and stays, then collision enters.
   void ProcessContacts();
+  StepContacts ScanManifolds() const;
   void EndPairsOf(ColliderProxy& p, bool deliverExits);
   void FlushPendingExits();
   bool PairLive(const PairRecord& rec) const;

@@ -30,6 +30,24 @@ class PairFilter : public btOverlapFilterCallback {
   const WorldImpl& world_;
 };
 
+// Scales read back from a rotated transform carry rounding noise; only real changes count.
+bool ScaleChanged(const engine::Vec3& now, const engine::Vec3& built) {
+  const engine::Vec3 d = glm::abs(now - built);
+  const engine::Vec3 tolerance = 1e-4f * glm::max(glm::abs(built), engine::Vec3(1.f));
+  return d.x > tolerance.x || d.y > tolerance.y || d.z > tolerance.z;
+}
+
+// Drops the record `p` from the list that owns it.
+template <class T>
+void EraseOwned(std::vector<std::unique_ptr<T>>& owned, const T* p) {
+  owned.erase(std::find_if(owned.begin(), owned.end(), [p](const auto& q) { return q.get() == p; }));
+}
+
+// A mesh shape needs a mesh without problems; every other shape can be built from any description.
+bool Buildable(const ShapeDesc& desc) {
+  return desc.kind != ShapeDesc::Kind::Mesh || (desc.mesh && desc.mesh->Problem().empty());
+}
+
 float MaxComponent(const engine::Vec3& v) {
   return std::max(v.x, std::max(v.y, v.z));
 }
@@ -95,12 +113,6 @@ bool WorldImpl::InTreeOf(const engine::GameObject& object, const engine::GameObj
     if (&t->gameObject() == &root) return true;
   }
   return false;
-}
-
-bool WorldImpl::ScaleChanged(const engine::Vec3& now, const engine::Vec3& built) {
-  const engine::Vec3 d = glm::abs(now - built);
-  const engine::Vec3 tolerance = 1e-4f * glm::max(glm::abs(built), engine::Vec3(1.f));
-  return d.x > tolerance.x || d.y > tolerance.y || d.z > tolerance.z;
 }
 
 bool WorldImpl::NeedsPair(const ColliderProxy& a, const ColliderProxy& b) const {
@@ -206,17 +218,26 @@ void WorldImpl::RefreshAttachedTo(const RigidBody& body) {
 
 // ---- shapes and placement ---------------------------------------------------------------------------
 
-void WorldImpl::ReadPose(const engine::Transform& t, engine::Vec3& pos, engine::Quat& rot,
-                         engine::Vec3& scale) const {
+ObjectPose WorldImpl::ReadPose(const engine::Transform& t) {
   // One pass over the parent chain; position, rotation and scale each would walk it again.
   const engine::Mat4 m = t.localToWorldMatrix();
-  pos = engine::Vec3(m[3]);
+  ObjectPose pose;
+  pose.pos = engine::Vec3(m[3]);
   const engine::Vec3 c0(m[0]), c1(m[1]), c2(m[2]);
-  scale = engine::Vec3(glm::length(c0), glm::length(c1), glm::length(c2));
+  const engine::Vec3 scale(glm::length(c0), glm::length(c1), glm::length(c2));
+  pose.scale = scale;
   const bool degenerate =
       scale.x < 1e-12f || scale.y < 1e-12f || scale.z < 1e-12f || glm::dot(glm::cross(c0, c1), c2) < 0.f;
-  rot = degenerate ? t.rotation()
-                   : glm::normalize(glm::quat_cast(glm::mat3(c0 / scale.x, c1 / scale.y, c2 / scale.z)));
+  pose.rot = degenerate ? t.rotation()
+                        : glm::normalize(glm::quat_cast(glm::mat3(c0 / scale.x, c1 / scale.y, c2 / scale.z)));
+  return pose;
+}
+
+bool WorldImpl::TakeScale(ColliderProxy& p, const engine::Vec3& scale) {
+  if (!ScaleChanged(scale, p.scale)) return false;
+  p.scale = scale;
+  ColliderChanged(*p.owner);
+  return true;
 }
 
 void WorldImpl::BuildShape(ColliderProxy& p) {
@@ -280,9 +301,14 @@ void WorldImpl::BuildShape(ColliderProxy& p) {
   p.scaledCenter = p.owner->center() * p.scale;
 }
 
-engine::Vec3 WorldImpl::ControllerMiddle(const ColliderProxy& self, const engine::Vec3& pos,
-                                         const engine::Quat& rot) const {
-  return pos + rot * self.scaledCenter;
+engine::Vec3 WorldImpl::ShapeMiddle(const ColliderProxy& p, const engine::Vec3& pos,
+                                    const engine::Quat& rot) {
+  return pos + rot * p.scaledCenter;
+}
+
+void WorldImpl::MoveObject(btCollisionObject& o, const btTransform& xf) {
+  o.setWorldTransform(xf);
+  if (o.getBroadphaseHandle()) world_->updateSingleAabb(&o);
 }
 
 void WorldImpl::PlaceObject(ColliderProxy& p, const engine::Vec3& pos, const engine::Quat& rot) {
@@ -292,11 +318,8 @@ void WorldImpl::PlaceObject(ColliderProxy& p, const engine::Vec3& pos, const eng
   btCollisionObject* o = p.bt();
   if (!o) return;
   // A controller's capsule stays upright whatever its object's rotation.
-  const btTransform xf = p.controller
-                             ? btTransform(btQuaternion::getIdentity(), ToBt(pos + rot * p.scaledCenter))
-                             : ToBt(pos + rot * p.scaledCenter, rot);
-  o->setWorldTransform(xf);
-  if (o->getBroadphaseHandle()) world_->updateSingleAabb(o);
+  const engine::Vec3 middle = ShapeMiddle(p, pos, rot);
+  MoveObject(*o, p.controller ? btTransform(btQuaternion::getIdentity(), ToBt(middle)) : ToBt(middle, rot));
 }
 
 void WorldImpl::InsertObject(ColliderProxy& p) {
@@ -309,10 +332,8 @@ void WorldImpl::InsertObject(ColliderProxy& p) {
   if (p.owner->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   o.setCollisionFlags(flags);
   o.forceActivationState(p.category == Category::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
-  engine::Vec3 pos, scale;
-  engine::Quat rot;
-  ReadPose(p.owner->transform(), pos, rot, scale);
-  PlaceObject(p, pos, rot);
+  const ObjectPose pose = ReadPose(p.owner->transform());
+  PlaceObject(p, pose.pos, pose.rot);
   world_->addCollisionObject(&o);
   p.inBroadphase = true;
   if (p.category == Category::Static) staticsAdded_ = true;
@@ -327,8 +348,7 @@ void WorldImpl::RemoveObject(ColliderProxy& p) {
 
 void WorldImpl::AddCollider(Collider& c) {
   if (Find(c)) return;
-  const ShapeDesc desc = c.Describe();
-  if (desc.kind == ShapeDesc::Kind::Mesh && (!desc.mesh || !desc.mesh->Problem().empty())) return;
+  if (!Buildable(c.Describe())) return;
   auto owned = std::make_unique<ColliderProxy>();
   ColliderProxy& p = *owned;
   p.owner = &c;
@@ -341,9 +361,7 @@ void WorldImpl::AddCollider(Collider& c) {
   }
   p.layer = ClampLayer(layer);
   p.trigger = c.isTrigger();
-  engine::Vec3 pos;
-  engine::Quat rot;
-  ReadPose(c.transform(), pos, rot, p.scale);
+  p.scale = ReadPose(c.transform()).scale;
   c.proxy_ = &p;
   colliders_.push_back(std::move(owned));
   p.attached = FindAttachedBody(c);
@@ -378,8 +396,7 @@ void WorldImpl::RemoveCollider(Collider& c) {
     RemoveObject(*p);
   }
   c.proxy_ = nullptr;
-  colliders_.erase(
-      std::find_if(colliders_.begin(), colliders_.end(), [p](const auto& q) { return q.get() == p; }));
+  EraseOwned(colliders_, p);
   if (body) {
     ChoosePrimary(*body);
     AttachBody(*body);
@@ -390,8 +407,7 @@ void WorldImpl::ColliderChanged(Collider& c) {
   ColliderProxy* p = Find(c);
   if (!p) return;
   p->trigger = c.isTrigger();
-  const ShapeDesc desc = c.Describe();
-  if (desc.kind == ShapeDesc::Kind::Mesh && (!desc.mesh || !desc.mesh->Problem().empty())) return;
+  if (!Buildable(c.Describe())) return;
   UpdateCategory(*p);
   if (BodyProxy* b = p->primaryOf) {
     DetachBody(*b);
@@ -407,19 +423,13 @@ void WorldImpl::ColliderChanged(Collider& c) {
 void WorldImpl::RefreshPose(Collider& c) {
   ColliderProxy* p = Find(c);
   if (!p) return;
-  engine::Vec3 pos, scale;
-  engine::Quat rot;
-  ReadPose(c.transform(), pos, rot, scale);
-  if (ScaleChanged(scale, p->scale)) {
-    p->scale = scale;
-    ColliderChanged(c);
-    return;
-  }
+  const ObjectPose pose = ReadPose(c.transform());
+  if (TakeScale(*p, pose.scale)) return;
   if (p->primaryOf) {
     PlaceBody(*p->primaryOf, false);
     return;
   }
-  PlaceObject(*p, pos, rot);
+  PlaceObject(*p, pose.pos, pose.rot);
 }
 
 void WorldImpl::TeleportBody(RigidBody& body) {
@@ -427,16 +437,14 @@ void WorldImpl::TeleportBody(RigidBody& body) {
 }
 
 void WorldImpl::PlaceBody(BodyProxy& b, bool entering) {
-  engine::Vec3 pos, scale;
-  engine::Quat rot;
-  ReadPose(b.owner->transform(), pos, rot, scale);
+  const ObjectPose pose = ReadPose(b.owner->transform());
   btRigidBody& rb = *b.rb;
-  rb.setWorldTransform(ToBt(pos + BodyCenterOffset(b, rot), rot));
+  rb.setWorldTransform(ToBt(pose.pos + BodyCenterOffset(b, pose.rot), pose.rot));
   // A body entering the world starts where it stands; a dynamic body moved by game code is teleported.
   // A kinematic body's move counts as motion over the next step, so it pushes what it meets.
   if (entering || !b.owner->isKinematic()) rb.setInterpolationWorldTransform(rb.getWorldTransform());
   if (!entering && !b.owner->isKinematic()) rb.activate(true);
-  NoteBodyPose(b, pos, rot);
+  NoteBodyPose(b, pose.pos, pose.rot);
   if (b.inWorld) world_->updateSingleAabb(&rb);
 }
 
@@ -500,7 +508,7 @@ void WorldImpl::RemoveBody(RigidBody& body) {
     primary->primaryOf = nullptr;
     b->primary = nullptr;
   }
-  bodies_.erase(std::find_if(bodies_.begin(), bodies_.end(), [b](const auto& q) { return q.get() == b; }));
+  EraseOwned(bodies_, b);
   RecomputeAttachments(body.gameObject());
   if (primary) {
     BuildShape(*primary);
@@ -615,7 +623,7 @@ void WorldImpl::RemoveJoint(Joint& j) {
   if (!p) return;
   if (p->constraint) world_->removeConstraint(p->constraint.get());
   j.proxy_ = nullptr;
-  joints_.erase(std::find_if(joints_.begin(), joints_.end(), [p](const auto& q) { return q.get() == p; }));
+  EraseOwned(joints_, p);
 }
 
 void WorldImpl::JointChanged(Joint& j) {

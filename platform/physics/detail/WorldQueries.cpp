@@ -107,6 +107,13 @@ struct ControllerPenetration : btCollisionWorld::ContactResultCallback {
   btVector3 push{0.f, 0.f, 0.f};
 };
 
+// Sweeps `shape`, unturned, from `from` to `to`.
+void SweepUpright(const btCollisionWorld& world, const btConvexShape& shape, const btVector3& from,
+                  const btVector3& to, btCollisionWorld::ConvexResultCallback& cb) {
+  world.convexSweepTest(&shape, btTransform(btQuaternion::getIdentity(), from),
+                        btTransform(btQuaternion::getIdentity(), to), cb, 0.f);
+}
+
 engine::Vec3 UnitOr(const btVector3& v, const engine::Vec3& fallback) {
   const float len = v.length();
   return len > 1e-12f ? ToVec(v / len) : fallback;
@@ -177,8 +184,7 @@ bool WorldImpl::SphereCast(const engine::Vec3& origin, float radius, const engin
   const btVector3 to = from + dir * length;
   btSphereShape sphere(radius);
   ClosestSweep cb(from, to, QueryRules{mask, false});
-  world_->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
-                          btTransform(btQuaternion::getIdentity(), to), cb, 0.f);
+  SweepUpright(*world_, sphere, from, to, cb);
   if (!cb.hasHit()) return false;
   if (hit)
     *hit = MakeHit(cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * length, dir,
@@ -206,9 +212,7 @@ std::vector<Collider*> WorldImpl::OverlapSphere(const engine::Vec3& center, floa
 // ---- character controllers --------------------------------------------------------------------------
 
 void WorldImpl::PlaceController(ColliderProxy& self, const engine::Vec3& at) {
-  btCollisionObject* o = self.bt();
-  o->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(at)));
-  if (o->getBroadphaseHandle()) world_->updateSingleAabb(o);
+  MoveObject(*self.bt(), btTransform(btQuaternion::getIdentity(), ToBt(at)));
 }
 
 SweepHit WorldImpl::SweepController(ColliderProxy& self, const engine::Vec3& from,
@@ -219,9 +223,7 @@ SweepHit WorldImpl::SweepController(ColliderProxy& self, const engine::Vec3& fro
   const btVector3 a = ToBt(from);
   const btVector3 b = ToBt(from + delta);
   ControllerSweep cb(*this, self, a, b);
-  world_->convexSweepTest(static_cast<const btConvexShape*>(self.shape.get()),
-                          btTransform(btQuaternion::getIdentity(), a),
-                          btTransform(btQuaternion::getIdentity(), b), cb, 0.f);
+  SweepUpright(*world_, static_cast<const btConvexShape&>(*self.shape), a, b, cb);
   if (!cb.hasHit()) return out;
   out.hit = true;
   out.distance = cb.m_closestHitFraction * length;

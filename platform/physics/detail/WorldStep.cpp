@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/detail/ComponentEvents.h"
 #include "platform/physics/detail/WorldImpl.h"
 
 namespace physics::detail {
@@ -24,19 +25,6 @@ PairRecord RecordOf(ColliderProxy& a, ColliderProxy& b) {
 }
 
 enum class TriggerKind { Enter, Stay, Exit };
-
-// Sends to every component of `go` that still exists; trigger callbacks reach disabled ones too.
-template <class F>
-void SendToComponents(engine::GameObject* go, F&& call) {
-  if (!go || go->destroyRequested()) return;
-  std::vector<engine::Ref<engine::Component>> targets;
-  targets.reserve(go->components().size());
-  for (const auto& c : go->components()) targets.emplace_back(c.get());
-  for (auto& ref : targets) {
-    engine::Component* c = ref.get();
-    if (c && !c->destroyRequested()) call(*c);
-  }
-}
 
 engine::GameObject* BodyObjectIfOther(Collider& c) {
   RigidBody* body = c.attachedRigidbody();
@@ -71,6 +59,27 @@ void DeliverTrigger(TriggerKind kind, const PairRecord& pair) {
   if (otherRef && otherBody) send(otherBody, triggerRef);
 }
 
+// Each side hears of the other: its own object first, then its body's object when that differs.
+void DeliverCollisionEnter(const WorldImpl& world, const BeganContact& began) {
+  Collider* a = began.pair.a.get();
+  Collider* b = began.pair.b.get();
+  if (!a || !b) return;
+  const engine::Vec3 velocityA = world.ImpactVelocity(a->attachedRigidbody());
+  const engine::Vec3 velocityB = world.ImpactVelocity(b->attachedRigidbody());
+  Collision toA{{b}, velocityB - velocityA, began.points};
+  Collision toB{{a}, velocityA - velocityB, began.points};
+  for (auto& p : toB.contacts) p.normal = -p.normal;
+  engine::Ref<Collider> refA(a), refB(b);
+  auto send = [](engine::GameObject* go, const Collision& c, const engine::Ref<Collider>& about) {
+    if (!about) return;
+    SendToComponents(go, [&](engine::Component& comp) { comp.OnCollisionEnter(c); });
+  };
+  send(&a->gameObject(), toA, refB);
+  if (refB) send(&b->gameObject(), toB, refA);
+  if (refA && refB) send(BodyObjectIfOther(*a), toA, refB);
+  if (refA && refB) send(BodyObjectIfOther(*b), toB, refA);
+}
+
 }  // namespace
 
 // ---- syncing ----------------------------------------------------------------------------------------
@@ -83,14 +92,8 @@ void WorldImpl::SyncCollider(ColliderProxy& p) {
     if (p.category != Category::Static) RefreshFilter(p);
   }
   if (p.category == Category::Static) return;
-  engine::Vec3 pos, scale;
-  engine::Quat rot;
-  ReadPose(p.owner->transform(), pos, rot, scale);
-  if (ScaleChanged(scale, p.scale)) {
-    p.scale = scale;
-    ColliderChanged(*p.owner);
-    return;
-  }
+  const ObjectPose pose = ReadPose(p.owner->transform());
+  if (TakeScale(p, pose.scale)) return;
   if (BodyProxy* b = p.primaryOf; b && !b->owner->isKinematic()) {
     // The simulation moves dynamic bodies; only a move made by game code since the last write-back
     // (a teleport) is taken over.
@@ -102,8 +105,8 @@ void WorldImpl::SyncCollider(ColliderProxy& p) {
     RefreshPose(*p.owner);
     return;
   }
-  if (p.placed && pos == p.pos && rot == p.rot) return;
-  PlaceObject(p, pos, rot);
+  if (p.placed && pose.pos == p.pos && pose.rot == p.rot) return;
+  PlaceObject(p, pose.pos, pose.rot);
 }
 
 void WorldImpl::SyncTransforms() {
@@ -173,15 +176,8 @@ engine::Vec3 WorldImpl::ImpactVelocity(const RigidBody* body) const {
   return body->velocity();
 }
 
-void WorldImpl::ProcessContacts() {
-  std::map<PairKey, PairRecord> triggers;
-  std::map<PairKey, PairRecord> contacts;
-  struct NewContact {
-    PairRecord pair;
-    std::vector<ContactPoint> points;  // normals from b towards a
-  };
-  std::vector<NewContact> began;
-
+StepContacts WorldImpl::ScanManifolds() const {
+  StepContacts now;
   const int n = dispatcher_->getNumManifolds();
   for (int i = 0; i < n; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -196,39 +192,45 @@ void WorldImpl::ProcessContacts() {
     const bool trigger = (pa->owner->isTrigger() || pb->owner->isTrigger()) && (IsMover(*pa) || IsMover(*pb));
     if (trigger) {
       const float limit = triggerPairs_.count(key) ? m->getContactBreakingThreshold() : kEnterSlop;
-      if (closest <= limit) triggers.emplace(key, RecordOf(*pa, *pb));
+      if (closest <= limit) now.triggers.emplace(key, RecordOf(*pa, *pb));
     } else if (IsDynamic(*pa) || IsDynamic(*pb)) {
       // The solver already acts on points within the breaking distance, so that is where a
       // collision begins (and the pre-step velocity is the speed of the impact).
       const bool known = contactPairs_.count(key) != 0;
       if (closest > m->getContactBreakingThreshold()) continue;
-      if (contacts.emplace(key, RecordOf(*pa, *pb)).second && !known) {
-        NewContact nc{RecordOf(*pa, *pb), {}};
-        const bool aIsBody0 = nc.pair.a.get() == pa->owner;
+      if (now.contacts.emplace(key, RecordOf(*pa, *pb)).second && !known) {
+        BeganContact began{RecordOf(*pa, *pb), {}};
+        const bool aIsBody0 = began.pair.a.get() == pa->owner;
         for (int k = 0; k < points; ++k) {
           const btManifoldPoint& cp = m->getContactPoint(k);
           // Bullet's normal points from body 1 towards body 0.
           const engine::Vec3 normal = ToVec(cp.m_normalWorldOnB) * (aIsBody0 ? 1.f : -1.f);
           const engine::Vec3 point =
               0.5f * (ToVec(cp.getPositionWorldOnA()) + ToVec(cp.getPositionWorldOnB()));
-          nc.points.push_back({point, normal, cp.getDistance()});
+          began.points.push_back({point, normal, cp.getDistance()});
         }
-        began.push_back(std::move(nc));
+        now.began.push_back(std::move(began));
       }
     }
   }
+  std::sort(now.began.begin(), now.began.end(),
+            [](const BeganContact& x, const BeganContact& y) { return KeyOfIds(x.pair) < KeyOfIds(y.pair); });
+  return now;
+}
 
+void WorldImpl::ProcessContacts() {
+  StepContacts now = ScanManifolds();
+
+  // Trigger pairs gone since the last step exit, new ones enter, the others stay.
   std::vector<PairRecord> exits, enters, stays;
   for (const auto& [key, rec] : triggerPairs_) {
-    if (!triggers.count(key)) exits.push_back(rec);
+    if (!now.triggers.count(key)) exits.push_back(rec);
   }
-  for (const auto& [key, rec] : triggers) {
+  for (const auto& [key, rec] : now.triggers) {
     (triggerPairs_.count(key) ? stays : enters).push_back(rec);
   }
-  triggerPairs_ = std::move(triggers);
-  contactPairs_ = std::move(contacts);
-  std::sort(began.begin(), began.end(),
-            [](const NewContact& x, const NewContact& y) { return KeyOfIds(x.pair) < KeyOfIds(y.pair); });
+  triggerPairs_ = std::move(now.triggers);
+  contactPairs_ = std::move(now.contacts);
 
   // Handlers may enable, disable or destroy colliders; exits those cause wait until this pass ends.
   delivering_ = true;
@@ -239,25 +241,7 @@ void WorldImpl::ProcessContacts() {
   for (const auto& rec : stays) {
     if (PairLive(rec)) DeliverTrigger(TriggerKind::Stay, rec);
   }
-  for (const auto& nc : began) {
-    Collider* a = nc.pair.a.get();
-    Collider* b = nc.pair.b.get();
-    if (!a || !b) continue;
-    RigidBody* bodyA = a->attachedRigidbody();
-    RigidBody* bodyB = b->attachedRigidbody();
-    Collision toA{b, bodyB, ImpactVelocity(bodyB) - ImpactVelocity(bodyA), nc.points};
-    Collision toB{a, bodyA, ImpactVelocity(bodyA) - ImpactVelocity(bodyB), nc.points};
-    for (auto& p : toB.contacts) p.normal = -p.normal;
-    engine::Ref<Collider> refA(a), refB(b);
-    auto send = [](engine::GameObject* go, const Collision& c, const engine::Ref<Collider>& about) {
-      if (!about) return;
-      SendToComponents(go, [&](engine::Component& comp) { comp.OnCollisionEnter(c); });
-    };
-    send(&a->gameObject(), toA, refB);
-    if (refB) send(&b->gameObject(), toB, refA);
-    if (refA && refB) send(BodyObjectIfOther(*a), toA, refB);
-    if (refA && refB) send(BodyObjectIfOther(*b), toB, refA);
-  }
+  for (const auto& began : now.began) DeliverCollisionEnter(*this, began);
   delivering_ = false;
   FlushPendingExits();
 }

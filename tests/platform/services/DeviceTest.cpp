@@ -20,3 +20,22 @@ TEST(Device, LanguageAndLocaleComeFromThePosixLocaleName) {
     EXPECT_EQ(services::Device::LocaleTagFromLocaleName(c.posix), c.tag);
   }
 }
+
+TEST(Device, TheGroupSeparatorFollowsTheLocaleWithCommaForOneTheTableLacks) {
+  struct Case {
+    const char* tag;
+    const char* separator;
+  };
+  const Case cases[] = {
+      {"en-US", ","},   {"tr-TR", "."}, {"de-DE", "."}, {"de-CH", "\u2019"}, {"fr-FR", "\u00A0"},
+      {"ru", "\u00A0"}, {"es-MX", ","}, {"es-ES", "."}, {"zz-ZZ", ","},      {"", ","},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(services::Device::GroupSeparatorFromLocaleTag(c.tag), c.separator) << c.tag;
+
+  services::Device device;
+  device.setLocale("de-DE");
+  EXPECT_EQ(device.numberGroupSeparator(), ".");
+  device.setNumberGroupSeparator(" ");
+  EXPECT_EQ(device.numberGroupSeparator(), " ");
+}

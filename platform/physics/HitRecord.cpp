@@ -1,17 +1,17 @@
-#include "platform/physics/RaycastHit.h"
+#include "platform/physics/HitRecord.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 
 namespace physics {
 
-engine::GameObject* RaycastHit::gameObject() const {
+engine::GameObject* HitRecord::gameObject() const {
   return collider ? &collider->gameObject() : nullptr;
 }
-engine::Transform* RaycastHit::transform() const {
+engine::Transform* HitRecord::transform() const {
   return collider ? &collider->transform() : nullptr;
 }
-RigidBody* RaycastHit::rigidbody() const {
+RigidBody* HitRecord::rigidbody() const {
   return collider ? collider->attachedRigidbody() : nullptr;
 }
 

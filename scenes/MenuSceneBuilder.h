@@ -1,0 +1,35 @@
+// The menu scene (build index 1, "Menu"): what the editor placed there, written in code.
+//
+// Register puts the builder in the client's build list at index 1 under "Menu" (replacing a
+// placeholder); the map list and the weapon catalogue are read then and copied, so building the scene
+// reads no file and throws nothing. Build creates, inside the scene load's construction scope:
+// - "ConnectMenu", the lobby's controller, wired to the lobby's screens, labels and buttons under
+//   "Lobby" (only the entry screen "girisEkrani" shown), with the online maps of the list as its map
+//   names and available maps, and the searching bar "LoadingBar" (hidden, a progress bar) with its
+//   label "LoadingText";
+// - the wallet and the arsenal (MenuEconomyBuilder).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+class ConnectMenu;
+class MapRegistry;
+class WeaponCatalogue;
+
+class MenuSceneBuilder {
+ public:
+  static constexpr int kBuildIndex = 1;
+
+  static void Register(engine::Engine& engine);
+  static void Register(engine::Engine& engine, const MapRegistry& maps, const WeaponCatalogue& catalogue);
+  // Creates the menu scene's objects in `engine`'s active scene; returns the lobby's controller. The
+  // first form takes the shipped map list and catalogue.
+  static ConnectMenu* Build(engine::Engine& engine);
+  static ConnectMenu* Build(engine::Engine& engine, const std::vector<std::string>& onlineMaps,
+                            const WeaponCatalogue& catalogue);
+};
