@@ -6,7 +6,7 @@
 // - "ConnectMenu", the lobby's controller, wired to the lobby's screens, labels and buttons under
 //   "Lobby" (only the entry screen "girisEkrani" shown), with the online maps of the list as its map
 //   names and available maps, and the searching bar "LoadingBar" (hidden, a progress bar) with its
-//   label "LoadingText";
+//   label "LoadingText", and "Lobby/LogoutButton", whose LogoutButton ends the login;
 // - the wallet and the arsenal (MenuEconomyBuilder).
 #pragma once
 

@@ -1,14 +1,16 @@
 // The headless game: reads and checks its command line and its data folder before anything runs, then
-// boots the runtime into scene 0, optionally loads a map's scene, and runs frames at a fixed step, or
+// boots the runtime into scene 0, goes through the privacy notice and the login to the menu (logging
+// out and in again with --logout), optionally loads a map's scene, and runs frames at a fixed step, or
 // with --server spends them in a room of a room server. Each part lives in its own class here:
 // PlayOptions (the command line), DataFolder (where the saved data goes), HeadlessRun (the local
-// scenes), RoomWatch (the room on a server).
+// scenes), StartupRun (scene 0 to the menu), RoomWatch (the room on a server).
 #include <cstdio>
 
 #include "app/play/DataFolder.h"
 #include "app/play/HeadlessRun.h"
 #include "app/play/PlayOptions.h"
 #include "app/play/RoomWatch.h"
+#include "app/play/StartupRun.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/engine/Engine.h"
 
@@ -18,6 +20,21 @@ int RefuseDataFolder(const PlayOptions& options, const std::string& why) {
   std::fprintf(stderr, "play: data folder %s%s cannot be used: %s\n", options.dataDir.c_str(),
                options.dataDirGiven ? "" : " (the default; --data chooses another)", why.c_str());
   return PlayOptions::kUsageError;
+}
+
+StartupRun::Choice StartupChoice(const PlayOptions& options) {
+  StartupRun::Choice choice;
+  const std::pair<const char*, StartupRun::Login> logins[] = {{"guest", StartupRun::Login::Guest},
+                                                              {"account", StartupRun::Login::Account},
+                                                              {"register", StartupRun::Login::Register},
+                                                              {"social", StartupRun::Login::Social}};
+  for (const auto& [name, login] : logins) {
+    if (options.login == name) choice.login = login;
+  }
+  choice.user = options.user;
+  choice.passwordVariable = options.passwordVariable;
+  choice.paced = !options.backend.empty();  // a backend server answers on the wall clock
+  return choice;
 }
 
 }  // namespace
@@ -43,6 +60,11 @@ int main(int argc, char** argv) {
 
   HeadlessRun local(game);
   local.Boot();
+  StartupRun startup(game, StartupChoice(options));
+  if (!startup.ToMenu() || (options.logout && !startup.LogoutAndBack())) {
+    local.PrintSummary();
+    return PlayOptions::kRunFailed;
+  }
   int framesLeft = options.frames - 1;
   if (!options.mapName.empty()) {
     if (!local.ShowMap(options.mapName)) return PlayOptions::kRunFailed;

@@ -29,7 +29,7 @@ class LocalAdvertMediation : public AdvertMediation {
   static constexpr int kAlways = -1;
 
   double initDelay = 0.5;
-  double loadDelay = 1.0;
+  double loadDelay = 3.0;
   double revenue = 0.0025;
   double showSeconds = 5.0;
   std::string networkName = "Local";
