@@ -1,5 +1,6 @@
 #include "services/AdvertSettings.h"
 
+#include "platform/engine/DataChecks.h"
 #include "platform/engine/DataFile.h"
 
 namespace {
@@ -25,6 +26,7 @@ std::string Checked(const engine::DataNode& node, std::size_t length, Pred allow
 }
 
 AdvertSettings FromRoot(const engine::DataNode& root) {
+  engine::data::OnlyKeys(root, {"sdkKey", "interstitialAdUnitId", "rewardedAdUnitId"});
   AdvertSettings s;
   s.sdkKey = Checked(root["sdkKey"], kSdkKeyLength, KeyCharacter, "must be 86 letters, digits or \"_\"");
   s.interstitialAdUnitId = Checked(root["interstitialAdUnitId"], kUnitIdLength, LowerHex,
