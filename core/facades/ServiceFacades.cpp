@@ -1,18 +1,13 @@
 #include "core/facades/ServiceFacades.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/services/ClientSlot.h"
 
-namespace {
-struct FacadeSlot {
-  std::shared_ptr<ServiceFacades> facades = std::make_shared<NoServiceFacades>();
-};
-}  // namespace
+using FacadeSlot = services::ClientSlot<ServiceFacades, NoServiceFacades>;
 
 ServiceFacades& ServiceFacades::Current() {
-  return *engine::Engine::Current().Service<FacadeSlot>().facades;
+  return FacadeSlot::Current();
 }
 
 void ServiceFacades::Install(std::shared_ptr<ServiceFacades> facades) {
-  engine::Engine::Current().Service<FacadeSlot>().facades =
-      facades ? std::move(facades) : std::make_shared<NoServiceFacades>();
+  FacadeSlot::Install(std::move(facades));
 }

@@ -131,40 +131,38 @@ void LoginManager::LoginAsVornak(const std::string& username, const std::string&
   if (!Begin("the account login")) return;
   Preferences::SetInt("readyToLogin", 0);
   DialogSystem::ShowLoading("Logging in as Vornak");
-  engine::Ref<LoginManager> self(this);
-  QuayManager::LoginWithVornak(username, password, [self, username, password](bool ok, ServerErrorPtr error) {
-    if (!self) return;
-    if (!ok) return self->Fail(ErrorText(error), true);
-    engine::Debug::Log("Successful login : " + username);
-    StoreWithRecord();
-    QuayManager::GetOrCreateProfileForLogin(
-        Method::Vornak, username,
-        [self, username, password](bool ok, ServerErrorPtr error, std::shared_ptr<Profile> profile) {
-          if (!self) return;
-          if (!ok || !profile) return self->Fail(ErrorText(error), true);
-          self->FinishAccountLogin(username, password, profile);
-        });
-  });
+  AccountRoad(false, username, password);
 }
 
 void LoginManager::RegisterAsVornak(const std::string& username, const std::string& password) {
   if (!Begin("the registration")) return;
   DialogSystem::ShowLoading("Registering as Vornak");
+  AccountRoad(true, username, password);
+}
+
+// A failed registration leaves the login method as it was; a failed login makes it None.
+void LoginManager::AccountRoad(bool registration, const std::string& username, const std::string& password) {
   engine::Ref<LoginManager> self(this);
-  QuayManager::RegisterWithVornak(
-      username, password, [self, username, password](bool ok, ServerErrorPtr error) {
-        if (!self) return;
-        if (!ok) return self->Fail(ErrorText(error), false);
-        engine::Debug::Log("Successful : " + username);
-        StoreWithRecord();
-        QuayManager::GetOrCreateProfileForLogin(
-            Method::Vornak, username,
-            [self, username, password](bool ok, ServerErrorPtr error, std::shared_ptr<Profile> profile) {
-              if (!self) return;
-              if (!ok || !profile) return self->Fail(ErrorText(error), false);
-              self->FinishAccountLogin(username, password, profile);
-            });
-      });
+  const bool resetOnFailure = !registration;
+  auto loggedIn = [self, registration, resetOnFailure, username, password](bool ok, ServerErrorPtr error) {
+    if (!self) return;
+    if (!ok) return self->Fail(ErrorText(error), resetOnFailure);
+    engine::Debug::Log((registration ? "Successful : " : "Successful login : ") + username);
+    StoreWithRecord();
+    QuayManager::GetOrCreateProfileForLogin(
+        Method::Vornak, username,
+        [self, resetOnFailure, username, password](bool ok, ServerErrorPtr error,
+                                                   std::shared_ptr<Profile> profile) {
+          if (!self) return;
+          if (!ok || !profile) return self->Fail(ErrorText(error), resetOnFailure);
+          self->FinishAccountLogin(username, password, profile);
+        });
+  };
+  if (registration) {
+    QuayManager::RegisterWithVornak(username, password, std::move(loggedIn));
+  } else {
+    QuayManager::LoginWithVornak(username, password, std::move(loggedIn));
+  }
 }
 
 void LoginManager::FinishAccountLogin(const std::string& username, const std::string& password,

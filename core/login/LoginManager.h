@@ -58,6 +58,8 @@ class LoginManager : public SingletonComponent<LoginManager> {
   // True when no other login runs; then this one does.
   bool Begin(const char* what);
   engine::Routine GuestLogin();
+  // The backend login or registration, then the profile, then the lobby.
+  void AccountRoad(bool registration, const std::string& username, const std::string& password);
   // Hides the overlay and shows the text; with resetMethod the login method becomes None in memory.
   void Fail(const std::string& text, bool resetMethod);
   void FinishAccountLogin(const std::string& username, const std::string& password,

@@ -1,22 +1,18 @@
 #include "platform/services/LocalAdvertMediation.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/services/ClientSlot.h"
 
 namespace services {
 
-namespace {
-struct AdvertSlot {
-  std::shared_ptr<AdvertMediation> mediation = std::make_shared<LocalAdvertMediation>();
-};
-}  // namespace
+using AdvertSlot = ClientSlot<AdvertMediation, LocalAdvertMediation>;
 
 AdvertMediation& AdvertMediation::Current() {
-  return *engine::Engine::Current().Service<AdvertSlot>().mediation;
+  return AdvertSlot::Current();
 }
 
 void AdvertMediation::Install(std::shared_ptr<AdvertMediation> mediation) {
-  engine::Engine::Current().Service<AdvertSlot>().mediation =
-      mediation ? std::move(mediation) : std::make_shared<LocalAdvertMediation>();
+  AdvertSlot::Install(std::move(mediation));
 }
 
 void LocalAdvertMediation::FailLoads(AdFormat format, int count, std::string message) {

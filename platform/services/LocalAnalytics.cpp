@@ -3,22 +3,18 @@
 #include <thread>
 
 #include "platform/engine/Engine.h"
+#include "platform/services/ClientSlot.h"
 
 namespace services {
 
-namespace {
-struct AnalyticsSlot {
-  std::shared_ptr<Analytics> analytics = std::make_shared<LocalAnalytics>();
-};
-}  // namespace
+using AnalyticsSlot = ClientSlot<Analytics, LocalAnalytics>;
 
 Analytics& Analytics::Current() {
-  return *engine::Engine::Current().Service<AnalyticsSlot>().analytics;
+  return AnalyticsSlot::Current();
 }
 
 void Analytics::Install(std::shared_ptr<Analytics> analytics) {
-  engine::Engine::Current().Service<AnalyticsSlot>().analytics =
-      analytics ? std::move(analytics) : std::make_shared<LocalAnalytics>();
+  AnalyticsSlot::Install(std::move(analytics));
 }
 
 void LocalAnalytics::CheckAndFixDependenciesAsync(std::function<void(int status)> continuation) {

@@ -5,14 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/services/ClientSlot.h"
 
 namespace services {
 
 namespace {
-
-struct SocialSlot {
-  std::shared_ptr<SocialNetwork> network = std::make_shared<LocalSocialNetwork>();
-};
 
 std::int64_t SystemNow() {
   using namespace std::chrono;
@@ -25,13 +22,14 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 
 }  // namespace
 
+using SocialSlot = ClientSlot<SocialNetwork, LocalSocialNetwork>;
+
 SocialNetwork& SocialNetwork::Current() {
-  return *engine::Engine::Current().Service<SocialSlot>().network;
+  return SocialSlot::Current();
 }
 
 void SocialNetwork::Install(std::shared_ptr<SocialNetwork> network) {
-  engine::Engine::Current().Service<SocialSlot>().network =
-      network ? std::move(network) : std::make_shared<LocalSocialNetwork>();
+  SocialSlot::Install(std::move(network));
 }
 
 LocalSocialNetwork::LocalSocialNetwork() : clock_(SystemNow) {}
@@ -61,6 +59,13 @@ std::optional<LocalSocialNetwork::Script> LocalSocialNetwork::TakeScript(Call ca
     return s;
   }
   return std::nullopt;
+}
+
+SocialLoginResult LocalSocialNetwork::Scripted(const Script& script) {
+  SocialLoginResult r;
+  r.cancelled = script.cancel;
+  r.error = script.error;
+  return r;
 }
 
 SocialAccessToken LocalSocialNetwork::NewToken(const std::vector<std::string>& permissions) const {
@@ -95,10 +100,8 @@ void LocalSocialNetwork::LogInWithReadPermissions(const std::vector<std::string>
     SocialLoginResult r;
     if (!initialized_) {
       r.error = "The social service is not initialised";
-    } else if (script && script->cancel) {
-      r.cancelled = true;
     } else if (script) {
-      r.error = script->error;
+      r = Scripted(*script);
     } else {
       token_ = NewToken(permissions);
       r.accessToken = token_;
@@ -115,10 +118,8 @@ void LocalSocialNetwork::RefreshCurrentAccessToken(LoginDone done) {
     SocialLoginResult r;
     if (!token_) {
       r.error = "There is no access token to refresh";
-    } else if (script && script->cancel) {
-      r.cancelled = true;
     } else if (script) {
-      r.error = script->error;
+      r = Scripted(*script);
     } else {
       token_ = NewToken(token_->permissions);
       r.accessToken = token_;

@@ -79,6 +79,7 @@ class LocalSocialNetwork : public SocialNetwork {
   };
   // The scripted outcome of the next call of `call`, if any (taken off the list).
   std::optional<Script> TakeScript(Call call);
+  static SocialLoginResult Scripted(const Script& script);
   SocialAccessToken NewToken(const std::vector<std::string>& permissions) const;
   SocialGraphResult Answer(const std::string& query) const;
 
