@@ -15,13 +15,6 @@ namespace {
 constexpr const char* kSignIn = StartSceneBuilder::kSignIn;
 constexpr const char* kSignUp = StartSceneBuilder::kSignUp;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 int IntIn(const Profile& p, const std::string& key) {
   for (const auto& e : p.playerData.value_or(Profile::EntryList{})) {
     if (e && e->key == key) return e->GetValueAsInt().value_or(-1);
@@ -94,7 +87,7 @@ TEST_F(StartTest, TheStoredMethodLogsInByItselfOnlyAfterConsent) {
         continue;
       }
       EXPECT_EQ(next.StoredMethod(), Method::None) << "the method is dropped in memory";
-      const std::string file = ReadFile(folder.File(SaveManager::kLoginFileName));
+      const std::string file = folder.Read(SaveManager::kLoginFileName);
       EXPECT_NE(file.find("\"loginMethod\":" + std::to_string(static_cast<int>(k.method))), std::string::npos)
           << "and kept in the file: " << file;
     }
@@ -192,7 +185,7 @@ TEST_F(StartTest, AnAccountLoginRemembersItsNameAndPasswordForTheForm) {
   ASSERT_TRUE(c->ReachMenu());
   EXPECT_EQ(Preferences::GetString("VornakLoginUser"), "memberone");
   EXPECT_EQ(services::SecureStore::Current().Get(LoginManager::kRememberedPasswordItem), "secret12");
-  EXPECT_EQ(ReadFile(dir.File(SaveManager::kLoginFileName)).find("secret12"), std::string::npos);
+  EXPECT_EQ(dir.Read(SaveManager::kLoginFileName).find("secret12"), std::string::npos);
   EXPECT_TRUE(c->Logged("Successful login : memberone"));
 
   StartClient& next = Restart(dir.path());
@@ -274,8 +267,8 @@ TEST_F(StartTest, TheLegacyImportRunsOnceOldValuesWinAndThePasswordStaysOut) {
   EXPECT_FLOAT_EQ(SaveManager::GetFloat("Ses"), 0.5f);
   EXPECT_FALSE(HasKeyIn(p, "PlayerName"));
   EXPECT_FALSE(HasKeyIn(p, "VornakLoginPass"));
-  EXPECT_EQ(ReadFile(dir.File(SaveManager::ProfileFileName(guest))).find("hunter22"), std::string::npos);
-  EXPECT_NE(ReadFile(dir.File(SaveManager::ProfileFileName(guest))).find("500"), std::string::npos)
+  EXPECT_EQ(dir.Read(SaveManager::ProfileFileName(guest)).find("hunter22"), std::string::npos);
+  EXPECT_NE(dir.Read(SaveManager::ProfileFileName(guest)).find("500"), std::string::npos)
       << "the import was synced (a guest's sync is a local write)";
 
   StartClient& third = Restart(dir.path());

@@ -1,23 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/core/StartFixture.h"
 
 using namespace starttest;
-
-namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-}  // namespace
 
 TEST_F(StartTest, LogoutKeepsTheProfilesChangesAndRestartsOnTheLoginPanel) {
   c->Start();
@@ -36,8 +23,8 @@ TEST_F(StartTest, LogoutKeepsTheProfilesChangesAndRestartsOnTheLoginPanel) {
   EXPECT_EQ(Preferences::GetInt("readyToLogin"), 1);
   EXPECT_EQ(c->Panels(), "login") << "the login panel, not the privacy notice";
   EXPECT_EQ(c->StoredMethod(), Method::None);
-  EXPECT_NE(ReadFile(dir.File(SaveManager::kLoginFileName)).find("\"loginMethod\":0"), std::string::npos);
-  EXPECT_NE(ReadFile(dir.File(SaveManager::ProfileFileName(guest))).find("TotalCoin"), std::string::npos)
+  EXPECT_NE(dir.Read(SaveManager::kLoginFileName).find("\"loginMethod\":0"), std::string::npos);
+  EXPECT_NE(dir.Read(SaveManager::ProfileFileName(guest)).find("TotalCoin"), std::string::npos)
       << "the logout wrote the profile before it forgot the login";
   c->For(3.f);
   EXPECT_FALSE(c->InMenu()) << "nothing logs in by itself after a logout";
