@@ -3,8 +3,8 @@
 //
 // Callers may rely on: Load and Parse check every member and throw engine::DataError naming the file
 // and the member: "sdkKey" is 86 letters, digits or "_"; each unit id is 16 lower-case hexadecimal
-// digits; no other member is allowed. An error names the member, never its value, and the values
-// appear in no source file and no log line.
+// digits; no other member is allowed. An error names the member, never its value. The values appear in
+// no source file; the SDK key in no log line (the advert manager's event lines name the unit ids).
 #pragma once
 
 #include <string>

@@ -112,8 +112,8 @@ TEST(StartSceneBuilder, BuildsTheLoginPanelShownEveryButtonBoundAndTheAdvertKeys
   EXPECT_EQ(buttons, 8) << "sign in, sign up, register, back, guest, social, accept, read";
   EXPECT_FALSE(e.log().Contains(engine::LogLevel::Error, "")) << "nothing went wrong building it";
 
-  EXPECT_THROW(AdvertSettings::Parse(R"({"sdkKey":"short","interstitialAdUnitId":"a71e4c09f3d58b26",
-                                     "rewardedAdUnitId":"3f9a0c7e51b2d846"})",
+  EXPECT_THROW(AdvertSettings::Parse(R"({"sdkKey":"short","interstitialAdUnitId":"0123456789abcdef",
+                                     "rewardedAdUnitId":"fedcba9876543210"})",
                                      "adverts.json"),
                engine::DataError);
   EXPECT_THROW(

@@ -13,8 +13,8 @@ using services::AdFormat;
 
 namespace {
 
-constexpr const char* kRewarded = "3f9a0c7e51b2d846";
-constexpr const char* kInterstitial = "a71e4c09f3d58b26";
+constexpr const char* kRewarded = "rewarded-unit";
+constexpr const char* kInterstitial = "interstitial-unit";
 
 // A mediation service whose readiness the test sets and whose events the test raises itself.
 class ScriptedAds : public services::AdvertMediation {

@@ -103,26 +103,39 @@ TEST_F(StartTest, QualityCheckOfAnEarlierVersionLiftsLevelZero) {
 
 namespace {
 
-// A splash controller alone, with its bar and panels, and facades the test steers.
+// A splash controller alone, with its bar and panels, and facades the test steers; frames of 0.1 s.
 struct LoadingWorld : public ::testing::Test {
   testsupport::TempDir dir;
   engine::Engine e{coretest::ConfigFor(dir.path())};
   std::shared_ptr<ProbeFacades> facades = std::make_shared<ProbeFacades>();
-  SplashScene* splash = nullptr;
-  int loadedAt = -1;
+  engine::Ref<SplashScene> splash;
+  engine::Ref<ui::ProgressBar> bar;
+  int loadedAt = -1;  // the frame in which the menu scene was built
 
   LoadingWorld() {
     ServiceFacades::Install(facades);
     e.scenes().Register(0, "Start", [this](engine::Engine& en) {
-      splash = en.CreateGameObject("Splash")->AddComponent<SplashScene>();
-      splash->loginGo = en.CreateGameObject("Login");
-      splash->loadingGO = en.CreateGameObject("Loading");
-      splash->sliderDegeri = en.CreateGameObject("Slider")->AddComponent<ui::ProgressBar>();
+      SplashScene* s = en.CreateGameObject("Splash")->AddComponent<SplashScene>();
+      s->loginGo = en.CreateGameObject("Login");
+      s->loadingGO = en.CreateGameObject("Loading");
+      auto* b = en.CreateGameObject("Slider")->AddComponent<ui::ProgressBar>();
+      en.DontDestroyOnLoad(&b->gameObject());  // read after the menu replaced the scene
+      s->sliderDegeri = b;
+      splash = s;
+      bar = b;
     });
     e.scenes().Register(1, "Menu", [this](engine::Engine&) { loadedAt = engine::Time::frameCount(); });
     services::Preferences::SetInt("Privacy", 1);
     engine::SceneManager::LoadScene(0);
     e.Step(0.1f);
+  }
+  // Steps `frames` frames; the frame (counted from now) in which the scene load started, or -1.
+  int FramesUntilLoadStarts(int frames) {
+    for (int i = 1; i <= frames; ++i) {
+      e.Step(0.1f);
+      if (splash && splash->ao) return i;
+    }
+    return -1;
   }
 };
 
@@ -130,17 +143,13 @@ struct LoadingWorld : public ::testing::Test {
 
 TEST_F(LoadingWorld, WithAnAdvertReadyAtOnceTheBarNeverWaitsAndTheLoadStartsASecondLater) {
   facades->ready = true;
-  const int start = engine::Time::frameCount();
   splash->LoadMainMenu();
   EXPECT_TRUE(splash->loadingGO->activeSelf());
   EXPECT_FALSE(splash->loginGo->activeSelf());
-  EXPECT_EQ(splash->sliderDegeri->value(), 0.f);
-  e.StepFrames(9, 0.1f);
-  EXPECT_FALSE(splash->ao) << "the load waits 1 s";
-  e.StepFrames(2, 0.1f);
-  ASSERT_TRUE(splash->ao);
+  EXPECT_EQ(bar->value(), 0.f);
+  EXPECT_EQ(FramesUntilLoadStarts(20), 10) << "after 1 s";
   e.StepFrames(3, 0.1f);
-  EXPECT_GE(loadedAt, start + 10);
+  EXPECT_GT(loadedAt, 0);
   EXPECT_FALSE(e.log().Contains("Ready: "));
 }
 
@@ -148,22 +157,20 @@ TEST_F(LoadingWorld, WithoutAdvertsTheBarFillsOverFiveSecondsThenTheLoadStartsAS
   splash->LoadMainMenu();
   splash->LoadMainMenu();  // a second call changes nothing
   e.StepFrames(25, 0.1f);
-  EXPECT_NEAR(splash->sliderDegeri->value(), 0.5f, 0.03f);
+  EXPECT_NEAR(bar->value(), 0.5f, 0.03f);
   EXPECT_TRUE(e.log().Contains("Ready: False"));
   e.StepFrames(24, 0.1f);
-  EXPECT_GT(splash->sliderDegeri->value(), 0.95f);
-  EXPECT_FALSE(splash->ao);
-  e.StepFrames(12, 0.1f);
-  EXPECT_TRUE(splash->ao) << "5 s, then 1 s more";
+  EXPECT_GT(bar->value(), 0.95f);
+  EXPECT_EQ(FramesUntilLoadStarts(20), 11) << "5 s, then 1 s more";
   e.StepFrames(4, 0.1f);
   EXPECT_GT(loadedAt, 0);
+  EXPECT_FALSE(splash) << "the menu scene replaced the start-up scene";
 }
 
 TEST_F(LoadingWorld, AnAdvertThatBecomesReadyEndsTheWaitAndFromSingleIsClearedFirst) {
-  SaveManager* sm = nullptr;
   {
     engine::Engine::ConstructionScope scope(e);
-    sm = e.CreateGameObject("SaveManager")->AddComponent<SaveManager>();
+    e.CreateGameObject("SaveManager")->AddComponent<SaveManager>();
   }
   SaveManager::SetInt("FromSingle", 1);
   splash->LoadMainMenu();
@@ -171,6 +178,5 @@ TEST_F(LoadingWorld, AnAdvertThatBecomesReadyEndsTheWaitAndFromSingleIsClearedFi
   facades->ready = true;
   e.StepFrames(2, 0.1f);
   EXPECT_EQ(SaveManager::GetInt("FromSingle"), 0) << "the menu opens on its entry screen after a start";
-  EXPECT_LT(splash->sliderDegeri->value(), 0.5f);
-  EXPECT_NE(sm, nullptr);
+  EXPECT_LT(bar->value(), 0.5f);
 }
