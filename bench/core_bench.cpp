@@ -1,5 +1,10 @@
 // The save store under a full profile: typed writes and reads, the forced local write, packing the
 // cloud chunks and loading the profile file back.
+//
+// A forced save aims at under 1 ms (wall and CPU) on an idle disk, in the realistic case (one key
+// changed since the last save: the profile and its side file are written, each synced) and when
+// nothing changed (nothing is written). The files go to a folder under TMPDIR, so TMPDIR=/dev/shm
+// shows the cost without the disk's syncs.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -68,12 +73,30 @@ void BM_SetAndGetIntOnAThousandKeyProfile(benchmark::State& state) {
 }
 BENCHMARK(BM_SetAndGetIntOnAThousandKeyProfile)->Unit(benchmark::kMillisecond);
 
-void BM_ForcedLocalWrite(benchmark::State& state) {
+constexpr double kSaveLimitMicroseconds = 1000;
+
+void BM_ForcedSaveAfterOneKeyChanged(benchmark::State& state) {
   StoreWorld world;
   world.Fill();
-  for (auto _ : state) world.store().SaveLocal(true);
+  world.store().SaveLocal(true);
+  int round = 0;
+  for (auto _ : state) {
+    ++round;
+    SaveManager::SetInt(StoreWorld::Key(round % kKeys), kKeys + round);
+    world.store().SaveLocal(true);
+  }
+  state.counters["limit_us"] = kSaveLimitMicroseconds;
 }
-BENCHMARK(BM_ForcedLocalWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ForcedSaveAfterOneKeyChanged)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_ForcedSaveUnchanged(benchmark::State& state) {
+  StoreWorld world;
+  world.Fill();
+  world.store().SaveLocal(true);
+  for (auto _ : state) world.store().SaveLocal(true);
+  state.counters["limit_us"] = kSaveLimitMicroseconds;
+}
+BENCHMARK(BM_ForcedSaveUnchanged)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_PackCloudChunks(benchmark::State& state) {
   StoreWorld world;

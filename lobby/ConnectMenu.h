@@ -26,6 +26,17 @@
 // - The seven room roads (the three quick ones, CreateRoom, CreateRoom_Private, CreateRoomQuick, Join)
 //   and the create panel's steppers. Every index into a table is checked; a road whose values cannot be
 //   gathered sends nothing. Private rooms are ordinary visible rooms whose name begins with "QelP_".
+// - Every match room it creates names MatchRoomKeys::MasterOnly() as its master-only keys.
+// - The hand-off (ConnectMenuHandOff.cpp): on every joined room (also right after creating one) it
+//   publishes "UlkeInt", "RakipUlkeInt" and "ArmorLv" in one batch, pauses the room's message dispatch
+//   and starts Loading. Loading loads only a shipped map that is in the build list; for any other
+//   "MapName", or none, it leaves the room, resumes dispatch and resets like a refused join. Otherwise
+//   it keeps this object alive across the load, loads the map asynchronously and shows the progress
+//   on `searchingBar` and as "%" + whole percent in `loadingText`. When a scene above index 1 has
+//   loaded it creates the match controller from `roomControllerTemplate` at the map's welcome-camera
+//   pose, copies the map's spawn points into it entry by entry and destroys its own object (the
+//   controller resumes dispatch). A map without a spawn registry or welcome camera (or a missing
+//   template) sends the player back: leave the room, resume dispatch, destroy this object, load scene 1.
 // - Every screen object, label and button is touched only when it is set.
 //
 // Members that belong to the menu's other duties exist with the names the lobby calls; what they do
@@ -33,6 +44,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,10 +52,12 @@
 #include "lobby/AvailableMaps.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/net/Messages.h"
 #include "platform/net/NetCallbacks.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ProgressBar.h"
 
 class ConnectMenu : public net::NetCallbacks {
   ENGINE_NAMED_METHODS(ConnectMenu, net::NetCallbacks) { DeclareHandlers(t); }
@@ -108,6 +122,16 @@ class ConnectMenu : public net::NetCallbacks {
   // ---- search clock ---------------------------------------------------------------------------------------
   int loadingSayacInt = 0;
 
+  // ---- the match hand-off ---------------------------------------------------------------------------------
+  std::string roomControllerTemplate = "_RoomController";  // carries RoomController and its siblings
+  std::shared_ptr<engine::AsyncOperation> ao;              // the running scene load
+  engine::Ref<ui::ProgressBar> searchingBar;               // the searching bar's fill
+
+  // The scene load of the joined room's map (started by OnJoinedRoom).
+  engine::Routine Loading();
+  // The hand-off once a scene has loaded (bound to the scene manager's sceneLoaded).
+  void OnSceneLoaded(const engine::SceneInfo& scene);
+
   // ---- the connect step
   // -------------------------------------------------------------------------------------
   engine::Routine ConnectStep(bool disconnectFirst);
@@ -164,10 +188,15 @@ class ConnectMenu : public net::NetCallbacks {
   // ------------------------------------------------------------------------------------
   void OnConnectFailed() override;
   void OnJoinRoomFailed(net::JoinError code, const std::string& reason) override;
+  void OnJoinedRoom() override;
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   // "Room " followed by a number from 0 to 99999.
   static std::string RandomRoomName();
-  // Why `mapName` may not name a room to create: not a map the game ships (empty when it is one).
+  // Why `mapName` may not name a room to create or a scene to load: not a map the game ships (empty
+  // when it is one).
   static std::string MapProblem(const std::string& mapName);
 
  private:
@@ -198,6 +227,8 @@ class ConnectMenu : public net::NetCallbacks {
   void ResetAfterConnectFailure();
   void ResetAfterJoinFailure();
   void ResetAfterNotConnected();
+  // The hand-off gives up after the map scene loaded: out of the room, back to the menu scene.
+  void AbandonMatch(const std::string& why);
 
   static void Show(const Screen& s, bool shown);
   static void ShowWithTween(const Screen& s);

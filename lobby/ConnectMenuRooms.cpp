@@ -5,6 +5,7 @@
 #include "core/save/SaveManager.h"
 #include "lobby/ConnectMenu.h"
 #include "match/MapRegistry.h"
+#include "match/MatchRoomKeys.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/net/Codec.h"
@@ -20,7 +21,8 @@ const T* At(const std::vector<T>& table, int index) {
   return &table[static_cast<std::size_t>(index)];
 }
 
-// The match room's properties and options: what the match controller reads, all lobby-visible.
+// The match room's properties and options: what the match controller reads, all lobby-visible, and
+// the round state that only the room's master may write.
 void MatchRoom(const std::string& mapName, int maxPlayers, const std::string& gameMode, float roundDuration,
                int killLimit, bool visible, net::Properties& props, net::RoomOptions& options) {
   props["MapName"] = mapName;
@@ -31,6 +33,7 @@ void MatchRoom(const std::string& mapName, int maxPlayers, const std::string& ga
   options.isVisible = visible;
   options.maxPlayers = static_cast<std::uint8_t>(std::clamp(maxPlayers, 0, 255));
   options.cleanupOnLeave = true;
+  options.masterOnlyKeys = MatchRoomKeys::MasterOnly();
   options.lobbyKeys = {"MapName", "GameMode", "RoundDuration", "RT"};
   if (killLimit > 0) {
     props["KillLimit"] = static_cast<std::int32_t>(killLimit);

@@ -66,7 +66,7 @@ struct MapObject {
 };
 
 struct MapData {
-  // The largest spawn list a map may have; the match controller's spawn arrays hold this many.
+  // The largest spawn list a map may have.
   static constexpr int kMaxSpawnPoints = 16;
 
   std::string file;

@@ -14,3 +14,15 @@ void Nuvio_Control::GetWeaponButton(bool show, int ID) {
   if (show) getWeaponID = ID;
   if (engine::GameObject* button = getWeaponButton.get()) button->SetActive(show);
 }
+
+void Nuvio_Control::SpawnButtonlariniKapat() {
+  // Not built yet: the spawn buttons come with the spawn screens.
+}
+
+void Nuvio_Control::SkipScoreBoard() {
+  // Not built yet: the result-to-reward routine comes with the spawn screens.
+}
+
+void Nuvio_Control::MVP(int /*teamID*/) {
+  // Not built yet: the best-team badges come with the HUD effects.
+}

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ai/Spawner.h"
 #include "match/MapNavMesh.h"
 #include "match/MapNavigation.h"
 #include "match/MapObjectKinds.h"
@@ -104,7 +105,7 @@ void BuildScoreTable(Engine& e, GameObject* table) {
 
 void BuildGameManager(Engine& e) {
   GameObject* manager = Child(e, "GameManager", nullptr);
-  Child(e, "Spawner", Child(e, "BotSystem", manager));
+  Child(e, "Spawner", Child(e, "BotSystem", manager))->AddComponent<Spawner>();
   GameObject* scoreboard = Child(e, "Scoreboard", Child(e, "TDM", Child(e, "UI Root", manager)));
   BuildScoreTable(e, Child(e, "Tablo", Child(e, "PolicePanel", scoreboard)));
   BuildScoreTable(e, Child(e, "Tablo", Child(e, "RebelPanel", scoreboard)));

@@ -11,7 +11,7 @@
 //   for every placed object, each given what its kind needs by MapObjectKinds::Build (the one place
 //   where kinds and their components are added);
 // - "Canvas" (a ui::Canvas for the touch controls);
-// - "GameManager/BotSystem/Spawner", the object the bot spawner of the match fills, and the two score
+// - "GameManager/BotSystem/Spawner" carrying the ghost-mode bot spawner (Spawner), and the two score
 //   tables of the scoreboard, "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo" and
 //   ".../RebelPanel/Tablo", each of kScoreRows rows carrying a PlayerInfo and its widgets;
 // - "SpawnManager", its SpawnManager wired to all of the above.

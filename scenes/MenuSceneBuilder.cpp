@@ -77,7 +77,7 @@ void WireLobby(Engine& e, ConnectMenu* menu, const std::vector<std::string>& onl
   menu->ffaButton = Child(e, "ffaButton", lobby)->AddComponent<ui::Button>();
 
   GameObject* bar = Child(e, "LoadingBar", lobby, false);
-  bar->AddComponent<ui::ProgressBar>();
+  menu->searchingBar = bar->AddComponent<ui::ProgressBar>();
   menu->loadingBarGO = bar;
   menu->loadingText = Child(e, "LoadingText", bar)->AddComponent<ui::Label>();
 

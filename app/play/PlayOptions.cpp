@@ -48,7 +48,10 @@ std::string Footer(const std::string& defaultData) {
          "\n($GAME_DATA_DIR replaces it).\n\nShipped maps (--map):\n" + ShippedMapList(false) +
          "\nWith --server the game joins (or creates) the room --room on a room server started with\n"
          "  room_server --port 27350\n"
-         "and prints the room's events for --frames frames, paced to real time.\n\n"
+         "and prints the room's events for --frames frames, paced to real time.\n"
+         "With --round the game plays a match instead, through the lobby's hand-off: offline on --map\n"
+         "(\"Ice Town\" by default), or with --server in the room --room on --map or the first online "
+         "map.\n\n"
          "Exit codes: 0 done, 1 the run failed (a map that did not load, no connection, a refused join,\n"
          "a lost connection), 2 a bad command line or an unusable data folder.\n";
 }
@@ -95,6 +98,13 @@ std::optional<int> PlayOptions::Parse(int argc, char** argv, PlayOptions& out) {
   cli.add_option("--timeout", out.timeout, "seconds allowed for connecting and joining")
       ->capture_default_str()
       ->needs(server);
+  auto* round = cli.add_option("--round", out.roundDuration,
+                               "play a match of rounds this long (seconds) through the lobby's hand-off: "
+                               "offline, or with --server in the room --room");
+  cli.add_option("--bot-kills", out.botKillEvery,
+                 "match: seconds between the scripted bot kills that stand in for the bots; 0: none")
+      ->capture_default_str()
+      ->needs(round);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -134,6 +144,18 @@ std::string PlayOptions::Check() {
   if (!server.empty()) {
     if (!net::ServerAddress::Parse(server)) return "--server \"" + server + "\" is not host:port";
     if (!(timeout > 0.0 && timeout <= 600.0)) return "--timeout must be above 0 and at most 600 seconds";
+  }
+  if (roundDuration != 0.f && !(roundDuration >= 1.f && roundDuration <= 3600.f))
+    return "--round must be between 1 and 3600 seconds";
+  if (!(botKillEvery >= 0.f && botKillEvery <= 3600.f))
+    return "--bot-kills must be between 0 and 3600 seconds";
+  if (roundDuration != 0.f && !mapName.empty()) {
+    try {
+      const MapData* map = MapRegistry::Shipped().Find(mapName);
+      if (map && !map->SupportsMode("TDM")) return "--round: \"" + mapName + "\" has no team match (\"TDM\")";
+    } catch (const engine::DataError& e) {
+      return std::string("the shipped maps cannot be loaded: ") + e.what();
+    }
   }
   if (mapName.empty() && server.empty()) return "";
   try {

@@ -28,6 +28,9 @@ struct PlayOptions {
   double timeout = 10.0;  // seconds for connecting and joining
   // With --server: the "MapName" of a room the run creates (--map, else the first online map).
   std::string roomMap;
+  // With --round: play a match of rounds this long, in seconds (MatchRun); 0: no match.
+  float roundDuration = 0.f;
+  float botKillEvery = 3.f;  // seconds between the match mode's scripted bot kills; 0: none
   // The backend server, host:port; empty: the embedded backend in the data folder.
   std::string backend;
   // How the pilot logs in when the login panel waits: "guest", "account", "register" or "social";

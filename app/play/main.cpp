@@ -1,13 +1,15 @@
 // The headless game: reads and checks its command line and its data folder before anything runs, then
 // boots the runtime into scene 0, goes through the privacy notice and the login to the menu (logging
 // out and in again with --logout), optionally loads a map's scene, and runs frames at a fixed step, or
-// with --server spends them in a room of a room server. Each part lives in its own class here:
-// PlayOptions (the command line), DataFolder (where the saved data goes), HeadlessRun (the local
-// scenes), StartupRun (scene 0 to the menu), RoomWatch (the room on a server).
+// with --server spends them in a room of a room server, or with --round plays a match. Each part lives
+// in its own class here: PlayOptions (the command line), DataFolder (where the saved data goes),
+// HeadlessRun (the local scenes), StartupRun (scene 0 to the menu), RoomWatch (the room on a server),
+// MatchRun (the match).
 #include <cstdio>
 
 #include "app/play/DataFolder.h"
 #include "app/play/HeadlessRun.h"
+#include "app/play/MatchRun.h"
 #include "app/play/PlayOptions.h"
 #include "app/play/RoomWatch.h"
 #include "app/play/StartupRun.h"
@@ -66,6 +68,11 @@ int main(int argc, char** argv) {
     return PlayOptions::kRunFailed;
   }
   int framesLeft = options.frames - 1;
+  if (options.roundDuration > 0.f) {
+    const int exitCode = MatchRun::Run(game, options, framesLeft);
+    local.PrintSummary();
+    return exitCode;
+  }
   if (!options.mapName.empty()) {
     if (!local.ShowMap(options.mapName)) return PlayOptions::kRunFailed;
     --framesLeft;

@@ -5,9 +5,9 @@
 #include "core/backend/QuayManagerDetail.h"
 #include "core/save/SM.h"
 #include "core/save/SaveManager.h"
-#include "core/save/Utf8.h"
 #include "core/util/Extension.h"
 #include "platform/engine/Engine.h"
+#include "platform/util/Utf8.h"
 
 using backend::DataEntry;
 using backend::Permission;
@@ -93,7 +93,7 @@ void DropLastCharacter(std::string& s) {
 }
 
 void DropFirstCharacter(std::string& s) {
-  std::size_t n = s.empty() ? 0 : utf8::SequenceLength(s, 0);
+  std::size_t n = s.empty() ? 0 : util::Utf8SequenceLength(s, 0);
   s.erase(0, n ? n : 1);
 }
 

@@ -1,11 +1,11 @@
 #include "core/language/UlkeSecim.h"
 
 #include "core/save/SaveManager.h"
-#include "core/save/ValueText.h"
 #include "core/singletons/LastWoken.h"
 #include "core/sound/SoundController.h"
 #include "platform/ui/EventContext.h"
 #include "platform/ui/TweenScale.h"
+#include "platform/util/NumberText.h"
 
 UlkeSecim* UlkeSecim::Static() {
   return LastWoken<UlkeSecim>::Get();
@@ -58,7 +58,7 @@ void UlkeSecim::BayrakSecNuvio() {
   Show(perde, false);
   Click();
   engine::Debug::Log(pressed->name());
-  const auto index = valuetext::ParseInt(pressed->name());
+  const auto index = util::ParseInt(pressed->name());
   if (!index) {
     engine::Debug::LogError("BayrakSecNuvio: the flag button's name is not a country index: " +
                             pressed->name());

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/save/ValueText.h"
+#include "platform/util/NumberText.h"
 #include "core/util/Extension.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/AppEnvironment.h"
@@ -59,7 +59,7 @@ std::optional<float> PlayerPrefsUtility::ConvertToFloat(std::string_view text) {
   for (char& c : s) {
     if (c == ',' || c == '/') c = '.';
   }
-  return valuetext::ParseFloat(s);
+  return util::ParseFloat(s);
 }
 
 std::vector<std::string> PlayerPrefsUtility::CandidateFiles() {

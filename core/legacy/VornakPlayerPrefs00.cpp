@@ -1,7 +1,7 @@
 #include "core/legacy/VornakPlayerPrefs00.h"
 
 #include "core/save/SaveManager.h"
-#include "core/save/ValueText.h"
+#include "platform/util/NumberText.h"
 #include "platform/engine/Debug.h"
 
 thread_local bool VornakPlayerPrefs00::useSecure = true;
@@ -59,7 +59,7 @@ void VornakPlayerPrefs00::SetString(const std::string& key, const std::string& v
 }
 
 void VornakPlayerPrefs00::SetFloat(const std::string& key, float value) {
-  SetString(key, valuetext::FormatFloat(value));
+  SetString(key, util::FormatFloat(value));
 }
 
 void VornakPlayerPrefs00::SetInt(const std::string& key, int value) {

@@ -4,49 +4,77 @@
 
 #include <limits>
 
-#include "core/save/Utf8.h"
+#include "platform/util/NumberText.h"
+#include "platform/util/Utf8.h"
 
 namespace {
 
 using nlohmann::json;
+using namespace std::string_view_literals;
 
+// Runs of bytes that need no escape go into `out` with one append each.
 void AppendEscaped(std::string& out, std::string_view s) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
+  std::size_t run = 0;  // where the bytes not yet appended begin
   std::size_t i = 0;
   while (i < s.size()) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c >= 0x80) {
-      const std::size_t n = utf8::SequenceLength(s, i);
-      if (n == 0) {
-        out += "\xEF\xBF\xBD";  // U+FFFD for a byte that starts no valid sequence
-        ++i;
-      } else {
-        out.append(s.substr(i, n));
-        i += n;
-      }
+    if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+      ++i;
       continue;
     }
+    if (c >= 0x80) {
+      if (const std::size_t n = util::Utf8SequenceLength(s, i)) {
+        i += n;
+        continue;
+      }
+    }
+    out.append(s, run, i - run);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"': out += "\\\""sv; break;
+      case '\\': out += "\\\\"sv; break;
+      case '\b': out += "\\b"sv; break;
+      case '\f': out += "\\f"sv; break;
+      case '\n': out += "\\n"sv; break;
+      case '\r': out += "\\r"sv; break;
+      case '\t': out += "\\t"sv; break;
       default:
         if (c < 0x20) {
-          out += "\\u00";
+          out += "\\u00"sv;
           out += kHex[c >> 4];
           out += kHex[c & 15];
         } else {
-          out += static_cast<char>(c);
+          out += "\xEF\xBF\xBD"sv;  // U+FFFD for a byte that starts no valid sequence
         }
     }
-    ++i;
+    run = ++i;
   }
+  out.append(s, run, s.size() - run);
   out += '"';
+}
+
+// Room for the compact text of a list, so it is built without growing the buffer again.
+std::size_t ListBytes(const Profile::EntryList& list) {
+  std::size_t bytes = 2;
+  for (const Profile::Entry& e : list) {
+    bytes += 48;  // the member names, quotes, punctuation and a type code
+    if (e && e->key) bytes += e->key->size();
+    if (e && e->sValue) bytes += e->sValue->size();
+  }
+  return bytes;
+}
+
+void AppendList(std::string& out, const Profile::EntryList& list) {
+  out += '[';
+  bool first = true;
+  for (const Profile::Entry& e : list) {
+    if (!JsonConverterForPlayerData::Writable(e.get())) continue;
+    if (!first) out += ',';
+    first = false;
+    JsonConverterForPlayerData::AppendEntry(out, e.get());
+  }
+  out += ']';
 }
 
 // Parse helpers: each returns false with `error` set when the member has the wrong kind.
@@ -176,20 +204,20 @@ void JsonConverterForPlayerData::AppendString(std::string& out, const std::optio
   if (s) {
     AppendEscaped(out, *s);
   } else {
-    out += "null";
+    out += "null"sv;
   }
 }
 
 void JsonConverterForPlayerData::AppendEntry(std::string& out, const SaveSystemData* entry) {
   if (!entry) {
-    out += "null";
+    out += "null"sv;
     return;
   }
-  out += "{\"key\":";
+  out += "{\"key\":"sv;
   AppendString(out, entry->key);
-  out += ",\"valueT\":";
-  out += std::to_string(entry->valueT);
-  out += ",\"sValue\":";
+  out += ",\"valueT\":"sv;
+  out += util::FormatInt(entry->valueT);
+  out += ",\"sValue\":"sv;
   AppendString(out, entry->sValue);
   out += '}';
 }
@@ -201,26 +229,23 @@ std::string JsonConverterForPlayerData::SerializeObject(const SaveSystemData& en
 }
 
 std::string JsonConverterForPlayerData::SerializeObject(const Profile::EntryList& list) {
-  std::string out = "[";
-  bool first = true;
-  for (const Profile::Entry& e : list) {
-    if (!Writable(e.get())) continue;
-    if (!first) out += ',';
-    first = false;
-    AppendEntry(out, e.get());
-  }
-  out += ']';
+  std::string out;
+  out.reserve(ListBytes(list));
+  AppendList(out, list);
   return out;
 }
 
 std::string JsonConverterForPlayerData::SerializeObject(const Profile& profile) {
-  std::string out = "{\"username\":";
+  std::string out;
+  out.reserve(64 + (profile.username ? profile.username->size() : 0) +
+              (profile.playerData ? ListBytes(*profile.playerData) : 0));
+  out += "{\"username\":"sv;
   AppendString(out, profile.username);
-  out += ",\"playerData\":";
+  out += ",\"playerData\":"sv;
   if (profile.playerData) {
-    out += SerializeObject(*profile.playerData);
+    AppendList(out, *profile.playerData);
   } else {
-    out += "null";
+    out += "null"sv;
   }
   out += '}';
   return out;
@@ -228,7 +253,7 @@ std::string JsonConverterForPlayerData::SerializeObject(const Profile& profile) 
 
 std::string JsonConverterForPlayerData::SerializeObject(const LoginInfo& record) {
   std::string out = "{\"loginMethod\":";
-  out += std::to_string(static_cast<int>(record.loginMethod));
+  out += util::FormatInt(static_cast<int>(record.loginMethod));
   out += ",\"usernameForVornakLoginMethod\":";
   AppendString(out, record.usernameForVornakLoginMethod);
   // The password never goes to the file; it lives in the secure credential store.

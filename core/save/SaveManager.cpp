@@ -3,8 +3,8 @@
 
 #include <type_traits>
 
-#include "core/save/ValueText.h"
 #include "platform/engine/Debug.h"
+#include "platform/util/NumberText.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ constexpr SaveValueType TypeOf() {
 template <class T>
 std::string TextOf(const T& v) {
   if constexpr (std::is_same_v<T, int>) {
-    return valuetext::FormatInt(v);
+    return util::FormatInt(v);
   } else if constexpr (std::is_same_v<T, float>) {
-    return valuetext::FormatFloat(v);
+    return util::FormatFloat(v);
   } else {
     return v;
   }

@@ -3,11 +3,11 @@
 
 #include "core/save/JsonConverterForPlayerData.h"
 #include "core/save/SaveManager.h"
-#include "core/save/Utf8.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Files.h"
 #include "platform/services/Preferences.h"
+#include "platform/util/Utf8.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ std::string SaveManager::ProfileFileName(const std::string& username) {
       continue;
     }
     if (c >= 0x80) {
-      if (const std::size_t n = utf8::SequenceLength(username, i)) {
+      if (const std::size_t n = util::Utf8SequenceLength(username, i)) {
         out.append(username, i, n);
         i += n;
         continue;

@@ -33,14 +33,14 @@ void SaveSystemData::Set(std::optional<std::string> k, const std::optional<std::
 }
 
 void SaveSystemData::Set(std::optional<std::string> k, int value) {
-  sValue = valuetext::FormatInt(value);
+  sValue = util::FormatInt(value);
   key = std::move(k);
   valueT = static_cast<int>(SaveValueType::Int);
   RaiseAnyChange();
 }
 
 void SaveSystemData::Set(std::optional<std::string> k, float value) {
-  sValue = valuetext::FormatFloat(value);
+  sValue = util::FormatFloat(value);
   key = std::move(k);
   valueT = static_cast<int>(SaveValueType::Float);
   RaiseAnyChange();
@@ -72,7 +72,7 @@ std::optional<std::string> SaveSystemData::GetValueAsString() {
 std::optional<int> SaveSystemData::GetValueAsInt() {
   if (!sValue) sValue = "0";
   std::string why;
-  if (auto v = valuetext::ParseInt(*sValue, &why)) return v;
+  if (auto v = util::ParseInt(*sValue, &why)) return v;
   engine::Debug::LogError("0 : " + *sValue + " : int : " + key.value_or("") + " : " + why);
   return std::nullopt;
 }
@@ -80,7 +80,7 @@ std::optional<int> SaveSystemData::GetValueAsInt() {
 std::optional<float> SaveSystemData::GetValueAsFloat() {
   if (!sValue) sValue = "0";
   std::string why;
-  if (auto v = valuetext::ParseFloat(*sValue, &why)) return v;
+  if (auto v = util::ParseFloat(*sValue, &why)) return v;
   engine::Debug::LogError("1 : " + *sValue + " : float : " + key.value_or("") + " : " + why);
   return std::nullopt;
 }

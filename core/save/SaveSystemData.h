@@ -5,7 +5,8 @@
 //   store's `anyChange`; an absent string value changes nothing. A value of a type the store does not
 //   know logs "An error occured. valueTypeCache : " + its type name and keeps the old type code.
 // - GetValueType fails with "Undefined value type : " + code for a code outside 0..2.
-// - GetValueAsType converts the text to the requested type with the store's rules (ValueText.h); a
+// - GetValueAsType converts the text to the requested type with the store's rules
+// (platform/util/NumberText.h); a
 //   missing text first becomes "" (string) or "0" (int, float) in the entry; a text that does not
 //   parse logs "0 : " (int) or "1 : " (float) + text + " : " + type + " : " + key + " : " + reason and
 //   yields nothing.
@@ -16,7 +17,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "core/save/ValueText.h"
+#include "platform/util/NumberText.h"
 
 enum class SaveValueType { String = 0, Int = 1, Float = 2 };
 
@@ -69,7 +70,7 @@ class SaveSystemData {
     if constexpr (std::is_same_v<V, bool>) {
       return v ? "True" : "False";
     } else if constexpr (std::is_floating_point_v<V>) {
-      return valuetext::FormatFloat(static_cast<float>(v));
+      return util::FormatFloat(static_cast<float>(v));
     } else {
       return std::to_string(v);
     }

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/save/ValueText.h"
+#include "platform/util/NumberText.h"
 
 std::string Extension::GetRandomLetter(engine::RandomGenerator& random) {
   const int index = random.Range(0, 36);
@@ -13,13 +13,13 @@ std::string Extension::GetRandomLetter(engine::RandomGenerator& random) {
 }
 
 int Extension::ToInt(std::string_view text) {
-  if (auto v = valuetext::ParseInt(text)) return *v;
+  if (auto v = util::ParseInt(text)) return *v;
   engine::Debug::LogWarning("Can't parse this string: " + std::string(text));
   return 0;
 }
 
 float Extension::ToFloat(std::string_view text) {
-  if (auto v = valuetext::ParseFloat(text)) return *v;
+  if (auto v = util::ParseFloat(text)) return *v;
   engine::Debug::LogWarning("Can't parse this string: " + std::string(text));
   return 0.f;
 }

@@ -32,6 +32,7 @@
 #include "platform/ui/Texture.h"
 #include "platform/ui/TweenService.h"
 #include "platform/ui/Widget.h"
+#include "platform/util/CivilTime.h"
 
 // Specialise for an enumeration to make TryParse and ParseEnum know its names:
 //   template <> struct EnumNames<ServerErrorCode> {
@@ -68,10 +69,7 @@ enum class RemapType {
 };
 
 // A civil date and time as the device's clock shows it (no time zone of its own).
-struct DateTime {
-  int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
-  bool operator==(const DateTime&) const = default;
-};
+using DateTime = util::CivilTime;
 
 class Extension {
  public:

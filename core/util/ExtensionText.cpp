@@ -1,126 +1,27 @@
 // Text, date and compression helpers.
-#include <zlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 
-#include "core/save/ValueText.h"
 #include "core/util/Extension.h"
 #include "platform/services/Base64.h"
+#include "platform/services/Gzip.h"
+#include "platform/services/Hash.h"
+#include "platform/util/NumberText.h"
 
 namespace {
 
 constexpr std::size_t kMaxDecompressedBytes = 64u << 20;
-
-// ---- MD5 (RFC 1321) -----------------------------------------------------------------------------
-std::string Md5Hex(const std::string& message) {
-  static const std::uint32_t K[64] = {
-      0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
-      0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193, 0xa679438e, 0x49b40821,
-      0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d, 0x02441453, 0xd8a1e681, 0xe7d3fbc8,
-      0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed, 0xa9e3e905, 0xfcefa3f8, 0x676f02d9, 0x8d2a4c8a,
-      0xfffa3942, 0x8771f681, 0x6d9d6122, 0xfde5380c, 0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70,
-      0x289b7ec6, 0xeaa127fa, 0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665,
-      0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
-      0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391};
-  static const int S[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
-                            5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
-                            4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
-                            6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
-  std::string data = message;
-  const std::uint64_t bits = static_cast<std::uint64_t>(message.size()) * 8;
-  data += static_cast<char>(0x80);
-  while (data.size() % 64 != 56) data += '\0';
-  for (int i = 0; i < 8; ++i) data += static_cast<char>((bits >> (8 * i)) & 0xff);
-  std::uint32_t h[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
-  auto rotl = [](std::uint32_t x, int c) { return (x << c) | (x >> (32 - c)); };
-  for (std::size_t chunk = 0; chunk < data.size(); chunk += 64) {
-    std::uint32_t m[16];
-    for (int i = 0; i < 16; ++i) {
-      const auto* p =
-          reinterpret_cast<const unsigned char*>(data.data() + chunk + 4 * static_cast<std::size_t>(i));
-      m[i] = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-    }
-    std::uint32_t a = h[0], b = h[1], c = h[2], d = h[3];
-    for (int i = 0; i < 64; ++i) {
-      std::uint32_t f;
-      int g;
-      if (i < 16) {
-        f = (b & c) | (~b & d);
-        g = i;
-      } else if (i < 32) {
-        f = (d & b) | (~d & c);
-        g = (5 * i + 1) % 16;
-      } else if (i < 48) {
-        f = b ^ c ^ d;
-        g = (3 * i + 5) % 16;
-      } else {
-        f = c ^ (b | ~d);
-        g = (7 * i) % 16;
-      }
-      const std::uint32_t next = d;
-      d = c;
-      c = b;
-      b = b + rotl(a + f + K[i] + m[g], S[i]);
-      a = next;
-    }
-    h[0] += a;
-    h[1] += b;
-    h[2] += c;
-    h[3] += d;
-  }
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (std::uint32_t word : h) {
-    for (int i = 0; i < 4; ++i) {
-      const unsigned byte = (word >> (8 * i)) & 0xff;
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
-    }
-  }
-  return out;
-}
 
 std::string TwoDigits(int v) {
   std::string s = std::to_string(v);
   return s.size() == 1 ? "0" + s : s;
 }
 
-bool IsLeap(int y) {
-  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-int DaysInMonth(int y, int m) {
-  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
-}
-
-// Days from 1970-01-01 to a civil date (proleptic Gregorian).
-long long DaysFromCivil(int y, int m, int d) {
-  y -= m <= 2;
-  const long long era = (y >= 0 ? y : y - 399) / 400;
-  const long long yoe = y - era * 400;
-  const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-long long CivilSeconds(const DateTime& t) {
-  return DaysFromCivil(t.year, t.month, t.day) * 86400LL + t.hour * 3600LL + t.minute * 60LL + t.second;
-}
-
-DateTime LocalTime(std::time_t t) {
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
-
 }  // namespace
 
 std::string Extension::FloatToDecimalString(float value) {
-  std::string s = valuetext::FormatFloat(value);
+  std::string s = util::FormatFloat(value);
   for (char& c : s) {
     if (c == ',') c = '.';
   }
@@ -180,25 +81,14 @@ std::string Extension::CalculateMD5Hash(std::string_view text) {
     ascii += n == 4 ? "??" : "?";
     i += std::min(n, text.size() - i);
   }
-  return Md5Hex(ascii);
+  return services::Md5Hex(ascii);
 }
 
 std::string Extension::CompressString(std::string_view text) {
-  z_stream zs{};
-  deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-  std::string gz;
-  gz.resize(deflateBound(&zs, static_cast<uLong>(text.size())) + 32);
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-  zs.avail_in = static_cast<uInt>(text.size());
-  zs.next_out = reinterpret_cast<Bytef*>(gz.data());
-  zs.avail_out = static_cast<uInt>(gz.size());
-  deflate(&zs, Z_FINISH);
-  gz.resize(zs.total_out);
-  deflateEnd(&zs);
   const std::uint32_t n = static_cast<std::uint32_t>(text.size());
   std::string packed;
   for (int i = 0; i < 4; ++i) packed += static_cast<char>((n >> (8 * i)) & 0xff);
-  packed += gz;
+  packed += services::GzipCompress(text);
   return services::Base64Encode(packed);
 }
 
@@ -210,18 +100,9 @@ std::optional<std::string> Extension::DecompressString(std::string_view packedTe
     n |= static_cast<std::uint32_t>(static_cast<unsigned char>((*packed)[static_cast<std::size_t>(i)]))
          << (8 * i);
   if (n > kMaxDecompressedBytes) return std::nullopt;
-  std::string out(n, '\0');
-  z_stream zs{};
-  if (inflateInit2(&zs, 15 + 16) != Z_OK) return std::nullopt;
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed->data() + 4));
-  zs.avail_in = static_cast<uInt>(packed->size() - 4);
-  zs.next_out = reinterpret_cast<Bytef*>(out.data());
-  zs.avail_out = static_cast<uInt>(out.size());
-  const int rc = inflate(&zs, Z_FINISH);
-  const std::size_t produced = zs.total_out;
-  inflateEnd(&zs);
-  if (rc != Z_STREAM_END || produced != n) return std::nullopt;
-  return out;
+  auto text = services::GzipDecompress(std::string_view(*packed).substr(4), n);
+  if (!text || text->size() != n) return std::nullopt;
+  return text;
 }
 
 std::optional<DateTime> Extension::ConvertStringToDateTime(std::string_view text) {
@@ -243,10 +124,7 @@ std::optional<DateTime> Extension::ConvertStringToDateTime(std::string_view text
       !number(14, 2, t.minute) || !number(17, 2, t.second)) {
     return std::nullopt;
   }
-  if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonth(t.year, t.month) ||
-      t.hour > 23 || t.minute > 59 || t.second > 59) {
-    return std::nullopt;
-  }
+  if (t.year < 1 || !t.valid()) return std::nullopt;
   return t;
 }
 
@@ -258,9 +136,9 @@ std::string Extension::ConvertDateTimeToString(const DateTime& t) {
 }
 
 int Extension::ConvertDateTimeToTimestamp(const DateTime& dt) {
-  return static_cast<int>(CivilSeconds(dt) - CivilSeconds(LocalTime(0)));
+  return static_cast<int>(dt.SecondsSinceEpoch() - DateTime::Local(0).SecondsSinceEpoch());
 }
 
 DateTime Extension::ConvertTimestampToDateTime(float seconds) {
-  return LocalTime(static_cast<std::time_t>(std::floor(seconds)));
+  return DateTime::Local(static_cast<std::int64_t>(std::floor(seconds)));
 }

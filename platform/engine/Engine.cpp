@@ -514,6 +514,7 @@ void Engine::LoadSceneNow(int buildIndex) {
   for (GameObject* g : doomed) DestroyObjectNow(g);
   CompactObjects();
 
+  const SceneInfo previous = scenes_.active;
   scenes_.active = SceneInfo{buildIndex, scenes_.buildNames[buildIndex], scenes_.nextHandle++};
   time_.sceneLoadTime = time_.time;
   {
@@ -522,6 +523,7 @@ void Engine::LoadSceneNow(int buildIndex) {
     build(*this);
   }
   const SceneInfo info = scenes_.active;
+  scenes_.activeSceneChanged.Invoke(previous, info);
   scenes_.sceneLoaded.Invoke(info);
 }
 

@@ -78,5 +78,8 @@ std::string SceneManager::GetSceneNameByBuildIndex(int buildIndex) {
 Event<const SceneInfo&>& SceneManager::sceneLoaded() {
   return S().sceneLoaded;
 }
+Event<const SceneInfo&, const SceneInfo&>& SceneManager::activeSceneChanged() {
+  return S().activeSceneChanged;
+}
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 //
 // The build list maps indices to scene names. Each index has a registered builder that creates the
 // scene's objects (what an editor would have placed) inside a construction scope, so their Awake and
-// OnEnable run after the whole scene is wired, then `sceneLoaded` fires, and Start follows before
-// their first step.
+// OnEnable run after the whole scene is wired, then `activeSceneChanged` fires with the scene that was
+// active before (index -1 before the first load) and the new one, then `sceneLoaded`, and Start follows
+// before their first step. Every load changes the active scene, a reload of the same index included
+// (it gets a new handle).
 //
 // Loading replaces the active scene at the end of the frame: every object that belongs to it is
 // destroyed (OnDisable, OnDestroy) except those kept alive with DontDestroyOnLoad. LoadScene loads at
@@ -53,6 +55,7 @@ struct SceneManagerState {
   int pendingSync = -1;
   std::vector<std::shared_ptr<AsyncOperation>> pendingAsync;
   Event<const SceneInfo&> sceneLoaded;
+  Event<const SceneInfo&, const SceneInfo&> activeSceneChanged;  // (previous, next)
 
   // Registers (or replaces) the builder of a build index under a scene name.
   void Register(int buildIndex, const std::string& name, SceneBuilder builder);
@@ -69,6 +72,7 @@ class SceneManager {
   static int sceneCountInBuildSettings();
   static std::string GetSceneNameByBuildIndex(int buildIndex);
   static Event<const SceneInfo&>& sceneLoaded();
+  static Event<const SceneInfo&, const SceneInfo&>& activeSceneChanged();
 };
 
 }  // namespace engine

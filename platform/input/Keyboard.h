@@ -4,7 +4,7 @@
 // exactly one frame), held while it stays pressed, and up in the frame after its release (GetKeyUp
 // for one frame). Events are taken in at the start of each frame (Services phase), so every
 // component of a frame sees the same state. Tests and the headless game drive it with Press and
-// Release. Touches and axes will join this module as their own services.
+// Release. Touches (Touchscreen.h) and the named axes (InputAxes.h) are services of their own.
 #pragma once
 
 #include <set>

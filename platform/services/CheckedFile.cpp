@@ -65,6 +65,7 @@ CheckedFile::LoadResult CheckedFile::Load(FileLayer& files, const Accept& accept
   LoadResult result;
   writable_ = true;
   known_ = false;
+  listed_ = false;
   const ReadResult file = files.Read(path_, maxBytes_);
   if (file.status == ReadStatus::Error) {
     writable_ = false;
@@ -91,6 +92,7 @@ CheckedFile::LoadResult CheckedFile::Load(FileLayer& files, const Accept& accept
     if (passes(file.data, sum, why)) {
       onDisk_ = sum;
       known_ = true;
+      listed_ = sums.has_value();
       result.status = LoadStatus::Loaded;
       result.bytes = file.data;
       result.source = path_;
@@ -135,6 +137,7 @@ CheckedFile::LoadResult CheckedFile::Load(FileLayer& files, const Accept& accept
     std::string error;
     if (files.Rename(copy, path_, &error)) {
       onDisk_ = keptSum;
+      listed_ = true;
     } else {
       engine::Debug::LogWarning("the last good copy could not be put back: " + error);
       onDisk_.reset();
@@ -161,6 +164,7 @@ WriteResult CheckedFile::Save(FileLayer& files, std::string_view bytes) {
     } else {
       onDisk_ = now.status == ReadStatus::Ok ? std::optional(Blake2b256Hex(now.data)) : std::nullopt;
       known_ = true;
+      listed_ = false;  // nothing says what the side file holds
     }
   }
   if (!writable_) {
@@ -168,6 +172,11 @@ WriteResult CheckedFile::Save(FileLayer& files, std::string_view bytes) {
     return result;
   }
   const std::string sum = Blake2b256Hex(bytes);
+  // The bytes in place already, and listed: nothing to write (unless someone removed the file).
+  if (listed_ && onDisk_ == sum && files.Exists(path_)) {
+    result.ok = true;
+    return result;
+  }
   const std::string prefix = std::string(kAlgorithm) + " ";
   std::string side = prefix + sum + "\n";
   if (onDisk_ && *onDisk_ != sum) side += prefix + *onDisk_ + "\n";
@@ -182,6 +191,7 @@ WriteResult CheckedFile::Save(FileLayer& files, std::string_view bytes) {
   result = WriteFileAtomically(files, path_, bytes, options);
   if (result) {
     onDisk_ = sum;
+    listed_ = true;
   } else {
     known_ = false;  // a failed final rename may have left no file in place: look again next time
   }

@@ -7,6 +7,8 @@
 //   bytes). Save writes it first, listing the new bytes and the file currently in place; then the
 //   file is replaced atomically, the replaced one kept as the last good copy by a rename. A crash at
 //   any point leaves a file (or a last good copy) that one of the listed checksums matches.
+// - Save of bytes the file already holds writes nothing when the side file is known to list them (a
+//   load matched them or a write wrote them) and the file is still there: one checksum comparison.
 // - Load accepts a file when a listed checksum matches and `accept` takes its bytes. A refused file
 //   is renamed to "<name>.corrupt-N" (never deleted) and logged with where it went; the last good
 //   copy is then tried the same way and, when accepted, renamed back into place and logged with both
@@ -77,6 +79,7 @@ class CheckedFile {
   // The checksum of the bytes now at path_ (nullopt: no file there), valid while `known_`.
   std::optional<std::string> onDisk_;
   bool known_ = false;
+  bool listed_ = false;  // the side file lists onDisk_ (a load matched it, or a write wrote it)
   bool writable_ = true;
 };
 

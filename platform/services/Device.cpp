@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <ctime>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -18,12 +19,66 @@ std::string EnvironmentLocale() {
   return "";
 }
 
+LocalDateTime MachineClock() {
+  const auto machine = std::chrono::system_clock::now();
+  const auto instant = std::chrono::floor<LocalDateTime::Ticks>(machine);
+  const std::time_t t = std::chrono::system_clock::to_time_t(machine);
+  std::tm parts{};
+  long offsetSeconds = 0;
+  if (localtime_r(&t, &parts)) offsetSeconds = parts.tm_gmtoff;
+  return LocalDateTime(LocalDateTime::Instant{instant.time_since_epoch()},
+                       std::chrono::round<std::chrono::minutes>(std::chrono::seconds{offsetSeconds}));
+}
+
+LocalDateTime Moved(const LocalDateTime& t, LocalDateTime::Ticks by) {
+  return LocalDateTime(t.instant() + by, t.offset());
+}
+
 }  // namespace
 
-Device::Device() {
+Device::Device() : engine_(engine::Engine::TryCurrent()) {
   const std::string env = EnvironmentLocale();
   language_ = LanguageFromLocaleName(env);
   locale_ = LocaleTagFromLocaleName(env);
+}
+
+LocalDateTime::Ticks Device::RealElapsed() const {
+  const double now = engine_ ? engine_->time().realTime : startRealTime_;
+  return std::chrono::round<LocalDateTime::Ticks>(std::chrono::duration<double>(now - startRealTime_));
+}
+
+LocalDateTime Device::now() const {
+  if (start_) return Moved(*start_, RealElapsed());
+  return Moved(MachineClock(), wound_);
+}
+
+void Device::SetClock(const LocalDateTime& start) {
+  if (!start.inRange()) {
+    engine::Debug::LogError("Device clock: " + std::to_string(start.ticks()) +
+                            " ticks lie outside the years 1 to 9999; the clock stays as it was");
+    return;
+  }
+  start_ = start;
+  startRealTime_ = engine_ ? engine_->time().realTime : 0.0;
+}
+
+void Device::UseRealClock() {
+  start_.reset();
+  wound_ = LocalDateTime::Ticks{0};
+}
+
+void Device::WindClock(LocalDateTime::Ticks by) {
+  const LocalDateTime target = Moved(now(), by);
+  if (!target.inRange()) {
+    engine::Debug::LogError("Device clock: winding it by " + std::to_string(by.count()) +
+                            " ticks leaves the years 1 to 9999; the clock stays as it was");
+    return;
+  }
+  if (start_) {
+    start_ = Moved(*start_, by);
+  } else {
+    wound_ += by;
+  }
 }
 
 Device& Device::Current() {

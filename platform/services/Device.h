@@ -1,15 +1,33 @@
-// What the game asks of the phone itself: its language and locale, and whether it reaches the
-// internet.
+// What the game asks of the phone itself: its language and locale, whether it reaches the internet,
+// and its local date and time.
 //
 // Per client; the values start from the process environment (LANG / LC_ALL: "tr_TR.UTF-8" gives
 // language "Turkish" and locale "tr-TR") and tests or the game executable set them explicitly.
 // Languages are English names ("English", "Turkish", "Russian", "German", ...); one the table does
 // not know is "Unknown". The digit-group separator of numbers follows the locale (a set separator
 // overrides it); a locale the table does not know groups with ",".
+//
+// The local clock, now():
+// - By default it is the machine's: the system clock and the zone offset in force now.
+// - SetClock(start) makes it a set clock: it reads `start` (instant and offset) at once and from then
+//   on advances with the engine's real time (Time::realtimeSinceStartup), so tests and the headless
+//   game step through hours in milliseconds and every run with the same start reads the same times.
+//   UseRealClock() goes back to the machine's.
+// - WindClock(by) moves either clock forward (by > 0) or back, as a player changing the phone's clock
+//   would; later readings keep advancing from there.
+// - It never leaves the years 1 to 9999 of local time: a start or wind that would is refused with a
+//   logged error and the clock stays as it was. So nowTicks() is never negative.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+
+#include "platform/services/LocalDateTime.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace services {
 
@@ -34,6 +52,13 @@ class Device {
   Reachability internetReachability() const { return reachability_; }
   void setInternetReachability(Reachability r) { reachability_ = r; }
 
+  LocalDateTime now() const;
+  std::int64_t nowTicks() const { return now().ticks(); }  // 100 ns since 0001-01-01 local time
+  void SetClock(const LocalDateTime& start);
+  void UseRealClock();
+  void WindClock(LocalDateTime::Ticks by);
+  bool clockIsSet() const { return start_.has_value(); }
+
   // "tr_TR.UTF-8" -> "Turkish"; "C", "" and unknown codes -> "Unknown".
   static std::string LanguageFromLocaleName(const std::string& posixLocale);
   // "tr_TR.UTF-8" -> "tr-TR"; "C" or "" -> "en-US".
@@ -47,6 +72,12 @@ class Device {
   std::string locale_;
   std::optional<std::string> groupSeparator_;
   Reachability reachability_ = Reachability::ViaLocalAreaNetwork;
+
+  LocalDateTime::Ticks RealElapsed() const;  // engine real time since the set clock started
+  engine::Engine* engine_ = nullptr;
+  std::optional<LocalDateTime> start_;  // set clock: reads this at startRealTime_
+  double startRealTime_ = 0.0;
+  LocalDateTime::Ticks wound_{0};  // added to the machine's clock
 };
 
 }  // namespace services

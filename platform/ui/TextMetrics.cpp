@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/ui/ColorMarkup.h"
+#include "platform/util/Utf8.h"
 
 namespace ui {
 
@@ -10,22 +11,10 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kStyleTags = {"<b>", "</b>", "<i>", "</i>"};
 
-// Bytes of the UTF-8 sequence that starts with `lead`; 1 for a malformed lead byte.
+// Bytes of the UTF-8 sequence that starts at `i`; a malformed byte counts as one character.
 std::size_t SequenceLength(std::string_view text, std::size_t i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  std::size_t n = 1;
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    n = 4;
-  } else if (lead >= 0xE0) {
-    n = lead <= 0xEF ? 3 : 1;
-  } else if (lead >= 0xC2) {
-    n = 2;
-  }
-  if (i + n > text.size()) return 1;
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
-  }
-  return n;
+  const std::size_t n = util::Utf8SequenceLength(text, i);
+  return n == 0 ? 1 : n;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/settings/GameSettings.h"
+#include "match/MatchRoomKeys.h"
 #include "tests/lobby/MenuWorld.h"
 
 using namespace lobbytest;
@@ -334,7 +335,7 @@ TEST(ConnectMenu, RoomsListTheirMatchKeysAndAKillLimitOnlyAbove0) {
       EXPECT_TRUE(o.isVisible);
       EXPECT_TRUE(o.cleanupOnLeave);
       EXPECT_EQ(o.maxPlayers, 4);
-      EXPECT_TRUE(o.masterOnlyKeys.empty());
+      EXPECT_EQ(o.masterOnlyKeys, MatchRoomKeys::MasterOnly());
       Names keys{"MapName", "GameMode", "RoundDuration", "RT"};
       if (kills > 0) keys.push_back("KillLimit");
       EXPECT_EQ(o.lobbyKeys, keys);

@@ -1,6 +1,12 @@
 // Whole menu clients on the harness around one shared in-process room server: each client has a save
-// store (memory-only, as before a login), the sound controller and a ConnectMenu wired to a screen
-// object, label or button for every field the lobby touches, as the menu scene's builder will do.
+// store (memory-only, as before a login; kept across scene loads, as scene 0 keeps it), the sound
+// controller and a ConnectMenu wired to a screen object, label or button for every field the lobby
+// touches, as the menu scene's builder will do.
+//
+// By default a joined room stays in the menu scene: the lobby's room roads are tested up to the join.
+// A world made with HandOff::On runs the real hand-off instead: every client knows the map scenes and
+// the match controller's template, and a join loads the map (the menu scene's objects then go, except
+// the store and, until the controller is placed, the ConnectMenu).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +25,8 @@
 #include "platform/net/Net.h"
 #include "platform/net/NetService.h"
 #include "platform/ui/TweenScale.h"
+#include "scenes/MapSceneBuilder.h"
+#include "scenes/RoomControllerBuilder.h"
 #include "tests/support/TempDir.h"
 
 namespace lobbytest {
@@ -69,6 +77,14 @@ inline const std::vector<std::pair<const char*, ConnectMenu::Text ConnectMenu::*
   return fields;
 }
 
+enum class HandOff { Off, On };
+
+// The lobby without its hand-off: a joined room stays in the menu scene.
+class MenuWithoutHandOff : public ConnectMenu {
+ public:
+  void OnJoinedRoom() override {}
+};
+
 // One client's menu scene. Pointers are read on the client's own thread (inside MenuWorld::Do).
 struct MenuScene {
   ConnectMenu* menu = nullptr;
@@ -94,10 +110,10 @@ struct MenuScene {
   void Press(const std::string& handler) { ASSERT_TRUE(menu->Methods().Call(*menu, handler)) << handler; }
 };
 
-inline MenuScene BuildMenuScene(Engine& e, const std::string& playerName) {
+inline MenuScene BuildMenuScene(Engine& e, const std::string& playerName, HandOff handOff = HandOff::Off) {
   MenuScene s;
   Engine::ConstructionScope scope(e);
-  e.CreateGameObject("SaveManager")->AddComponent<SaveManager>();
+  e.CreateGameObject("SaveManager")->AddComponent<SaveManager>()->IsDontDestroyOnLoad = true;
 
   auto* ch0 = e.CreateGameObject("Channel0")->AddComponent<audio::AudioSource>();
   auto* ch1 = e.CreateGameObject("Channel1")->AddComponent<audio::AudioSource>();
@@ -106,7 +122,9 @@ inline MenuScene BuildMenuScene(Engine& e, const std::string& playerName) {
   sound->clickSound = audio::MakeClip("click", 0.05f);
   sound->negative = audio::MakeClip("negative", 0.05f);
 
-  s.menu = e.CreateGameObject("ConnectMenu")->AddComponent<ConnectMenu>();
+  engine::GameObject* menuObject = e.CreateGameObject("ConnectMenu");
+  s.menu = handOff == HandOff::On ? menuObject->AddComponent<ConnectMenu>()
+                                  : menuObject->AddComponent<MenuWithoutHandOff>();
   ConnectMenu& m = *s.menu;
   for (const auto& [name, field] : ScreenFields()) {
     engine::GameObject* go = e.CreateGameObject(name);
@@ -138,7 +156,8 @@ class MenuWorld {
  public:
   static constexpr float kFrame = 0.05f;
 
-  MenuWorld() : server(h.Shared<net::LocalServer>()) {}
+  explicit MenuWorld(HandOff handOff = HandOff::Off)
+      : server(h.Shared<net::LocalServer>()), handOff_(handOff) {}
 
   int AddClient(const std::string& playerName) {
     const int index = static_cast<int>(scenes_.size());
@@ -147,7 +166,11 @@ class MenuWorld {
     config.app.persistentDataPath = dir_.path();
     h.AddClient(config, [this, index, playerName](Engine& e) {
       Net::UseServer(server);
-      scenes_[static_cast<std::size_t>(index)] = BuildMenuScene(e, playerName);
+      if (handOff_ == HandOff::On) {
+        MapSceneBuilder::RegisterScenes(e);
+        RoomControllerBuilder::Register(e);
+      }
+      scenes_[static_cast<std::size_t>(index)] = BuildMenuScene(e, playerName, handOff_);
       e.Step(kFrame);  // wakes and starts the scene
     });
     return index;
@@ -205,6 +228,7 @@ class MenuWorld {
   net::LocalServer& server;
 
  private:
+  HandOff handOff_;
   std::vector<MenuScene> scenes_;
 };
 

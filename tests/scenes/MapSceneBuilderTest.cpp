@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "ai/Spawner.h"
+#include "core/save/SaveManager.h"
 #include "match/MapObjectKinds.h"
 #include "match/MapRegistry.h"
 #include "match/PlayerInfo.h"
@@ -302,6 +304,34 @@ TEST_F(MapScene, TheMatchFindsItsObjectsByPath) {
   Load("Single1");
   ExpectTriggerBox(e.Find("Objects/End Point"), {6.f, 3.f, 3.f});
   EXPECT_FALSE(e.Find("Objects/Checkpoint 0")->GetComponent<physics::Collider>());
+}
+
+TEST_F(MapScene, TheBotSpawnerStandsOnItsPathAndReadsTheMatchTypeWhenItStarts) {
+  {
+    engine::Engine::ConstructionScope scope(e);
+    e.CreateGameObject("SaveManager")->AddComponent<SaveManager>()->IsDontDestroyOnLoad = true;
+  }
+  SaveManager::SetInt("ghostMode", 1);
+  Load("Harbor");
+  e.Step(kFrame);  // its start
+  Spawner* harbor = e.Find(MapSceneBuilder::kSpawnerPath)->GetComponent<Spawner>();
+  ASSERT_TRUE(harbor);
+  EXPECT_EQ(Spawner::Static(), harbor);
+  EXPECT_TRUE(harbor->ghostMode);
+  EXPECT_FALSE(harbor->singleMode);
+  harbor->ghostKill = 4;
+  harbor->ghostDeath = 2;
+  harbor->Resetle();
+  EXPECT_EQ(harbor->ghostKill + harbor->ghostDeath, 0);
+
+  SaveManager::SetInt("ghostMode", 0);
+  SaveManager::SetInt("SingleMode", 1);
+  Load("Single1");
+  e.Step(kFrame);
+  ASSERT_TRUE(Spawner::Static());
+  EXPECT_EQ(Spawner::Static(), e.Find(MapSceneBuilder::kSpawnerPath)->GetComponent<Spawner>());
+  EXPECT_FALSE(Spawner::Static()->ghostMode);
+  EXPECT_TRUE(Spawner::Static()->singleMode);
 }
 
 TEST_F(MapScene, TheBuildListHoldsEveryMapAndKeepsScenesRegisteredBefore) {

@@ -32,6 +32,31 @@ TEST(JsonConverter, BadUtf8IsWrittenAsAReplacementSoTheFileStillReads) {
   EXPECT_TRUE(J::DeserializeObject<Profile>(text).ok);
 }
 
+// The writer copies plain bytes in runs: escapes and replaced bytes at either end of a run, alone
+// or side by side, must come out as they would one by one.
+TEST(JsonConverter, EscapesSitAnywhereInAString) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", R"("")"},
+      {"\"", R"("\"")"},
+      {"\"\\", R"("\"\\")"},
+      {"\nab", R"("\nab")"},
+      {"ab\n", R"("ab\n")"},
+      {"a\x1f\x7f", R"("a\u001f)"
+                    "\x7f\""},
+      {"\xff", "\"\xEF\xBF\xBD\""},
+      {"ç\x80ç", "\"ç\xEF\xBF\xBDç\""},
+      {"ab\xC3", "\"ab\xEF\xBF\xBD\""},
+      {std::string(300, 'x') + "\t" + std::string(300, 'y'),
+       "\"" + std::string(300, 'x') + "\\t" + std::string(300, 'y') + "\""},
+  };
+  for (const auto& [text, json] : cases) {
+    SCOPED_TRACE(json);
+    std::string out;
+    J::AppendString(out, text);
+    EXPECT_EQ(out, json);
+  }
+}
+
 TEST(JsonConverter, ReadsWhatItWrites) {
   Profile p;
   p.username = "ali";

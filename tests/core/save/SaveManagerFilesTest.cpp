@@ -1,7 +1,9 @@
 // The store's files: the data folder rule, the write triggers, exact contents, loads and failures.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "core/save/JsonConverterForPlayerData.h"
 #include "core/save/SM.h"
@@ -186,9 +188,34 @@ TEST_F(SaveManagerFiles, AFailedWriteLogsAndKeepsThePreviousFile) {
   files->failStep = services::WriteStep::Flush;
   SaveManager::SetInt("x", 2);
   sm->SaveLocal(true);
-  EXPECT_EQ(LogCount("Can not save json"), 2) << "both files were attempted";
+  EXPECT_EQ(LogCount("Can not save json"), 1) << "the profile's; the login record's bytes are in place";
   EXPECT_EQ(dir.Read(ProfileFile("Guest1234")), before);
   EXPECT_EQ(SaveManager::GetInt("x"), 2);
+}
+
+// A forced save writes a file only when its bytes changed: the login record does not change with
+// every profile write, and a save after nothing changed writes nothing at all.
+TEST_F(SaveManagerFiles, AForcedSaveWritesOnlyTheFilesWhoseBytesChanged) {
+  SaveManager* sm = GuestStore();
+  for (int i = 0; i < 100; ++i) SaveManager::SetInt("Key" + std::to_string(i), i);
+  sm->SaveLocal(true);
+  auto files = InstallFaultyFiles();  // counts the files created
+  sm->SaveLocal(true);
+  EXPECT_EQ(files->writes, 0) << "nothing changed";
+  SaveManager::SetInt("Key7", 70);
+  sm->SaveLocal(true);
+  EXPECT_EQ(files->writes, 2) << "the profile and its side file";
+  EXPECT_NE(dir.Read(ProfileFile("Guest1234")).find(R"("Key7","valueT":1,"sValue":"70")"), std::string::npos);
+  sm->loginInfo->usernameForVornakLoginMethod = "ali";
+  sm->SaveLocal(true);
+  EXPECT_EQ(files->writes, 4) << "the login record and its side file";
+  EXPECT_NE(dir.Read("LoginInfo.json").find("ali"), std::string::npos);
+  std::filesystem::remove(dir.File("LoginInfo.json"));
+  sm->SaveLocal(true);
+  EXPECT_TRUE(dir.Has("LoginInfo.json")) << "a file someone removed is written again";
+  sm->LoadProfile("Guest1234");
+  EXPECT_EQ(SaveManager::GetInt("Key7"), 70);
+  EXPECT_EQ(SaveManager::GetInt("Key99"), 99);
 }
 
 TEST_F(SaveManagerFiles, LoginRecordLoads) {
@@ -448,4 +475,69 @@ TEST_F(SaveManagerFiles, ADamagedLoginFileFallsBackToItsLastGoodCopy) {
   EXPECT_EQ(again->loginInfo->loginMethod, Method::Vornak) << "the record before the last write";
   EXPECT_EQ(again->loginInfo->usernameForVornakLoginMethod, "ali");
   EXPECT_TRUE(Logged("LoginInfo.json fails its checksum; kept as " + dir.File("LoginInfo.json.corrupt-1")));
+}
+
+namespace {
+
+// Files exactly as an earlier version of the store wrote them (bytes captured from it): a guest
+// "Çağrı" with ints at the ends of their range, floats that take every text form and strings that
+// need escapes or held broken UTF-8.
+const std::string kEarlierLogin =
+    R"({"loginMethod":3,"usernameForVornakLoginMethod":"","passwordForVornakLoginMethod":""})";
+const std::string kEarlierLoginSum =
+    "blake2b-256 dfa63488931779889cef691ac6d283de4bc584dc2520818aa4b124062a710531\n";
+std::string EarlierProfile(const std::string& coins) {
+  return R"({"username":"Çağrı","playerData":[{"key":"TotalCoin","valueT":1,"sValue":")" + coins +
+         R"("},{"key":"Debt","valueT":1,"sValue":"-2147483648"},)"
+         R"({"key":"Sensitivity","valueT":2,"sValue":"0.15"},{"key":"Tiny","valueT":2,"sValue":"1e-07"},)"
+         R"({"key":"Huge","valueT":2,"sValue":"3.4028235e+38"},)"
+         R"({"key":"Third","valueT":2,"sValue":"0.33333334"},{"key":"Minus","valueT":2,"sValue":"-0"},)"
+         R"({"key":"Whole","valueT":2,"sValue":"2"},{"key":"Denormal","valueT":2,"sValue":"1e-45"},)"
+         R"({"key":"Nan","valueT":2,"sValue":"NaN"},{"key":"Inf","valueT":2,"sValue":"-Infinity"},)"
+         R"({"key":"Clan","valueT":0,"sValue":"Çağrı \"x\" \\ \n\t\u0001 €𝄞"},)"
+         "{\"key\":\"Broken\",\"valueT\":0,\"sValue\":\"a\xEF\xBF\xBD"
+         "b\xEF\xBF\xBD\xEF\xBF\xBD\"}]}";
+}
+const char* const kEarlierSum1500 =
+    "blake2b-256 a6c9e9322e8c8ffd7455ef3009bdd4714ae175c67a5a429fbba7eebec422a2c1\n";
+const char* const kEarlierSum1501 =
+    "blake2b-256 837374ef2182e8e30c2cde8caea9f28e0cdaf5c32bc16c5e495ff1c46337073b\n";
+
+}  // namespace
+
+// What an earlier version wrote still loads, value for value, and the next write gives the bytes and
+// checksums that version gave for the same change.
+TEST_F(SaveManagerFiles, FilesOfAnEarlierVersionLoadAndAreRewrittenByteForByte) {
+  const std::string file = ProfileFile("Çağrı");
+  dir.Write("LoginInfo.json", kEarlierLogin);
+  dir.Write("LoginInfo.json.sum", kEarlierLoginSum);
+  dir.Write(file, EarlierProfile("1500"));
+  dir.Write(file + ".sum", kEarlierSum1500);
+  SaveManager* sm = AddStore();
+  ASSERT_TRUE(sm->Logined());
+  sm->LoadProfile("Çağrı");
+  EXPECT_FALSE(Logged("checksum"));
+  EXPECT_EQ(SaveManager::GetInt("TotalCoin"), 1500);
+  EXPECT_EQ(SaveManager::GetInt("Debt"), -2147483647 - 1);
+  EXPECT_EQ(SaveManager::GetFloat("Sensitivity"), 0.15f);
+  EXPECT_EQ(SaveManager::GetFloat("Tiny"), 1e-7f);
+  EXPECT_EQ(SaveManager::GetFloat("Huge"), 3.4028235e38f);
+  EXPECT_EQ(SaveManager::GetFloat("Third"), 1.f / 3.f);
+  EXPECT_TRUE(std::signbit(SaveManager::GetFloat("Minus", 1.f)));
+  EXPECT_EQ(SaveManager::GetFloat("Whole"), 2.f);
+  EXPECT_EQ(SaveManager::GetFloat("Denormal"), 1e-45f);
+  EXPECT_TRUE(std::isnan(SaveManager::GetFloat("Nan")));
+  EXPECT_EQ(SaveManager::GetFloat("Inf"), -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(SaveManager::GetString("Clan"), "Çağrı \"x\" \\ \n\t\x01 €𝄞");
+  EXPECT_EQ(SaveManager::GetString("Broken"),
+            "a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD\xEF\xBF\xBD");
+
+  SaveManager::SetInt("TotalCoin", 1501);
+  sm->SaveLocal(true);
+  EXPECT_EQ(dir.Read(file), EarlierProfile("1501"));
+  EXPECT_EQ(dir.Read(file + ".sum"), std::string(kEarlierSum1501) + kEarlierSum1500);
+  EXPECT_EQ(dir.Read(file + ".last-good"), EarlierProfile("1500"));
+  EXPECT_EQ(dir.Read("LoginInfo.json"), kEarlierLogin);
+  EXPECT_EQ(dir.Read("LoginInfo.json.sum"), kEarlierLoginSum);
 }

@@ -223,3 +223,48 @@ TEST(Extension, FileSearches) {
       (std::vector<std::string>{dir.File("top.json"), dir.File("b/x.json"), dir.File("b/deep/target.json")}));
   EXPECT_TRUE(Extension::GetFilesRecursively(dir.File("missing"), "*").empty());
 }
+
+// Digests, packed texts and timestamps exactly as an earlier version gave them (captured from it): the
+// block and padding boundaries of MD5, the "?" of non-ASCII characters, zlib's gzip bytes and the
+// calendar across leap days and the ends of the 32-bit range.
+TEST(Extension, HashesPackedTextsAndTimestampsOfAnEarlierVersionStay) {
+  const std::pair<std::string, const char*> md5[] = {
+      {"a", "0cc175b9c0f1b6a831c399e269772661"},
+      {"The quick brown fox jumps over the lazy dog.", "e4d909c290d0fb1ca068ffaddf22cbd0"},
+      {std::string("0123456789012345678901234567890123456789012345678901234"),
+       "6e7a4fc92eb1c3f6e652425bcc8d44b5"},
+      {std::string("01234567890123456789012345678901234567890123456789012345"),
+       "8af270b2847610e742b0791b53648c09"},
+      {std::string(150, 'x'), "5cf801fa303c45fc8992ed14d5255806"},
+      {"Çağrı 𝄞 \xff\x80 end", "665b4e6ad0c31847a40c282bcc522c4f"},
+  };
+  for (const auto& [text, digest] : md5) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(Extension::CalculateMD5Hash(text), digest);
+  }
+  const std::pair<std::string, const char*> packed[] = {
+      {"", "AAAAAB+LCAAAAAAAAAMDAAAAAAAAAAAA"},
+      {"hello world", "CwAAAB+LCAAAAAAAAAPLSM3JyVcozy/KSQEAhRFKDQsAAAA="},
+      {"Çağrı Çağrı Çağrı Çağrı", "IwAAAB+LCAAAAAAAAAM73J54ZH7RkY0Kh3EyABKgYqwjAAAA"},
+      {R"({"username":"Guest1234","playerData":[{"key":"TotalCoin","valueT":1,"sValue":"150"}]})",
+       "VQAAAB+"
+       "LCAAAAAAAAAOrViotTi3KS8xNVbJSci9NLS4xNDI2UdJRKshJrEwtckksSVSyiq5Wyk6tBCoIyS9JzHHOz8wDKihLzClNDVGy"
+       "MtRRKg4DsYHyhqYGSrWxtQD+vc+3VQAAAA=="},
+  };
+  for (const auto& [text, form] : packed) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(Extension::CompressString(text), form);
+    EXPECT_EQ(Extension::DecompressString(form), text);
+  }
+  // Differences from the epoch's own local time, so the device's time zone cancels out.
+  const std::pair<DateTime, long long> stamps[] = {
+      {{1901, 12, 13, 20, 45, 52}, -2147483648LL}, {{1969, 12, 31, 23, 59, 59}, -1},
+      {{2000, 2, 29, 6, 30, 15}, 951805815},       {{2024, 3, 5, 7, 8, 9}, 1709622489},
+      {{2038, 1, 19, 3, 14, 7}, 2147483647},
+  };
+  const int epoch = Extension::ConvertDateTimeToTimestamp(DateTime{});
+  for (const auto& [date, seconds] : stamps) {
+    SCOPED_TRACE(Extension::ConvertDateTimeToString(date));
+    EXPECT_EQ(static_cast<long long>(Extension::ConvertDateTimeToTimestamp(date)) - epoch, seconds);
+  }
+}

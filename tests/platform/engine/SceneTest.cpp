@@ -157,3 +157,23 @@ TEST(Templates, InstancesAreNamedCloneAndPlaced) {
   EXPECT_EQ(Instantiate("Nothing"), nullptr);
   EXPECT_TRUE(e.log().Contains(LogLevel::Error, "Nothing"));
 }
+
+TEST_F(SceneFixture, TheActiveSceneChangeComesBeforeTheLoadedNotice) {
+  std::vector<std::string> seen;
+  e.scenes().activeSceneChanged.Subscribe([&](const SceneInfo& from, const SceneInfo& to) {
+    seen.push_back("changed " + std::to_string(from.buildIndex) + "->" + std::to_string(to.buildIndex) +
+                   (e.Find("Map") ? " (map built)" : ""));
+  });
+  SceneManager::sceneLoaded().Subscribe([&](const SceneInfo& s) { seen.push_back("loaded " + s.name); });
+  SceneManager::LoadScene(2);
+  e.Step(0.02f);
+  const int firstHandle = SceneManager::GetActiveScene().handle;
+  SceneManager::LoadScene(2);  // a reload is a change too
+  e.Step(0.02f);
+  SceneManager::LoadScene(0);
+  e.Step(0.02f);
+  EXPECT_NE(SceneManager::GetActiveScene().handle, firstHandle);
+  EXPECT_EQ(seen, (std::vector<std::string>{"changed -1->2 (map built)", "loaded Ice Town",
+                                            "changed 2->2 (map built)", "loaded Ice Town", "changed 2->0",
+                                            "loaded Start"}));
+}

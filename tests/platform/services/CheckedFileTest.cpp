@@ -68,6 +68,53 @@ TEST_F(CheckedFileTest, AWriteListsBothChecksumsAndKeepsThePreviousFileByARename
   }
 }
 
+// Bytes already in place are not written again, but only while nothing casts doubt on what the file
+// and its side file hold.
+TEST_F(CheckedFileTest, AWriteOfTheBytesInPlaceIsSkippedOnlyWhenTheSideFileListsThem) {
+  struct Case {
+    const char* what;
+    std::function<void(CheckedFile&, TempDir&)> before;  // the state before a Save of "new"
+    int writes;
+  };
+  const Case cases[] = {
+      {"just written", [](CheckedFile&, TempDir&) {}, 0},
+      {"loaded with its side file", [this](CheckedFile& f, TempDir&) { f.Load(posix, AcceptGood); }, 0},
+      {"loaded without a side file: the side file is written",
+       [this](CheckedFile& f, TempDir& d) {
+         std::filesystem::remove(d.File("f.json.sum"));
+         f.Load(posix, AcceptGood);
+       },
+       2},
+      {"removed since", [](CheckedFile&, TempDir& d) { std::filesystem::remove(d.File("f.json")); }, 2},
+      {"never loaded by this object", [this](CheckedFile& f, TempDir&) { f = CheckedFile(path, kMax); }, 2},
+      {"after a failed write",
+       [](CheckedFile& f, TempDir&) {
+         testsupport::FaultyFileLayer faulty;
+         faulty.failStep = services::WriteStep::Sync;
+         faulty.failOnly = ".json.tmp";
+         EXPECT_FALSE(f.Save(faulty, "newer"));
+       },
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& name : dir.List()) std::filesystem::remove(dir.File(name));
+    CheckedFile f(path, kMax);
+    ASSERT_EQ(f.Load(posix, AcceptGood).status, Status::Missing);
+    ASSERT_TRUE(f.Save(posix, "old"));
+    ASSERT_TRUE(f.Save(posix, "new"));
+    c.before(f, dir);
+    testsupport::FaultyFileLayer counting;
+    EXPECT_TRUE(f.Save(counting, "new"));
+    EXPECT_EQ(counting.writes, c.writes);
+    EXPECT_EQ(dir.Read("f.json"), "new");
+    EXPECT_EQ(LoadFresh().bytes, "new");
+    if (c.writes == 0) {
+      EXPECT_EQ(dir.Read("f.json.last-good"), "old") << "the last good copy stays the previous bytes";
+    }
+  }
+}
+
 TEST_F(CheckedFileTest, LoadsDecideByTheSideFileAndFallBackToTheLastGoodCopy) {
   struct Case {
     const char* what;

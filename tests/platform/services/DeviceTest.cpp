@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/engine/Engine.h"
 #include "platform/services/Device.h"
 
 TEST(Device, LanguageAndLocaleComeFromThePosixLocaleName) {
@@ -38,4 +42,75 @@ TEST(Device, TheGroupSeparatorFollowsTheLocaleWithCommaForOneTheTableLacks) {
   EXPECT_EQ(device.numberGroupSeparator(), ".");
   device.setNumberGroupSeparator(" ");
   EXPECT_EQ(device.numberGroupSeparator(), " ");
+}
+
+namespace {
+using namespace std::chrono;
+using services::Device;
+using services::LocalDateTime;
+
+const LocalDateTime kStart = LocalDateTime::FromLocal(
+    LocalDateTime::LocalTime{local_days{year{2024} / 3 / 10}} + hours{23} + minutes{30}, minutes{180});
+}  // namespace
+
+TEST(Device, ASetClockAdvancesWithRealTimeAndWindsBothWays) {
+  engine::Engine e;
+  Device& device = Device::Current();
+  e.Step(5.f);  // time before the set counts for nothing
+  device.SetClock(kStart);
+  EXPECT_TRUE(device.clockIsSet());
+  EXPECT_EQ(device.now(), kStart);
+  engine::Time::setTimeScale(0.f);  // real time, not game time
+  e.Step(1.5f);
+  e.Step(1.5f);
+  EXPECT_EQ(device.now().instant() - kStart.instant(), seconds{3});
+  EXPECT_EQ(device.now().offset(), minutes{180});
+  device.WindClock(minutes{45});  // over midnight, local time
+  EXPECT_EQ(year_month_day{floor<days>(device.now().local())}, year{2024} / 3 / 11);
+  device.WindClock(-hours{2});
+  e.Step(0.25f);
+  EXPECT_EQ(device.nowTicks() - kStart.ticks(),
+            LocalDateTime::Ticks{seconds{3} + minutes{45} - hours{2} + milliseconds{250}}.count());
+}
+
+TEST(Device, TheClockNeverLeavesYearsOneTo9999) {
+  engine::Engine e;
+  Device& device = Device::Current();
+  device.SetClock(kStart);
+  device.SetClock(LocalDateTime::FromTicks(-1, minutes{0}));
+  device.WindClock(LocalDateTime::Ticks{-kStart.ticks() - 1});
+  device.WindClock(hours{24 * 365 * 8000});
+  EXPECT_EQ(device.now(), kStart);
+  EXPECT_EQ(e.log().Count("Device clock:"), 3);
+  device.WindClock(LocalDateTime::Ticks{-kStart.ticks()});  // exactly year one is fine
+  EXPECT_EQ(device.nowTicks(), 0);
+}
+
+TEST(Device, TheRealClockIsTheMachinesWithItsZone) {
+  // A fixed zone three hours east of UTC, without daylight saving.
+  const char* old = std::getenv("TZ");
+  const std::string saved = old ? old : "";
+  setenv("TZ", "<+03>-3", 1);
+  tzset();
+  {
+    engine::Engine e;
+    Device& device = Device::Current();
+    EXPECT_FALSE(device.clockIsSet());
+    const auto machine = system_clock::now();
+    const LocalDateTime now = device.now();
+    EXPECT_LT(abs(now.instant().time_since_epoch() - floor<LocalDateTime::Ticks>(machine).time_since_epoch()),
+              seconds{5});
+    EXPECT_EQ(now.offset(), minutes{180});
+    device.WindClock(-hours{1});
+    EXPECT_LT(abs(device.now().instant() - now.instant() + hours{1}), seconds{5});
+    device.SetClock(kStart);
+    device.UseRealClock();
+    EXPECT_LT(abs(device.now().instant() - now.instant()), seconds{5});
+  }
+  if (old) {
+    setenv("TZ", saved.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }

@@ -1,10 +1,10 @@
-#include "core/save/ValueText.h"
+#include "platform/util/NumberText.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-namespace valuetext {
+namespace util {
 
 namespace {
 
@@ -33,10 +33,28 @@ void Set(std::string* why, const char* text) {
   if (why) *why = text;
 }
 
+// std::from_chars over the whole text; a value out of range or any other text fails with its reason.
+template <class T>
+std::optional<T> WholeText(std::string_view s, std::string* why, const char* outOfRange, const char* notOne) {
+  T value{};
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (r.ec == std::errc::result_out_of_range) {
+    Set(why, outOfRange);
+    return std::nullopt;
+  }
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) {
+    Set(why, notOne);
+    return std::nullopt;
+  }
+  return value;
+}
+
 }  // namespace
 
 std::string FormatInt(int value) {
-  return std::to_string(value);
+  char buf[16];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, r.ptr);
 }
 
 std::string FormatFloat(float value) {
@@ -49,33 +67,16 @@ std::string FormatFloat(float value) {
 
 std::optional<int> ParseInt(std::string_view text, std::string* why) {
   std::string_view s = Trim(text);
-  bool negative = false;
-  if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-    negative = s.front() == '-';
+  // from_chars reads a "-" itself but no "+", and no sign after one.
+  if (!s.empty() && s.front() == '+') {
     s.remove_prefix(1);
-  }
-  if (s.empty()) {
-    Set(why, "the text is not a decimal integer");
-    return std::nullopt;
-  }
-  long long v = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') {
+    if (!s.empty() && s.front() == '-') {
       Set(why, "the text is not a decimal integer");
       return std::nullopt;
     }
-    v = v * 10 + (c - '0');
-    if (v > static_cast<long long>(std::numeric_limits<int>::max()) + 1) {
-      Set(why, "the value is outside the 32-bit integer range");
-      return std::nullopt;
-    }
   }
-  if (negative) v = -v;
-  if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min()) {
-    Set(why, "the value is outside the 32-bit integer range");
-    return std::nullopt;
-  }
-  return static_cast<int>(v);
+  return WholeText<int>(s, why, "the value is outside the 32-bit integer range",
+                        "the text is not a decimal integer");
 }
 
 std::optional<float> ParseFloat(std::string_view text, std::string* why) {
@@ -104,17 +105,10 @@ std::optional<float> ParseFloat(std::string_view text, std::string* why) {
       return std::nullopt;
     }
   }
-  float out = 0.f;
-  const auto r = std::from_chars(v.data(), v.data() + v.size(), out, std::chars_format::general);
-  if (r.ec == std::errc::result_out_of_range) {
-    Set(why, "the value is outside the float range");
-    return std::nullopt;
-  }
-  if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
-    Set(why, "the text is not a number");
-    return std::nullopt;
-  }
-  return negative ? -out : out;
+  const auto out =
+      WholeText<float>(v, why, "the value is outside the float range", "the text is not a number");
+  if (!out) return std::nullopt;
+  return negative ? -*out : *out;
 }
 
-}  // namespace valuetext
+}  // namespace util

@@ -1,0 +1,284 @@
+#include "app/play/MatchRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/play/FramePacer.h"
+#include "app/play/PlayOptions.h"
+#include "core/settings/GameSettings.h"
+#include "lobby/ConnectMenu.h"
+#include "match/MapRegistry.h"
+#include "match/RoomController.h"
+#include "match/SpawnManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/nav/NavWorld.h"
+#include "platform/net/Net.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/ColorMarkup.h"
+#include "scenes/MenuSceneBuilder.h"
+#include "scenes/RoomControllerBuilder.h"
+
+using net::Net;
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+const char* StatusText(int status) {
+  switch (status) {
+    case 0: return "playing";
+    case 1: return "team A won";
+    case 2: return "team B won";
+    default: return "draw";
+  }
+}
+
+// Prints log lines, a run of the same line once with its count (the result phase logs every step).
+class LogPrinter {
+ public:
+  void operator()(const engine::LogEntry& e) {
+    if (e.text == last_) {
+      ++repeats_;
+      quietFrames_ = 0;
+      return;
+    }
+    Flush();
+    std::printf("log: %s\n", e.text.c_str());
+    last_ = e.text;
+  }
+  // At the end of a frame: a run of repeats that has stopped for half a second is reported.
+  void EndFrame() {
+    if (repeats_ > 0 && ++quietFrames_ >= 30) Flush();
+  }
+  void Flush() {
+    if (repeats_ > 0) std::printf("log: (the line above %d more times)\n", repeats_);
+    repeats_ = 0;
+    last_.clear();
+  }
+
+ private:
+  std::string last_;
+  int repeats_ = 0;
+  int quietFrames_ = 0;
+};
+
+// Watches the match controller once a frame and prints what changed.
+class MatchPrinter {
+ public:
+  explicit MatchPrinter(float botKillEvery) : botKillEvery_(botKillEvery) {}
+
+  void Frame(engine::Engine& game) {
+    RoomController* rc = RoomController::Static();
+    if (!rc || !rc->doneSetup) return;
+    if (!ready_) Ready(*rc);
+    if (!clockRunning_) {
+      // Nothing to show before the first fixed step has worked the clock out.
+      clockRunning_ = rc->currentRoundTime != 0.f;
+      if (!clockRunning_) return;
+    }
+    if (rc->currentGameStatus != status_) {
+      status_ = rc->currentGameStatus;
+      if (status_ == 0) {
+        std::printf("status: 0 (playing), a round from net %.2f\n", rc->referenceTime);
+      } else {
+        std::printf("status: %d (%s), scores %d:%d, at net %.2f\n", status_, StatusText(status_),
+                    rc->teamAScore, rc->teamBScore, rc->referenceTime);
+      }
+    }
+    if (rc->teamAScore != scoreA_ || rc->teamBScore != scoreB_) {
+      scoreA_ = rc->teamAScore;
+      scoreB_ = rc->teamBScore;
+      std::printf("scores: A %d : B %d\n", scoreA_, scoreB_);
+    }
+    const int second = static_cast<int>(std::ceil(rc->currentRoundTime));
+    if (second != second_) {
+      second_ = second;
+      if (status_ == 0) {
+        std::printf("clock: %s\n", rc->roundTimeString.c_str());
+      } else {
+        std::printf("clock: result, %d s left\n", std::max(second, 0));
+      }
+    }
+    PrintNewLines(*rc);
+    ScriptBotKill(game, *rc);
+  }
+
+  void MasterSwitched(const net::Player& master) {
+    const RoomController* rc = RoomController::Static();
+    if (master.isLocal() && rc && rc->lastMasterStateTime > 0) {
+      std::printf("master: actor %d (me) takes over, %.1f s after the last heartbeat\n", master.actorNumber(),
+                  Net::Time() - rc->lastMasterStateTime);
+    } else {
+      std::printf("master: actor %d%s\n", master.actorNumber(), master.isLocal() ? " (me)" : "");
+    }
+  }
+
+ private:
+  void Ready(RoomController& rc) {
+    ready_ = true;
+    status_ = rc.currentGameStatus;
+    const engine::Vec3 p = rc.transform().position();
+    std::printf(
+        "match: controller \"%s\" at (%.1f, %.1f, %.1f), spawn points A %zu, B %zu; %s, round %.0f s; %s\n",
+        rc.gameObject().name().c_str(), p.x, p.y, p.z, rc.teamASpawnPoints.size(), rc.teamBSpawnPoints.size(),
+        rc.currentGameMode.c_str(), rc.roundDuration, Net::IsMasterClient() ? "master" : "not master");
+    // The team choice, until it exists: the smaller team, team A on a tie.
+    int counts[3] = {0, 0, 0};
+    for (const net::Player& p : Net::OtherPlayers()) {
+      const net::Value* team = p.Get("Team");
+      const std::int32_t* t = team ? team->Get<std::int32_t>() : nullptr;
+      if (t && (*t == 1 || *t == 2)) ++counts[*t];
+    }
+    const int team = counts[1] <= counts[2] ? 1 : 2;
+    Net::LocalPlayer().SetProperties({{"Team", static_cast<std::int32_t>(team)}});
+    rc.JoinedTeam(team);
+    std::printf("match: I join team %s\n", team == 1 ? "A" : "B");
+    std::printf("status: %d (%s), a %s from net %.2f\n", status_, StatusText(status_),
+                status_ == 0 ? "round" : "result", rc.referenceTime);
+  }
+
+  void PrintNewLines(RoomController& rc) {
+    const int fresh =
+        std::min<int>(rc.actionReportsPosted - posted_, static_cast<int>(rc.actionReports.size()));
+    posted_ = rc.actionReportsPosted;
+    for (int i = static_cast<int>(rc.actionReports.size()) - fresh;
+         i < static_cast<int>(rc.actionReports.size()); ++i) {
+      const RoomController::ActionReport& l = rc.actionReports[static_cast<std::size_t>(i)];
+      const std::string left = ui::ColorMarkup::Strip(l.leftText);
+      const std::string right = ui::ColorMarkup::Strip(l.rightText);
+      if (l.middleText < 0) {
+        std::printf("feed: %s%s%s\n", left.c_str(), left.empty() ? "" : " ", right.c_str());
+      } else {
+        std::printf("feed: %s [%d] %s (streak %d)\n", left.c_str(), l.middleText, right.c_str(), l.strike);
+      }
+    }
+    GameSettings::updateActionReports = false;  // read, as the HUD's redraw does
+  }
+
+  void ScriptBotKill(engine::Engine& game, RoomController& rc) {
+    if (botKillEvery_ <= 0.f || !Net::IsMasterClient() || rc.currentGameStatus != 0) return;
+    const double now = Net::Time();
+    if (nextKill_ == 0) nextKill_ = now + botKillEvery_;
+    if (now < nextKill_) return;
+    nextKill_ = now + botKillEvery_;
+    const int killer = game.random().Range(1, 3);
+    const int victim = 3 - killer;
+    const std::string killerName =
+        std::string("Bot ") + (killer == 1 ? "A" : "B") + std::to_string(game.random().Range(1, 4));
+    const std::string victimName =
+        std::string("Bot ") + (victim == 1 ? "A" : "B") + std::to_string(game.random().Range(1, 4));
+    std::printf("script: %s scores for team %s (standing in for the room's bots)\n", killerName.c_str(),
+                killer == 1 ? "A" : "B");
+    rc.AddTeamScoreAI(killer);
+    rc.GhostReportKill(killerName, victimName, 5, victim, killer, 1);
+  }
+
+  float botKillEvery_;
+  bool ready_ = false;
+  bool clockRunning_ = false;
+  int status_ = 0;
+  int scoreA_ = 0, scoreB_ = 0;
+  int second_ = -1;
+  int posted_ = 0;
+  double nextKill_ = 0;
+};
+
+void PrintLoadedMap(engine::Engine& game, const engine::SceneInfo& scene) {
+  const SpawnManager* spawns = SpawnManager::Static();
+  const nav::NavMesh* mesh = game.Service<nav::NavWorld>().navMesh();
+  std::printf("hand-off: scene %d \"%s\" loaded: %zu objects, %zu colliders, %d navigation polygons\n",
+              scene.buildIndex, scene.name.c_str(), game.objectCount(),
+              physics::PhysicsWorld::Of(game).colliderCount(), mesh ? mesh->polygonCount() : 0);
+  if (spawns) {
+    std::printf("hand-off: map spawn points A %zu, B %zu; buy spots %zu; ladders %zu\n",
+                spawns->SpawnPointsA.size(), spawns->SpawnPointsB.size(), spawns->BuySpots.size(),
+                spawns->Ladders.size());
+  }
+}
+
+}  // namespace
+
+int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // lines reach a pipe as they are printed
+  const bool online = !options.server.empty();
+  const std::string map = online ? options.roomMap : !options.mapName.empty() ? options.mapName : "Ice Town";
+
+  auto log = std::make_shared<LogPrinter>();
+  game.log().setListener([log](const engine::LogEntry& e) { (*log)(e); });
+  RoomControllerBuilder::Register(game);  // the boot has registered the menu scene
+  engine::SceneManager::LoadScene(MenuSceneBuilder::kBuildIndex);
+  game.Step(kFrame);
+  ConnectMenu* menu = game.FindObjectOfType<ConnectMenu>();
+  if (!menu) {
+    std::fprintf(stderr, "play: the menu scene has no lobby\n");
+    return PlayOptions::kRunFailed;
+  }
+  menu->playerName = options.nickname;
+
+  MatchPrinter printer(options.botKillEvery);
+  Net::Events().joinedRoom.Subscribe([] {
+    const net::Value* mapName = Net::RoomProperty("MapName");
+    std::printf("hand-off: joined room \"%s\" as actor %d%s, loading \"%s\"\n", Net::RoomName().c_str(),
+                Net::LocalPlayer().actorNumber(), Net::IsMasterClient() ? " (master)" : "",
+                mapName && mapName->Is<std::string>() ? mapName->Get<std::string>()->c_str() : "?");
+  });
+  Net::Events().masterSwitched.Subscribe([&printer](const net::Player& p) { printer.MasterSwitched(p); });
+  game.scenes().sceneLoaded.Subscribe([&game](const engine::SceneInfo& s) {
+    if (s.buildIndex > MenuSceneBuilder::kBuildIndex) PrintLoadedMap(game, s);
+  });
+
+  if (online && !Net::SetServerAddress(options.server)) {
+    std::fprintf(stderr, "play: --server %s is not host:port\n", options.server.c_str());
+    return PlayOptions::kUsageError;
+  }
+  if (!online) Net::SetOfflineMode(true);
+  const std::string room = online ? options.room : "";
+  std::printf("hand-off: asking for %s room of \"%s\"%s, rounds of %.0f s\n", online ? "the" : "an offline",
+              map.c_str(), room.empty() ? "" : (" named \"" + room + "\"").c_str(), options.roundDuration);
+  menu->StartRoutine(menu->JoinCreateRoom(room, map, 8, "TDM", options.roundDuration, -1, true));
+
+  // The searching bar's label, and the load's progress (the label goes with the menu scene).
+  std::string loadingText;
+  const engine::Ref<ui::Label> label = menu->loadingText;
+  const engine::Ref<ConnectMenu> lobby = menu;
+  std::shared_ptr<engine::AsyncOperation> load;
+  int percent = -1;
+  FramePacer pacer(game, kFrame);
+  bool wasReady = false;
+  for (int frame = 0; frame < frames; ++frame) {
+    if (online) {
+      pacer.Step();
+    } else {
+      game.Step(kFrame);
+    }
+    if (const ui::Label* l = label.get(); l && l->text() != loadingText) {
+      loadingText = l->text();
+      std::printf("hand-off: %s\n", loadingText.c_str());
+    }
+    if (lobby && lobby->ao) load = lobby->ao;
+    if (load && static_cast<int>(load->progress * 100.f) != percent) {
+      percent = static_cast<int>(load->progress * 100.f);
+      const std::string shown = "%" + std::to_string(percent);
+      if (shown != loadingText) std::printf("hand-off: %s\n", shown.c_str());
+    }
+    const RoomController* rc = RoomController::Static();
+    const bool ready = rc && rc->doneSetup;
+    wasReady = wasReady || ready;
+    std::string failure = GameSettings::errorText;
+    if (failure.empty() && wasReady && !Net::InRoom()) failure = "the room was left";
+    if (failure.empty() && online && !ready && pacer.Elapsed() > options.timeout)
+      failure = "no match within " + std::to_string(static_cast<int>(options.timeout)) + " s";
+    if (!failure.empty()) {
+      log->Flush();
+      std::fprintf(stderr, "play: match%s%s: %s\n", online ? " on " : "", options.server.c_str(),
+                   failure.c_str());
+      return PlayOptions::kRunFailed;
+    }
+    printer.Frame(game);
+    log->EndFrame();
+  }
+  log->Flush();
+  return 0;
+}

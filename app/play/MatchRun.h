@@ -1,0 +1,29 @@
+// The headless game's match mode (--round): from the menu scene through the lobby's hand-off into
+// rounds that run.
+//
+// Run loads the menu scene, goes offline (or, with --server, connects to that room server) and asks
+// ConnectMenu::JoinCreateRoom for a "TDM" room of the map, so the match comes through the real
+// hand-off: offline on --map ("Ice Town" when none is named), online in the room --room of the online
+// map PlayOptions settled (roomMap: --map, else the first online map). It then runs the frames, paced
+// to real time while networked, and prints what a player would follow: the hand-off, the clock once a
+// second, status changes with the scores, score changes, feed lines and master changes. Standing in
+// for the team choice and the bots, it sets the local player's "Team" as the team choice will (the
+// smaller team, team A on a tie) with its join line, and on the master scores a scripted bot kill every
+// --bot-kills seconds of play (AddTeamScoreAI and a feed line, the calls a bot's death makes).
+//
+// Callers may rely on: the answer is the exit code: 0 once the frames ran; PlayOptions::kRunFailed,
+// with a line on stderr, when no match was set up within --timeout seconds (online), the lobby
+// reported a failure, or the room was left (a lost connection).
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+struct PlayOptions;
+
+class MatchRun {
+ public:
+  // The engine has booted into the start-up scene with the map scenes registered.
+  static int Run(engine::Engine& game, const PlayOptions& options, int frames);
+};

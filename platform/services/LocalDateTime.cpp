@@ -1,0 +1,32 @@
+#include "platform/services/LocalDateTime.h"
+
+namespace services {
+
+namespace {
+using namespace std::chrono;
+constexpr LocalDateTime::LocalTime kYearOne{local_days{year{1} / January / 1}};
+constexpr LocalDateTime::LocalTime kYear10000{local_days{year{10000} / January / 1}};
+}  // namespace
+
+LocalDateTime LocalDateTime::FromLocal(LocalTime local, std::chrono::minutes offset) {
+  return LocalDateTime(Instant{local.time_since_epoch() - offset}, offset);
+}
+
+LocalDateTime LocalDateTime::FromTicks(std::int64_t ticks, std::chrono::minutes offset) {
+  return FromLocal(kYearOne + Ticks{ticks}, offset);
+}
+
+LocalDateTime::LocalTime LocalDateTime::local() const {
+  return LocalTime{instant_.time_since_epoch() + offset_};
+}
+
+std::int64_t LocalDateTime::ticks() const {
+  return (local() - kYearOne).count();
+}
+
+bool LocalDateTime::inRange() const {
+  const LocalTime l = local();
+  return l >= kYearOne && l < kYear10000;
+}
+
+}  // namespace services

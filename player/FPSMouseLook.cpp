@@ -1,0 +1,5 @@
+#include "player/FPSMouseLook.h"
+
+void FPSMouseLook::AssignTarget(engine::Transform* /*t1*/) {
+  // Not built yet: the orbit flight comes with the look camera.
+}

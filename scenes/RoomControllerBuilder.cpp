@@ -1,0 +1,54 @@
+#include "scenes/RoomControllerBuilder.h"
+
+#include <exception>
+
+#include "core/settings/OptionsSettings.h"
+#include "match/MultiplayerChat.h"
+#include "match/Networked_Spawner.h"
+#include "match/RoomController.h"
+#include "match/RoomUI.h"
+#include "match/Scoreboard.h"
+#include "match/SpawnManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/net/NetView.h"
+#include "player/BuyMenu.h"
+#include "player/FPSMouseLook.h"
+#include "player/WeaponCatalogue.h"
+
+namespace {
+
+engine::GameObject* Build(engine::Engine& e) {
+  engine::GameObject* root = e.CreateGameObject(RoomControllerBuilder::kTemplateName);
+  root->AddComponent<net::NetView>();
+  auto* rc = root->AddComponent<RoomController>();
+  root->AddComponent<Networked_Spawner>();
+  root->AddComponent<MultiplayerChat>();
+  root->AddComponent<Scoreboard>();
+  root->AddComponent<BuyMenu>();
+  root->AddComponent<OptionsSettings>();
+  root->AddComponent<RoomUI>();
+  root->AddComponent<audio::AudioSource>();
+
+  engine::GameObject* cam = e.CreateGameObject("WelcomeCamera", &root->transform());
+  rc->welcomeCamera = cam->AddComponent<engine::Camera>();
+  cam->AddComponent<FPSMouseLook>();
+
+  if (const SpawnManager* spawns = SpawnManager::Static()) {
+    rc->teamASpawnPoints.resize(spawns->SpawnPointsA.size());
+    rc->teamBSpawnPoints.resize(spawns->SpawnPointsB.size());
+  }
+  try {
+    rc->weapons = WeaponCatalogue::Shipped().weapons();
+  } catch (const std::exception& err) {
+    engine::Debug::LogError(std::string("_RoomController: no weapon catalogue: ") + err.what());
+  }
+  return root;
+}
+
+}  // namespace
+
+void RoomControllerBuilder::Register(engine::Engine& e) {
+  e.RegisterTemplate(kTemplateName, Build);
+}

@@ -1,0 +1,138 @@
+// The headless game's match mode (--round) as processes: an offline match through the hand-off into
+// its next round, and two game processes sharing one match on a room server on loopback, where killing
+// the master's process hands the match to the other. Every wait polls with a deadline.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/app/room_server/Child.h"
+#include "tests/support/TempDir.h"
+
+using roomtest::Child;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+bool Until(const std::function<bool()>& pred, double seconds, const std::vector<Child*>& children) {
+  const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+  while (Clock::now() < deadline) {
+    for (Child* c : children) c->Poll();
+    if (pred()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  for (Child* c : children) c->Poll();
+  return pred();
+}
+
+std::vector<std::string> Matching(const Child& c, const std::string& pattern) {
+  std::vector<std::string> out;
+  const std::regex re(pattern);
+  for (const std::string& l : c.lines()) {
+    if (std::regex_match(l, re)) out.push_back(l);
+  }
+  return out;
+}
+
+std::string Dump(const Child& c) {
+  std::string out;
+  for (const std::string& l : c.lines()) out += l + "\n";
+  return out;
+}
+
+std::vector<std::string> Game(const std::string& data, std::vector<std::string> args) {
+  std::vector<std::string> all{PLAY_EXE, "--data", data};
+  all.insert(all.end(), args.begin(), args.end());
+  return all;
+}
+
+}  // namespace
+
+TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
+  testsupport::TempDir data;
+  Child game(Game(data.path(), {"--map", "Ice Town", "--round", "5", "--frames", "1800"}));
+  ASSERT_TRUE(game.started());
+  ASSERT_EQ(game.WaitExit(60.0), 0) << Dump(game);
+  EXPECT_EQ(
+      Matching(game, "hand-off: joined room \".*\" as actor 1 \\(master\\), loading \"Ice Town\"").size(),
+      1u);
+  EXPECT_EQ(Matching(game, "hand-off: scene 2 \"Ice Town\" loaded: .*").size(), 1u);
+  EXPECT_EQ(
+      Matching(game, "match: controller \"_RoomController\\(Clone\\)\" at .*spawn points A 5, B 5.*").size(),
+      1u);
+  const auto results = Matching(game, "status: [123] .*, scores [0-9]+:[0-9]+, at net .*");
+  const auto rounds = Matching(game, "status: 0 \\(playing\\), a round from net .*");
+  EXPECT_GE(results.size(), 2u) << Dump(game);
+  EXPECT_GE(rounds.size(), 3u) << "the first round and the ones after each result";
+  EXPECT_FALSE(Matching(game, "clock: 00:0[1-5]").empty());
+  EXPECT_FALSE(Matching(game, "feed: play joined").empty()) << "the default nickname joins its team";
+  EXPECT_FALSE(Matching(game, "feed: Bot .* \\[5\\] Bot .*").empty());
+}
+
+TEST(MatchRun, TwoGamesShareAMatchAndTheOtherTakesOverWhenTheMastersProcessDies) {
+  Child server({ROOM_SERVER_EXE, "--port", "0"});
+  ASSERT_TRUE(
+      Until([&] { return server.LineAfter("room_server: listening on ").has_value(); }, 10, {&server}));
+  const std::string address = *server.LineAfter("room_server: listening on ");
+  testsupport::TempDir dataA, dataB;
+  const std::vector<std::string> match{"--server", address, "--room",   "R",
+                                       "--round",  "6",     "--frames", "100000"};
+  auto args = [&](const std::string& data, const std::string& name) {
+    std::vector<std::string> a = match;
+    a.insert(a.end(), {"--nickname", name});
+    return Game(data, a);
+  };
+  Child ann(args(dataA.path(), "ann"));
+  const std::vector<Child*> all{&server, &ann};
+  ASSERT_TRUE(Until([&] { return ann.SawLine("match: I join team A"); }, 20, all)) << Dump(ann);
+  EXPECT_FALSE(Matching(ann, "match: controller .*; TDM, round 6 s; master").empty());
+  EXPECT_FALSE(
+      Matching(ann, "hand-off: joined room \"R\" as actor 1 \\(master\\), loading \"Harbor\"").empty());
+  Child bob(args(dataB.path(), "bob"));
+  const std::vector<Child*> three{&server, &ann, &bob};
+  ASSERT_TRUE(Until([&] { return bob.SawLine("match: I join team B"); }, 20, three)) << Dump(bob);
+  EXPECT_FALSE(Matching(bob, "match: controller .*; TDM, round 6 s; not master").empty());
+  EXPECT_EQ(Matching(bob, "status: 0 \\(playing\\), a round from net .*"),
+            Matching(ann, "status: 0 \\(playing\\), a round from net .*"))
+      << "the joiner reads the running round";
+
+  // Both print the same result with the same scores.
+  const std::string result = "status: [123] .*";
+  ASSERT_TRUE(Until([&] { return !Matching(bob, result).empty(); }, 20, three)) << Dump(bob);
+  ASSERT_TRUE(Until([&] { return Matching(ann, result).size() >= Matching(bob, result).size(); }, 5, three));
+  const auto bobResults = Matching(bob, result);
+  const auto annResults = Matching(ann, result);
+  EXPECT_EQ(annResults.front(), bobResults.front());
+
+  // The master's process dies; the other takes the match over.
+  ann.Kill(SIGKILL);
+  const auto killed = Clock::now();
+  const std::string takeOver = "master: actor 2 \\(me\\) takes over, ([0-9.]+) s after the last heartbeat";
+  ASSERT_TRUE(Until([&] { return !Matching(bob, takeOver).empty(); }, 10, three)) << Dump(bob);
+  const double sinceKill = std::chrono::duration<double>(Clock::now() - killed).count();
+  std::smatch m;
+  const std::string line = Matching(bob, takeOver).front();
+  ASSERT_TRUE(std::regex_match(line, m, std::regex(takeOver)));
+  const double sinceHeartbeat = std::stod(m[1]);
+  // The survivor asks at its fourth silent check after the last heartbeat, and every second after;
+  // the server grants the role once it has heard nothing from the master for 3 s. The process died
+  // up to 2 s after its last heartbeat, so the role moves about 4 s after the death, 4 to 6 s after
+  // the heartbeat.
+  EXPECT_GE(sinceHeartbeat, 3.0);
+  EXPECT_LE(sinceHeartbeat, 6.5);
+  EXPECT_GE(sinceKill, 2.9);
+  EXPECT_LE(sinceKill, 4.6) << "about 4 s after the master's process died";
+  EXPECT_LE(sinceKill, sinceHeartbeat + 0.5);
+  RecordProperty("takeOverSecondsAfterLastHeartbeat", std::to_string(sinceHeartbeat));
+  RecordProperty("takeOverSecondsAfterTheKill", std::to_string(sinceKill));
+
+  // The new master decides the next phase change.
+  const std::size_t phases = Matching(bob, "status: .*").size();
+  EXPECT_TRUE(Until([&] { return Matching(bob, "status: .*").size() > phases; }, 15, three)) << Dump(bob);
+  bob.Kill(SIGTERM);
+  server.Kill(SIGTERM);
+  EXPECT_TRUE(server.WaitExit(5).has_value());
+}
