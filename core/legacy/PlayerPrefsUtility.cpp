@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/util/NumberText.h"
 #include "core/util/Extension.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/AppEnvironment.h"
 #include "platform/services/XmlDocument.h"
+#include "platform/util/NumberText.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "core/legacy/VornakPlayerPrefs00.h"
 
 #include "core/save/SaveManager.h"
-#include "platform/util/NumberText.h"
 #include "platform/engine/Debug.h"
+#include "platform/util/NumberText.h"
 
 thread_local bool VornakPlayerPrefs00::useSecure = true;
 thread_local std::string VornakPlayerPrefs00::strPassword;
