@@ -36,7 +36,8 @@ TEST(LoginManager, ASocialNameLosesItsBlanksThenKeepsFifteenWholeCharacters) {
     const char* name;
     const char* user;
   };
-  for (const Case& c : {Case{"Blue Sky Team Alpha One", "BlueSkyTeamAlph"}, Case{"Ali Veli", "AliVeli"},
+  for (const Case& c : {Case{"Blue Sky Team Alpha One", "BlueSkyTeamAlph"},
+                        Case{"Alpha Bravo Charlie Delta", "AlphaBravoCharl"}, Case{"Ali Veli", "AliVeli"},
                         Case{"\xC3\x9C"
                              "mit \xC3\x87"
                              "elik \xC5\x9E"
