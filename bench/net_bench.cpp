@@ -23,10 +23,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/net/Codec.h"
-#include "platform/net/EnetClientTransport.h"
-#include "platform/net/EnetServer.h"
-#include "platform/net/RoomServer.h"
+#include "platform/net/server/RoomServer.h"
+#include "platform/net/udp/EnetClientTransport.h"
+#include "platform/net/udp/EnetServer.h"
+#include "platform/net/wire/Codec.h"
 
 namespace {
 

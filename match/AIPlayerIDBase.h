@@ -6,4 +6,4 @@
 #include "platform/net/Messages.h"
 
 inline constexpr int AIPlayerIDBase = 500000;
-static_assert(AIPlayerIDBase == net::limits::kFirstBotId, "bot ids start where actor numbers end");
+static_assert(AIPlayerIDBase == net::limits::kActorNumberLimit, "bot ids start where actor numbers end");

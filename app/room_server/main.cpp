@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "platform/net/EnetServer.h"
+#include "platform/net/udp/EnetServer.h"
 
 namespace {
 

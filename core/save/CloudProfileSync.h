@@ -1,7 +1,7 @@
 // The road from the save store to the backend's cloud copy of the profile.
 //
-// The backend client (a later part of the game) implements this interface and installs itself for
-// its client; until then the installed default reports no session and fails every save, so the store
+// The backend client (QuayManager) implements this interface and installs itself for its client at
+// login; before that the installed default reports no session and fails every save, so the store
 // never believes a cloud copy was written. Callers may rely on:
 // - HasSession(): the backend client is logged in and holds a backend player id.
 // - SaveProfile(profile, done): packs the given profile at once (so later changes do not leak into
@@ -26,7 +26,7 @@ class CloudProfileSync {
   static void Install(std::shared_ptr<CloudProfileSync> sync);
 };
 
-// The default until the backend client exists: no session, every save fails at once.
+// The default before a login: no session, every save fails at once.
 class NoCloudProfileSync : public CloudProfileSync {
  public:
   bool HasSession() const override { return false; }

@@ -17,6 +17,8 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "platform/engine/ClassTable.h"
+
 namespace engine {
 
 class Component;
@@ -86,17 +88,5 @@ class MethodTable {
 }  // namespace engine
 
 // Declares the class's named methods; follow it with a body that fills `t`.
-#define ENGINE_NAMED_METHODS(Class, Base)                 \
- public:                                                  \
-  static const ::engine::MethodTable& ClassMethods() {    \
-    static const ::engine::MethodTable table = [] {       \
-      ::engine::MethodTable t = Base::ClassMethods();     \
-      Class::DeclareMethods(t);                           \
-      return t;                                           \
-    }();                                                  \
-    return table;                                         \
-  }                                                       \
-  const ::engine::MethodTable& Methods() const override { \
-    return ClassMethods();                                \
-  }                                                       \
-  static void DeclareMethods([[maybe_unused]] ::engine::MethodTable& t)
+#define ENGINE_NAMED_METHODS(Class, Base) \
+  ENGINE_CLASS_TABLE(::engine::MethodTable, Class, Base, ClassMethods, Methods, DeclareMethods)

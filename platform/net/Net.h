@@ -11,7 +11,7 @@
 //   like an online room. A disconnect (or SetOfflineMode(false)) ends offline mode.
 // Rooms
 // - Create / Join / JoinOrCreate answer with joined (created first, for a new room) or joinFailed; an
-//   existing room ignores JoinOrCreate's options and properties. A lost connection reaches the game
+//   existing room ignores JoinOrCreate's options and properties. A lost connection reaches the caller
 //   as left, then connectionLost and disconnected. Leaving destroys the objects the service created.
 // - Room and player properties are typed Values (Value.h). A batch is applied to the local copy at once,
 //   pushed to every member, and raises a change event on every client, the sender's included, once the
@@ -27,7 +27,8 @@
 //   the highest), and only once the server has heard nothing from the master for 3 s: the take-over of
 //   a silent master. Any other request is refused by the server, which logs it and tells the asker
 //   (a logged warning here and the refused event); true only means the request went out. When the
-//   master leaves, its successor becomes master (see RoomServer.h). masterSwitched reports each change.
+//   master leaves, its successor becomes master (see server/RoomServer.h). masterSwitched reports each
+//   change.
 // Clock
 // - Time() is the room's network clock in seconds (0 outside a room): 10 when the room was created,
 //   monotonic, the same on every client of the room, a double that never wraps.
@@ -54,11 +55,11 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/net/LocalServer.h"
-#include "platform/net/Messages.h"
 #include "platform/net/NetCallbacks.h"
 #include "platform/net/Player.h"
-#include "platform/net/Transport.h"
+#include "platform/net/server/LocalServer.h"
+#include "platform/net/wire/Messages.h"
+#include "platform/net/wire/Transport.h"
 
 namespace net {
 

@@ -1,4 +1,4 @@
-// Base of the game's networked components ("networked component/behaviour"): the room service's
+// Base of networked components ("networked component/behaviour"): the room service's
 // callbacks (NetCallbacks), remote-call methods by name (NET_RPC_METHODS), the state stream of the
 // object's network view (OnSerializeView) and its creation notice.
 //
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/net/Messages.h"
 #include "platform/net/NetCallbacks.h"
 #include "platform/net/NetStream.h"
 #include "platform/net/RpcTable.h"
+#include "platform/net/wire/Messages.h"
 
 namespace net {
 

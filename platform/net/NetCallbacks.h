@@ -11,8 +11,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
-#include "platform/net/Messages.h"
 #include "platform/net/Player.h"
+#include "platform/net/wire/Messages.h"
 
 namespace net {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/net/RpcTable.h"
-#include "platform/net/Value.h"
+#include "platform/net/wire/Value.h"
 
 namespace net {
 

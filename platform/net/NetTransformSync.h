@@ -1,5 +1,5 @@
-// Replicates the pose of an object that needs nothing else (room bots, props): the controller's copy
-// streams its world position and rotation; the other copies follow.
+// Replicates the pose of an object that needs nothing else (props, room objects moved by the master): the
+// controller's copy streams its world position and rotation; the other copies follow.
 //
 // Add it to an object with a NetView and observe it there (view->AddObserved(sync)). Callers may rely
 // on:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/net/NetBehaviour.h"
-#include "platform/net/NetService.h"
+#include "platform/net/client/NetService.h"
 
 namespace net {
 

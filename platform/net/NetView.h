@@ -3,7 +3,7 @@
 // Every copy of a networked object on every client carries one view with the same id. Callers may rely
 // on:
 // - Ids: the service gives created objects theirs; a scene object that exists on every client gets
-//   one by hand with SetViewId (1..999, e.g. the match controller's 100; anything else is refused).
+//   one by hand with SetViewId (1..999, e.g. 100; anything else is refused).
 //   Two live views never share an id on one client; a taken id is refused with a logged error.
 // - owner(): the player who owns the object, or none for room and scene objects. isMine() is true on
 //   the owner's client, and for room and scene objects on the current master's client (so after a
@@ -23,9 +23,9 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
-#include "platform/net/Messages.h"
 #include "platform/net/Player.h"
-#include "platform/net/Value.h"
+#include "platform/net/wire/Messages.h"
+#include "platform/net/wire/Value.h"
 
 namespace net {
 

@@ -1,7 +1,7 @@
 #include "platform/net/Player.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/net/NetService.h"
+#include "platform/net/client/NetService.h"
 
 namespace net {
 

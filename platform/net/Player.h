@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/net/Value.h"
+#include "platform/net/wire/Value.h"
 
 namespace net {
 

@@ -20,9 +20,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/ClassTable.h"
 #include "platform/engine/Component.h"
 #include "platform/net/Player.h"
-#include "platform/net/Value.h"
+#include "platform/net/wire/Value.h"
 
 namespace net {
 
@@ -155,17 +156,5 @@ class RpcTable {
 }  // namespace net
 
 // Declares the class's remote-call methods; follow it with a body that fills `t`.
-#define NET_RPC_METHODS(Class, Base)             \
- public:                                         \
-  static const ::net::RpcTable& ClassRpcs() {    \
-    static const ::net::RpcTable table = [] {    \
-      ::net::RpcTable t = Base::ClassRpcs();     \
-      Class::DeclareRpcs(t);                     \
-      return t;                                  \
-    }();                                         \
-    return table;                                \
-  }                                              \
-  const ::net::RpcTable& Rpcs() const override { \
-    return ClassRpcs();                          \
-  }                                              \
-  static void DeclareRpcs([[maybe_unused]] ::net::RpcTable& t)
+#define NET_RPC_METHODS(Class, Base) \
+  ENGINE_CLASS_TABLE(::net::RpcTable, Class, Base, ClassRpcs, Rpcs, DeclareRpcs)

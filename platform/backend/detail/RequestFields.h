@@ -11,41 +11,18 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/backend/BackendError.h"
+#include "platform/util/Utf8.h"
 
 namespace backend::detail {
 
 // Well-formed UTF-8 without C0 controls or DEL; counts code points into `characters`.
 inline bool PlainUtf8(std::string_view s, std::size_t* characters = nullptr) {
   std::size_t count = 0;
-  for (std::size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t n = 0;
-    if (c < 0x80) {
-      if (c < 0x20 || c == 0x7f) return false;
-      n = 1;
-    } else if ((c & 0xE0) == 0xC0 && c >= 0xC2) {
-      n = 2;
-    } else if ((c & 0xF0) == 0xE0) {
-      n = 3;
-    } else if ((c & 0xF8) == 0xF0 && c <= 0xF4) {
-      n = 4;
-    } else {
-      return false;
-    }
-    if (i + n > s.size()) return false;
-    for (std::size_t k = 1; k < n; ++k) {
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    }
-    if (n == 3) {
-      const unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
-      if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0)) return false;  // overlong, surrogate
-    }
-    if (n == 4) {
-      const unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
-      if ((c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 >= 0x90)) return false;
-    }
+  for (std::size_t i = 0; i < s.size(); ++count) {
+    const std::size_t n = util::Utf8SequenceLength(s, i);
+    if (n == 0) return false;
+    if (n == 1 && (static_cast<unsigned char>(s[i]) < 0x20 || s[i] == 0x7f)) return false;
     i += n;
-    ++count;
   }
   if (characters) *characters = count;
   return true;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/net/Codec.h"
+#include "platform/net/wire/Codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   for (net::Direction dir : {net::Direction::ToServer, net::Direction::ToClient}) {

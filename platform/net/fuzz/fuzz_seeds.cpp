@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/net/Codec.h"
+#include "platform/net/wire/Codec.h"
 
 using namespace net;
 

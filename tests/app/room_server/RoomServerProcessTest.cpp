@@ -8,6 +8,7 @@
 
 #include "tests/app/room_server/Child.h"
 #include "tests/app/room_server/ScriptedClient.h"
+#include "tests/platform/net/PumpUntil.h"
 
 using roomtest::Child;
 using roomtest::ScriptedClient;
@@ -42,14 +43,7 @@ class Processes {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   bool Until(const std::function<bool()>& pred, const char* what, double seconds = 15.0) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (pred()) return true;
-      Pump();
-    }
-    if (pred()) return true;
-    ADD_FAILURE() << what << " not reached in " << seconds << " s";
-    return false;
+    return nettest::PumpUntil([&] { Pump(); }, pred, seconds, what);
   }
   bool ISee(const std::string& line) {
     return Until([&] { return me_->Saw(line); }, line.c_str());

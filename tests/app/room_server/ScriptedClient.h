@@ -26,8 +26,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/net/Net.h"
 #include "platform/net/NetBehaviour.h"
-#include "platform/net/NetService.h"
 #include "platform/net/NetView.h"
+#include "platform/net/client/NetService.h"
 
 namespace roomtest {
 

@@ -31,10 +31,7 @@ inline bool Reached(UdpWorld& w, int client, const std::function<bool()>& pred) 
 
 template <class World>
 void PlayMasterRequests(World& w) {
-  const int clients[] = {w.AddClient("ann"), w.AddClient("bob"), w.AddClient("cat")};  // actors 1, 2, 3
-  w.Create(clients[0], "R");
-  w.Join(clients[1], "R");
-  w.Join(clients[2], "R");
+  const std::vector<int> clients = w.Room(3);  // ann, bob, cat: actors 1, 2, 3
   struct Step {
     const char* name;
     bool annSilent;  // ann (actor 1, the first master) sends nothing from this step on

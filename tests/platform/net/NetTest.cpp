@@ -126,10 +126,8 @@ TEST(Net, ARoomRequestTheCodecRefusesFailsAtOnceAndLeavesTheClientFree) {
 
 TEST(Net, ActorNumbersAreSmallAndUniqueAndArrivalsAreReported) {
   NetWorld w;
-  const int a = w.AddClient("ann");
-  const int b = w.AddClient("bob");
-  w.Create(a, "R");
-  w.Join(b, "R");
+  const auto room = w.Room(2);
+  const int a = room[0], b = room[1];
   EXPECT_EQ(w.Get<int>(a, [] { return Net::LocalPlayer().actorNumber(); }), 1);
   EXPECT_EQ(w.Get<int>(b, [] { return Net::LocalPlayer().actorNumber(); }), 2);
   EXPECT_EQ(w.Seen(a).back(), "entered bob");
@@ -224,10 +222,8 @@ TEST(Net, PropertiesKeepTypeAndWidthAndReachEveryoneWithTheWriter) {
 
 TEST(Net, PlayerPropertiesNameTheTargetAndTheWriter) {
   NetWorld w;
-  const int a = w.AddClient("ann");
-  const int b = w.AddClient("bob");
-  w.Create(a, "R");
-  w.Join(b, "R");
+  const auto room = w.Room(2);
+  const int a = room[0], b = room[1];
   w.ClearSeen(a);
   w.ClearSeen(b);
   // The master writes another player's health; the owner writes its own team.
@@ -346,10 +342,8 @@ TEST(Net, MasterOnlyKeysAreRefusedFromOthersAndTheWriterIsRestored) {
 
 TEST(Net, ConcurrentWritesEndTheSameOnEveryClient) {
   NetWorld w;
-  const int a = w.AddClient("ann");
-  const int b = w.AddClient("bob");
-  w.Create(a, "R");
-  w.Join(b, "R");
+  const auto room = w.Room(2);
+  const int a = room[0], b = room[1];
   // Both write in the same frame; the server's order decides, and every copy follows it.
   w.Do(a, [] { Net::SetRoomProperties({{"X", 1}}); });
   w.Do(b, [] { Net::SetRoomProperties({{"X", 2}}); });
@@ -457,10 +451,7 @@ TEST(Net, WhenTheMasterLeavesTheNextHigherActorTakesOverWrappingToTheLowest) {
   // Actors 1, 2 and 3: 1 -> 2, 2 -> 3, 3 -> 1.
   for (const Case& k : {Case{0, 2}, Case{1, 3}, Case{2, 1}}) {
     NetWorld w;
-    const int clients[] = {w.AddClient("ann"), w.AddClient("bob"), w.AddClient("cat")};
-    w.Create(clients[0], "R");
-    w.Join(clients[1], "R");
-    w.Join(clients[2], "R");
+    const auto clients = w.Room(3);
     if (k.master != 0) {
       w.Do(clients[0], [&] { Net::SetMasterClient(Net::FindPlayer(k.master + 1)); });
       w.Step(2);
@@ -603,10 +594,8 @@ TEST(Net, PausedDispatchHoldsEverythingAndDeliversItInOrderOnResume) {
 
 TEST(Net, ASilencedClientStaysInTheRoomButSendsNothing) {
   NetWorld w;
-  const int a = w.AddClient("ann");
-  const int b = w.AddClient("bob");
-  w.Create(a, "R");
-  w.Join(b, "R");
+  const auto room = w.Room(2);
+  const int a = room[0], b = room[1];
   w.Do(a, [] { Net::TestSilence(true); });
   w.Do(a, [] { Net::SetRoomProperties({{"GameStatus", 3}}); });
   w.Step(3);
@@ -620,10 +609,8 @@ TEST(Net, ASilencedClientStaysInTheRoomButSendsNothing) {
 
 TEST(Net, ADroppedConnectionArrivesAsLeftAndTheOthersSeeThePlayerGo) {
   NetWorld w;
-  const int a = w.AddClient("ann");
-  const int b = w.AddClient("bob");
-  w.Create(a, "R");
-  w.Join(b, "R");
+  const auto room = w.Room(2);
+  const int a = room[0], b = room[1];
   w.ClearSeen(a);
   w.Do(a, [] { Net::TestDropConnection(); });
   w.Step(2);

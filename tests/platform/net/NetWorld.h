@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,9 +11,9 @@
 #include "platform/engine/ClientHarness.h"
 #include "platform/net/Net.h"
 #include "platform/net/NetBehaviour.h"
-#include "platform/net/NetService.h"
 #include "platform/net/NetTransformSync.h"
 #include "platform/net/NetView.h"
+#include "platform/net/client/NetService.h"
 
 namespace nettest {
 
@@ -102,58 +103,50 @@ inline void RegisterTemplates(Engine& e) {
   });
 }
 
-class NetWorld {
+// What the in-process world (below) and the UDP world (UdpWorld.h) share: whole clients on the world's
+// harness with the test templates and a Listener, reaching the world's server, driven and read on
+// their own threads, and the ways into a room. A World has a harness `h`, sets up how a client
+// reaches its server (ReachServer) and runs the clients until a condition holds on one (UntilOn).
+template <class World>
+class ClientWorld {
  public:
-  static constexpr float kFrame = 1.f / 60.f;
-
-  NetWorld() : server(h.Shared<net::LocalServer>()) {}
-
   int AddClient(const std::string& nickname) {
-    return h.AddClient({}, [this, nickname](Engine& e) {
-      Net::UseServer(server);
+    return self().h.AddClient({}, [this, nickname](Engine& e) {
+      self().ReachServer();
       Net::SetNickname(nickname);
       RegisterTemplates(e);
       e.CreateGameObject("Listener")->AddComponent<Listener>();
     });
   }
 
-  void Step(int frames = 1) { h.StepAll(kFrame, frames); }
-
   void Do(int client, const std::function<void()>& fn) {
-    h.Run(client, [&](Engine&) { fn(); });
+    self().h.Run(client, [&](Engine&) { fn(); });
   }
   template <class T>
   T Get(int client, const std::function<T()>& fn) {
     T out{};
-    h.Run(client, [&](Engine&) { out = fn(); });
+    self().h.Run(client, [&](Engine&) { out = fn(); });
     return out;
-  }
-
-  // Steps every client until `pred` holds on `client`; fails the test after `maxFrames`.
-  void StepUntil(int client, const std::function<bool()>& pred, int maxFrames = 120) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (Get<bool>(client, pred)) return;
-      Step();
-    }
-    ADD_FAILURE() << "condition not reached in " << maxFrames << " frames";
   }
 
   void Connect(int client, const std::string& version = "1.0") {
     Do(client, [&] { Net::Connect(version); });
-    StepUntil(client, [] { return Net::InLobby(); });
+    self().UntilOn(
+        client, [] { return Net::InLobby(); }, "lobby");
   }
   void Create(int client, const std::string& room, const net::RoomOptions& options = {},
               const net::Properties& props = {}) {
     Connect(client);
     Do(client, [&] { Net::CreateRoom(room, options, props); });
-    StepUntil(client, [] { return Net::InRoom(); });
+    self().UntilOn(
+        client, [] { return Net::InRoom(); }, "room created");
   }
   void Join(int client, const std::string& room) {
     Connect(client);
     Do(client, [&] { Net::JoinRoom(room); });
-    StepUntil(client, [] { return Net::InRoom(); });
+    self().UntilOn(
+        client, [] { return Net::InRoom(); }, "room joined");
   }
-
   // A room "R" of `n` clients named ann, bob, cat, dan (actors 1 up); the first created it.
   std::vector<int> Room(int n) {
     static const char* const names[] = {"ann", "bob", "cat", "dan"};
@@ -167,6 +160,10 @@ class NetWorld {
   std::vector<std::string> Seen(int client) {
     return Get<std::vector<std::string>>(client, [] { return engine::FindObjectOfType<Listener>()->seen; });
   }
+  bool Saw(int client, const std::string& line) {
+    const auto seen = Seen(client);
+    return std::find(seen.begin(), seen.end(), line) != seen.end();
+  }
   void ClearSeen(int client) {
     Do(client, [] { engine::FindObjectOfType<Listener>()->seen.clear(); });
   }
@@ -178,6 +175,32 @@ class NetWorld {
   }
   bool Logged(int client, const std::string& fragment) {
     return Get<bool>(client, [&] { return Engine::Current().log().Contains(fragment); });
+  }
+
+ private:
+  World& self() { return static_cast<World&>(*this); }
+};
+
+// Clients stepped frame by frame on the harness's shared in-process server.
+class NetWorld : public ClientWorld<NetWorld> {
+ public:
+  static constexpr float kFrame = 1.f / 60.f;
+
+  NetWorld() : server(h.Shared<net::LocalServer>()) {}
+
+  void ReachServer() { Net::UseServer(server); }
+  void Step(int frames = 1) { h.StepAll(kFrame, frames); }
+
+  // Steps every client until `pred` holds on `client`; fails the test after `maxFrames`.
+  void StepUntil(int client, const std::function<bool()>& pred, int maxFrames = 120) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (Get<bool>(client, pred)) return;
+      Step();
+    }
+    ADD_FAILURE() << "condition not reached in " << maxFrames << " frames";
+  }
+  void UntilOn(int client, const std::function<bool()>& pred, const char* /*what*/) {
+    StepUntil(client, pred);
   }
 
   engine::ClientHarness h;
