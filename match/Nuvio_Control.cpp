@@ -15,6 +15,10 @@ void Nuvio_Control::GetWeaponButton(bool show, int ID) {
   if (engine::GameObject* button = getWeaponButton.get()) button->SetActive(show);
 }
 
+void Nuvio_Control::OdulVerOyunIci(int /*gelenOdul*/) {
+  // Not built yet: the in-match cash grant comes with the damage road's rewards.
+}
+
 void Nuvio_Control::SpawnButtonlariniKapat() {
   // Not built yet: the spawn buttons come with the spawn screens.
 }

@@ -22,6 +22,8 @@ class Nuvio_Control : public engine::Component {
 
   void Start() override;
 
+  // In-match cash reward of `gelenOdul` (a kill, a pickup, a campaign enemy's prize).
+  void OdulVerOyunIci(int gelenOdul);
   // Called by the floor weapons of the map as the player enters (show) or leaves (hide) them.
   void GetWeaponButton(bool show, int ID);
   // Disables and hides the spawn buttons.
