@@ -9,6 +9,7 @@
 
 #include "app/play/DataFolder.h"
 #include "app/play/HeadlessRun.h"
+#include "app/play/LogPrinter.h"
 #include "app/play/MatchRun.h"
 #include "app/play/PlayOptions.h"
 #include "app/play/RoomWatch.h"
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "play: bad --backend address: %s\n", backendError.c_str());
     return PlayOptions::kUsageError;
   }
-  game.log().setListener([](const engine::LogEntry& e) { std::printf("log: %s\n", e.text.c_str()); });
+  const auto log = LogPrinter::Install(game);
 
   HeadlessRun local(game);
   local.Boot();
