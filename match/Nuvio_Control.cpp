@@ -23,6 +23,22 @@ void Nuvio_Control::SpawnButtonlariniKapat() {
   // Not built yet: the spawn buttons come with the spawn screens.
 }
 
+void Nuvio_Control::SpawnButtonlariniAcZorunlu() {
+  // Not built yet: the forced-spawn buttons and their countdown come with the spawn screens.
+}
+
+void Nuvio_Control::SkillUpdate() {
+  // Not built yet: the skill flags and the kit count come with the weapon skills.
+}
+
+void Nuvio_Control::UlkeIsimUpdate() {
+  // Not built yet: the nation names and flags come with the HUD's team join.
+}
+
+void Nuvio_Control::KanEffectKapat() {
+  // Not built yet: the blood overlay comes with the HUD effects.
+}
+
 void Nuvio_Control::SkipScoreBoard() {
   // Not built yet: the result-to-reward routine comes with the spawn screens.
 }
