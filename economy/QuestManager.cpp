@@ -1,5 +1,6 @@
 #include "economy/QuestManager.h"
 
+#include <memory>
 #include <string>
 
 #include "core/save/SaveManager.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/ui/TweenScale.h"
+#include "services/ADSManager.h"
 
 using Q = QuestManager;
 
@@ -59,6 +61,9 @@ void QuestManager::DeclareHandlers(engine::MethodTable& t) {
   t.Add("GetReward0", &Q::GetReward0);
   t.Add("GetReward1", &Q::GetReward1);
   t.Add("GetReward2", &Q::GetReward2);
+  t.Add("GetReward0_Double", &Q::GetReward0_Double);
+  t.Add("GetReward1_Double", &Q::GetReward1_Double);
+  t.Add("GetReward2_Double", &Q::GetReward2_Double);
   t.Add("QuestEkraniAc", &Q::QuestEkraniAc);
   t.Add("QuestEkraniKapa", &Q::QuestEkraniKapa);
 }
@@ -196,14 +201,44 @@ int QuestManager::CompleteReward(int slot) const {
   return QuestKinds::Reward(SaveManager::GetFloat(QuestKinds::OdulKey(slot)), goal);
 }
 
-void QuestManager::GetReward(int slot) {
-  PlayClick();
+bool QuestManager::Pay(int slot, int times) {
   const int reward = CompleteReward(slot);
   CoinController* wallet = CoinController::Static();
-  if (reward < 0 || !wallet) return;
-  wallet->AddDiamond(reward);
+  if (reward < 0 || !wallet) return false;
+  wallet->AddDiamond(reward * times);  // rewards stay within half the int range
   SaveManager::SetInt(QuestKinds::ActiveKey(slot), 0);
   QuestRandomlariDagit();
+  return true;
+}
+
+void QuestManager::GetReward(int slot) {
+  PlayClick();
+  Pay(slot, 1);
+}
+
+void QuestManager::GetRewardDouble(int slot) {
+  PlayClick();
+  ADSManager* ads = ADSManager::Instance();
+  if (!ads || !ads->IsRewardedLoaded()) return;
+  engine::Ref<QuestManager> self(this);
+  auto paid = std::make_shared<bool>(false);
+  ads->ShowRewarded([self, paid, slot](bool rewarded) {
+    QuestManager* quests = self.get();
+    if (!rewarded || *paid || !quests) return;
+    *paid = quests->Pay(slot, 2);
+  });
+}
+
+void QuestManager::GetReward0_Double() {
+  GetRewardDouble(0);
+}
+
+void QuestManager::GetReward1_Double() {
+  GetRewardDouble(1);
+}
+
+void QuestManager::GetReward2_Double() {
+  GetRewardDouble(2);
 }
 
 void QuestManager::GetReward0() {

@@ -21,6 +21,10 @@
 //   count + " REWARD(s)" for the complete slots, or hides.
 // - GetReward i pays R gold through the wallet (CoinController::AddDiamond), frees the slot and draws
 //   again, only while the slot is complete and a wallet exists; otherwise it changes nothing.
+// - GetReward i _Double does nothing while the advert manager (ADSManager) has no rewarded ad ready;
+//   otherwise it shows one, and its reward event pays 2 x R the same way, once per show: an answer of
+//   false, a second reward event, or a quest screen gone by then pays nothing, and the quest stays
+//   collectable until it is paid.
 // - A missing widget or sound player skips only its own step.
 #pragma once
 
@@ -71,6 +75,9 @@ class QuestManager : public engine::Component {
   void GetReward0();
   void GetReward1();
   void GetReward2();
+  void GetReward0_Double();
+  void GetReward1_Double();
+  void GetReward2_Double();
   void QuestEkraniAc();
   void QuestEkraniKapa();
 
@@ -94,5 +101,8 @@ class QuestManager : public engine::Component {
   // The slot's saved reward when it holds a complete quest of a known kind; -1 otherwise.
   int CompleteReward(int slot) const;
   void GetReward(int slot);
+  void GetRewardDouble(int slot);
+  // Pays the slot's complete quest `times` over and draws its next one; false when nothing was paid.
+  bool Pay(int slot, int times);
   void PlayClick();
 };

@@ -1,7 +1,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/LocalAnalytics.h"
+#include "services/ADSManager.h"
 #include "tests/economy/MenuProgress.h"
+#include "tests/services/ScriptedAds.h"
 
 namespace {
 
@@ -179,4 +182,50 @@ TEST_F(Quests, TheScreenButtonsOpenAndCloseTheQuestScreenOverTheEntryScreen) {
   EXPECT_FALSE(Shown("Quests/QuestEkrani"));
   EXPECT_TRUE(Shown("Lobby/girisEkrani"));
   EXPECT_FALSE(Shown("Lobby/hangarPerde"));
+}
+
+TEST_F(Quests, TheDoubleCollectPaysTwiceTheTruncatedRewardOnceAndOnlyAfterTheReward) {
+  auto ads = std::make_shared<servicestest::ScriptedAds>();
+  services::AdvertMediation::Install(ads);
+  services::Analytics::Install(std::make_shared<services::LocalAnalytics>());
+  {
+    engine::Engine::ConstructionScope scope(e);
+    auto* manager = e.CreateGameObject("ADSManager")->AddComponent<ADSManager>();
+    manager->IsDontDestroyOnLoad = true;
+    manager->rewardedAdUnitId = servicestest::kRewarded;
+  }
+  SaveQuest(0, 4, 7, 0.5f);
+  SaveQuest(1, 3, 2, 3.f);
+  SaveQuest(2, 5, 1000, 0.005f);
+  Save("headshot_Count", 9);
+  LoadMenu();
+  ads->Initialised();  // the manager started with the menu; its service answers now
+  const auto shows = [&] { return ads->Shows(services::AdFormat::Rewarded); };
+  const auto press = [&] { ASSERT_TRUE(At(Slot(0, "GetDouble"))->GetComponent<ui::Button>()->Press()); };
+
+  // No ad ready: nothing at all.
+  ads->SetReady(false);
+  press();
+  EXPECT_EQ(shows(), 0);
+
+  // Closed early: nothing paid, the quest stays collectable.
+  ads->SetReady(true);
+  press();
+  ASSERT_EQ(shows(), 1);
+  ads->Hidden();
+  EXPECT_EQ(Saved("TotalGold"), 0);
+  EXPECT_EQ(Active(0), 1);
+  EXPECT_TRUE(Shown(Slot(0, "Get")));
+
+  // Watched: 2 x 3 gold, once, however often the reward event comes; a later re-answer pays nothing.
+  e.random().ScriptIntDraws({0, 0});
+  press();
+  ads->Rewarded();
+  ads->Rewarded();
+  ads->Hidden();
+  ads->LoadFailed();
+  EXPECT_EQ(Saved("TotalGold"), 6);
+  EXPECT_EQ(Kind(0), 0);
+  EXPECT_EQ(Goal(0), 10);
+  EXPECT_FALSE(Shown(Slot(0, "Get")));
 }
