@@ -3,6 +3,7 @@
 
 #include "scenes/MenuProgressBuilder.h"
 #include "tests/economy/MenuProgress.h"
+#include "tests/match/MatchWorld.h"
 
 namespace {
 
@@ -169,4 +170,34 @@ TEST_F(Counter, TheFirstCounterLivesAcrossSceneLoadsAndALaterOneDestroysItself) 
   e.Destroy(e.Find(QuestController::kObjectName));
   e.Step(kFrame);
   EXPECT_EQ(QuestController::instance(), nullptr);
+}
+
+TEST(QuestController, TheMenusCounterCrossesIntoTheMatchWhereTheSoldiersSetUpReadsTheKinds) {
+  matchtest::MatchWorld w;
+  const int a = w.AddClient("ann", [] {
+    const int kinds[] = {4, 0, 5};
+    for (int i = 0; i < 3; ++i) {
+      SaveManager::SetInt(QuestKinds::TypeKey(i), kinds[i]);
+      SaveManager::SetInt(QuestKinds::GoalKey(i), 10);
+      SaveManager::SetInt(QuestKinds::ActiveKey(i), 1);
+    }
+  });
+  engine::GameObject* menuCounter = nullptr;
+  w.Do(a, [&] {
+    ASSERT_TRUE(QuestController::instance());
+    menuCounter = &QuestController::instance()->gameObject();
+  });
+  w.JoinAndSetUp(a, {.offline = true});
+  w.Spawn(a, 1);
+  w.Do(a, [&] {
+    QuestController* quests = QuestController::instance();
+    ASSERT_TRUE(quests);
+    EXPECT_EQ(&quests->gameObject(), menuCounter);
+    EXPECT_EQ((std::vector<std::string>{quests->questTitle_0, quests->questTitle_1, quests->questTitle_2}),
+              (std::vector<std::string>{"HEADSHOT", "KILL", "DEAL DAMAGE"}));
+    quests->KillEkle(RoomController::Static()->ourPlayer->mapIndex, true);
+    EXPECT_EQ(SaveManager::GetInt("Kill"), 1);
+    EXPECT_EQ(SaveManager::GetInt("headshot_Count"), 1);
+    EXPECT_EQ(quests->currentInt0, 1);
+  });
 }
