@@ -13,3 +13,7 @@ void QuestController::Awake() {
 void QuestController::QuestTypeReset() {
   // Not built yet: the quest kinds and titles come with the quests.
 }
+
+void QuestController::KillEkle(int /*map*/, bool /*headShotKill*/) {
+  // Not built yet: the kill quests come with the quests.
+}

@@ -13,4 +13,6 @@ class QuestController : public engine::Component {
 
   void Awake() override;
   void QuestTypeReset();
+  // One kill by the local player, of a soldier or a bot; headShotKill for a kill by a head hit.
+  void KillEkle(int map, bool headShotKill);
 };

@@ -46,6 +46,12 @@ void PlayerNetwork::AddRpcs(net::RpcTable& t) {
   t.Add("DoReloadRemote", &PlayerNetwork::DoReloadRemote);
   t.Add("RecoveryParticleRPC", &PlayerNetwork::RecoveryParticleRPC);
   t.Add("PoolSpawnRPC", &PlayerNetwork::PoolSpawnRPC);
+  t.Add("DamageRemote", &PlayerNetwork::DamageRemote);
+  t.Add("DamageRemoteFromAI", &PlayerNetwork::DamageRemoteFromAI);
+  t.Add("KillPlayer", &PlayerNetwork::KillPlayer);
+  t.Add("KillPlayerYeni", &PlayerNetwork::KillPlayerYeni);
+  t.Add("AddKillAI_Remote", &PlayerNetwork::AddKillAI_Remote);
+  t.Add("KilledFromAI", &PlayerNetwork::KilledFromAI);
 }
 
 // ---- set-up ------------------------------------------------------------------------------------------
@@ -229,10 +235,6 @@ void PlayerNetwork::RestartFootsteps() {
   // Not built yet: the footsteps come with the soldier's presentation.
 }
 
-void PlayerNetwork::SetBoxes() {
-  // Not built yet: the hit boxes and their tags come with the soldier's damage.
-}
-
 engine::Camera* PlayerNetwork::MainCamera() {
   engine::Camera* cam = mainCamera.get();
   if (!cam || !cam->isActiveAndEnabled()) {
@@ -327,13 +329,4 @@ void PlayerNetwork::RecoveryParticleRPC(const net::RpcInfo& info) {
     effect->Clear();
     effect->Play();
   }
-}
-
-void PlayerNetwork::PoolSpawn() {
-  RPC("PoolSpawnRPC", net::RpcTarget::All);
-}
-
-void PlayerNetwork::PoolSpawnRPC(const net::RpcInfo& info) {
-  if (!FromOwner(info, "PoolSpawnRPC")) return;
-  // Not built yet: the revival on every client (health, armour, weapons, protection) comes with the respawn.
 }

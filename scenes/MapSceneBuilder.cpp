@@ -6,6 +6,7 @@
 #include "match/MapNavMesh.h"
 #include "match/MapNavigation.h"
 #include "match/MapObjectKinds.h"
+#include "match/Nuvio_Control.h"
 #include "match/PlayerInfo.h"
 #include "match/SpawnManager.h"
 #include "platform/engine/Engine.h"
@@ -106,7 +107,9 @@ void BuildScoreTable(Engine& e, GameObject* table) {
 void BuildGameManager(Engine& e) {
   GameObject* manager = Child(e, "GameManager", nullptr);
   Child(e, "Spawner", Child(e, "BotSystem", manager))->AddComponent<Spawner>();
-  GameObject* scoreboard = Child(e, "Scoreboard", Child(e, "TDM", Child(e, "UI Root", manager)));
+  GameObject* hud = Child(e, "UI Root", manager);
+  hud->AddComponent<Nuvio_Control>();
+  GameObject* scoreboard = Child(e, "Scoreboard", Child(e, "TDM", hud));
   BuildScoreTable(e, Child(e, "Tablo", Child(e, "PolicePanel", scoreboard)));
   BuildScoreTable(e, Child(e, "Tablo", Child(e, "RebelPanel", scoreboard)));
 }
