@@ -32,13 +32,6 @@ void Show(const engine::Ref<engine::GameObject>& go, bool show) {
   if (engine::GameObject* g = go.get()) g->SetActive(show);
 }
 
-// An int player property of the soldier's owner; 0 when absent or of another type.
-int OwnerInt(const net::Player& owner, const std::string& key) {
-  const net::Value* v = owner.Get(key);
-  const std::int32_t* i = v ? v->Get<std::int32_t>() : nullptr;
-  return i ? *i : 0;
-}
-
 }  // namespace
 
 void PlayerNetwork::AddRpcs(net::RpcTable& t) {
@@ -91,7 +84,7 @@ void PlayerNetwork::Start() {
     RemoteSetup();
   }
 
-  playerTeam = OwnerInt(owner, "Team");
+  playerTeam = PropInt(owner, "Team").value_or(0);
   playerID = owner.actorNumber();
   PlayerNetworkInfo* card = _playerNetworkInfo.get();
   if (card) card->playerID = playerID;
@@ -103,7 +96,7 @@ void PlayerNetwork::Start() {
     SetDostDusmanIsim();
     nationFightSkinUpdate = true;
   } else {
-    ulkeInt = OwnerInt(owner, "UlkeInt");
+    ulkeInt = PropInt(owner, "UlkeInt").value_or(0);
     if (card) {
       card->countryID = ulkeInt;
       card->playerName = owner.nickname();

@@ -55,6 +55,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,8 @@ class PlayerNetwork : public net::NetBehaviour {
   static void ArmorRule(int damage, int& hp, int& armor, int& gelenDamage);
   void DamageIndicator(const engine::Vec3& from);
   void PlayHitSound();
+  // An int property of a room player; none when the player, the key or an int under it is missing.
+  static std::optional<std::int32_t> PropInt(const net::Player& player, const char* key);
   template <class C>
   static bool HaveIndex(const C& collection, int index) {
     return !collection.empty() && index >= 0 && static_cast<std::size_t>(index) < collection.size();

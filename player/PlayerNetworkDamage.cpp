@@ -38,13 +38,6 @@ std::int32_t RecordInt(float v) {
   return static_cast<std::int32_t>(v);
 }
 
-std::optional<std::int32_t> PropInt(const net::Player& p, const char* key) {
-  const net::Value* v = p ? p.Get(key) : nullptr;
-  const std::int32_t* i = v ? v->Get<std::int32_t>() : nullptr;
-  if (!i) return std::nullopt;
-  return *i;
-}
-
 bool IsBotId(std::int32_t id) {
   return id >= AIPlayerIDBase && id - AIPlayerIDBase < MatchRoomKeys::kBotSlots;
 }
@@ -74,6 +67,13 @@ std::vector<std::int32_t> Record(std::int32_t a, std::int32_t b, std::int32_t c)
 }
 
 }  // namespace
+
+std::optional<std::int32_t> PlayerNetwork::PropInt(const net::Player& player, const char* key) {
+  const net::Value* v = player ? player.Get(key) : nullptr;
+  const std::int32_t* i = v ? v->Get<std::int32_t>() : nullptr;
+  if (!i) return std::nullopt;
+  return *i;
+}
 
 // ---- hit boxes ---------------------------------------------------------------------------------------
 

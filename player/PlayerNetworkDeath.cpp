@@ -52,13 +52,6 @@ std::int32_t Next(long long count) {
   return static_cast<std::int32_t>(std::min<long long>(count + 1, INT32_MAX));
 }
 
-std::optional<std::int32_t> PropInt(const net::Player& p, const char* key) {
-  const net::Value* v = p ? p.Get(key) : nullptr;
-  const std::int32_t* i = v ? v->Get<std::int32_t>() : nullptr;
-  if (!i) return std::nullopt;
-  return *i;
-}
-
 std::optional<std::int32_t> RoomInt(const char* key) {
   const net::Value* v = Net::RoomProperty(key);
   const std::int32_t* i = v ? v->Get<std::int32_t>() : nullptr;
@@ -119,12 +112,12 @@ void HideForKillCamera(Nuvio_Control& hud) {
 void PlayerKillCamera(Nuvio_Control& hud, const net::Player& killer) {
   Show(hud.killCamGO, true);
   SetText(hud.killerName, ui::ColorMarkup::Escape(killer.nickname()));
-  ShowNumber(PropInt(killer, "GunLv"), hud.gunLevel);
-  if (const auto gun = PropInt(killer, "GunID")) hud.KillCam_Order(*gun);
-  ShowNumber(PropInt(killer, "ArmorLv"), hud.armorLevel);
-  ShowNumber(PropInt(killer, "GunDmg"), hud.damageText, &hud.damageSlider);
-  ShowNumber(PropInt(killer, "PlayerHP"), hud.enemyHealth_Text, &hud.enemyHealthSlider);
-  ShowNumber(PropInt(killer, "PlayerArmor"), hud.enemyArmor_Text, &hud.enemyArmorSlider);
+  ShowNumber(PlayerNetwork::PropInt(killer, "GunLv"), hud.gunLevel);
+  if (const auto gun = PlayerNetwork::PropInt(killer, "GunID")) hud.KillCam_Order(*gun);
+  ShowNumber(PlayerNetwork::PropInt(killer, "ArmorLv"), hud.armorLevel);
+  ShowNumber(PlayerNetwork::PropInt(killer, "GunDmg"), hud.damageText, &hud.damageSlider);
+  ShowNumber(PlayerNetwork::PropInt(killer, "PlayerHP"), hud.enemyHealth_Text, &hud.enemyHealthSlider);
+  ShowNumber(PlayerNetwork::PropInt(killer, "PlayerArmor"), hud.enemyArmor_Text, &hud.enemyArmorSlider);
   HideForKillCamera(hud);
 }
 
@@ -192,7 +185,7 @@ void PlayerNetwork::KillPlayer(std::int32_t killerID, const net::RpcInfo& info) 
     VictimSteps(killerID);
     RoomController* rc = GameSettings::rc.get();
     if (ghostMode && rc) {
-      if (const auto team = PropInt(Net::LocalPlayer(), "Team"))
+      if (const auto team = PlayerNetwork::PropInt(Net::LocalPlayer(), "Team"))
         rc->GhostReportKill(ghostRakip0Isim, GhostVictimName(), kGhostWeaponIcon, *team, OtherTeam(*team), 0);
     }
   }
@@ -211,7 +204,7 @@ void PlayerNetwork::KillPlayerYeni(std::int32_t killerID, const net::RpcInfo& in
     VictimSteps(killerID);
     RoomController* rc = GameSettings::rc.get();
     if (ghostMode && rc && bot) {
-      const int team = PropInt(Net::LocalPlayer(), "Team").value_or(-1);
+      const int team = PlayerNetwork::PropInt(Net::LocalPlayer(), "Team").value_or(-1);
       rc->GhostReportKill(ghostRakip0Isim, GhostVictimName(), bot->weaponIndex + kBotWeaponIconBase, team,
                           OtherTeam(team), 0);
     }
@@ -232,12 +225,12 @@ void PlayerNetwork::MasterCredit(std::int32_t killerID, bool byBot) {
     if (Spawner* ghost = Spawner::Static()) ghost->ghostKill += 1;
   }
   net::Properties deaths;
-  deaths["Deaths"] = Next(PropInt(victim, "Deaths").value_or(0));
+  deaths["Deaths"] = Next(PlayerNetwork::PropInt(victim, "Deaths").value_or(0));
   deaths["Strike"] = std::int32_t{0};
   victim.SetProperties(deaths);
   if (killerID == victim.actorNumber()) return;  // a fall
   RoomController* rc = GameSettings::rc.get();
-  const int victimTeam = PropInt(victim, "Team").value_or(byBot ? -1 : 0);
+  const int victimTeam = PlayerNetwork::PropInt(victim, "Team").value_or(byBot ? -1 : 0);
   net::Properties room;
   const auto score = [&room](const char* key, bool onlyExisting) {
     const auto now = RoomInt(key);
@@ -261,10 +254,10 @@ void PlayerNetwork::MasterCredit(std::int32_t killerID, bool byBot) {
   }
   const net::Player killer = Net::FindPlayer(killerID);
   if (killer) {
-    const std::int32_t kills = Next(PropInt(killer, "Kills").value_or(0));
+    const std::int32_t kills = Next(PlayerNetwork::PropInt(killer, "Kills").value_or(0));
     killer.SetProperties({{"Kills", kills}});
     if (rc) rc->AddKillForPlayer(killerID, kills);
-    const int team = PropInt(killer, "Team").value_or(0);
+    const int team = PlayerNetwork::PropInt(killer, "Team").value_or(0);
     if (InTDM() && (team == 1 || team == 2)) score(team == 1 ? "TeamAScore" : "TeamBScore", false);
   } else if (victimTeam == 1 || victimTeam == 2) {
     // A killer who has left scores for the victim's other team, in every mode.
@@ -312,7 +305,7 @@ void PlayerNetwork::KillerSteps(std::int32_t killerID, bool byBot) {
   RoomController* rc = GameSettings::rc.get();
   int weaponIcon = lastWeaponID;
   std::string killedName = victim ? victim.nickname() : "";
-  int killedTeam = PropInt(victim, "Team").value_or(byBot ? -1 : 0);
+  int killedTeam = PlayerNetwork::PropInt(victim, "Team").value_or(byBot ? -1 : 0);
   // A fall is no kill: only its "down" line is posted.
   const bool fall = lastBodyPart == kFallBodyPart;
   if (fall) {
@@ -331,7 +324,7 @@ void PlayerNetwork::KillerSteps(std::int32_t killerID, bool byBot) {
         rc->ReportKill(killedName, weaponIcon, killedTeam, entry->strike);
     } else if (!ghostMode) {
       if (!fall) {
-        const std::int32_t streak = Next(PropInt(local, "Strike").value_or(0));
+        const std::int32_t streak = Next(PlayerNetwork::PropInt(local, "Strike").value_or(0));
         local.SetProperties({{"Strike", streak}});
         rc->UpdateStrikeForPlayer(killerID, streak);
       }
@@ -354,10 +347,10 @@ void PlayerNetwork::AddKillAI_Remote(std::int32_t killerID, std::int32_t bodyPar
   if (Net::IsMasterClient() && v && v->ownerActor() == killerID) {
     if (const net::Player killer = Net::FindPlayer(killerID)) {
       RoomController* rc = GameSettings::rc.get();
-      const std::int32_t kills = Next(PropInt(killer, "Kills").value_or(0));
+      const std::int32_t kills = Next(PlayerNetwork::PropInt(killer, "Kills").value_or(0));
       killer.SetProperties({{"Kills", kills}});
       if (rc) rc->AddKillForPlayer(killerID, kills);
-      const std::int32_t strike = Next(PropInt(killer, "Strike").value_or(0));
+      const std::int32_t strike = Next(PlayerNetwork::PropInt(killer, "Strike").value_or(0));
       killer.SetProperties({{"Strike", strike}});
       if (rc) rc->UpdateStrikeForPlayer(killerID, strike);
     }
@@ -378,7 +371,7 @@ void PlayerNetwork::KilledFromAI(const std::string& killerName, const net::RpcIn
     const engine::GameObject* go = entry.get();
     const PlayerNetworkInfo* bot = go ? go->GetComponent<PlayerNetworkInfo>() : nullptr;
     if (!bot || bot->playerName != killerName) continue;
-    const int team = PropInt(owner, "Team").value_or(0);
+    const int team = PlayerNetwork::PropInt(owner, "Team").value_or(0);
     rc->GhostReportKill(bot->playerName, owner.nickname(), bot->weaponIndex + kBotWeaponIconBase, team,
                         OtherTeam(team), bot->strike);
     return;
