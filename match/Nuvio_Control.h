@@ -11,7 +11,8 @@
 // - The kill-camera widgets are written by the local soldier's death; each is used only when it is set.
 // - OdulVerOyunIci(n) plays the kill-cash particles at once and runs the grant: after 0.2 s the pop-up
 //   reads "+n"; 0.85 s later the several-coins sound, then four blinks of the reward sparkle (0.02 s
-//   on, 0.02 s off); then, about 1.23 s after the call, "TotalCoin" + n is saved (saturating at the
+//   on, 0.02 s off); then, about 1.23 s after the call (each wait ends no earlier than the next frame,
+//   so longer at low frame rates), "TotalCoin" + n is saved (saturating at the
 //   limits of an int), shown in toplamCoin and its label, and n is posted to the backend currency "GD".
 //   The grant lives with the HUD: one made less than that before the HUD's scene closes is lost.
 #pragma once
