@@ -154,3 +154,7 @@ const QuestController::Slot& QuestController::SlotOf(int i) {
   };
   return kSlots[i];
 }
+
+void QuestController::KillEkle(int /*map*/, bool /*headShotKill*/) {
+  // Not built yet: the kill quests come with the quests.
+}
