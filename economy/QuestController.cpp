@@ -154,7 +154,3 @@ const QuestController::Slot& QuestController::SlotOf(int i) {
   };
   return kSlots[i];
 }
-
-void QuestController::KillEkle(int /*map*/, bool /*headShotKill*/) {
-  // Not built yet: the kill quests come with the quests.
-}
