@@ -211,7 +211,9 @@ TEST_F(VornakDataBaseTest, TheLeaderboardFollowsTheLegacyLengthAndRowRules) {
       EXPECT_EQ(Row(static_cast<int>(i)).name->plainText(), c.names[i]);
       EXPECT_EQ(Row(static_cast<int>(i)).rank->text(), std::to_string(i + 1));
     }
-    if (c.names.empty()) EXPECT_EQ(Row(0).name->text(), "-");
+    if (c.names.empty()) {
+      EXPECT_EQ(Row(0).name->text(), "-");
+    }
     EXPECT_EQ(Row(static_cast<int>(c.names.size())).name->text(), "-") << "rows beyond keep their text";
   }
   EXPECT_EQ(Row(1).flag->spriteName(), "7");
@@ -252,7 +254,9 @@ TEST_F(VornakDataBaseTest, NothingIsSentWithoutNetworkAUserIdOrASafeAddress) {
     c.flow();
     e.StepFor(1.f, kFrame);
     EXPECT_EQ(server.requests().size(), before);
-    if (c.logged) EXPECT_TRUE(Logged(c.logged));
+    if (c.logged) {
+      EXPECT_TRUE(Logged(c.logged));
+    }
   }
   EXPECT_FALSE(Logged(credentials.password));
 }

@@ -34,8 +34,9 @@ TEST(InfoPanel, OneCycleRunsDownRestsAndComesBackInTwoHalvesInStepsOfAFifth) {
     }
     if (engine::Time::time() >= marks[next].time) {
       EXPECT_NEAR(v, marks[next].value, 0.051f) << "at " << marks[next].time;
-      if (marks[next].value == 0.f || marks[next].value == 0.5f || marks[next].value == 1.f)
+      if (marks[next].value == 0.f || marks[next].value == 0.5f || marks[next].value == 1.f) {
         EXPECT_FLOAT_EQ(v, marks[next].value) << "at " << marks[next].time;
+      }
       ++next;
     }
   }
