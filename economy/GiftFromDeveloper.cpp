@@ -1,6 +1,17 @@
 #include "economy/GiftFromDeveloper.h"
 
+#include <string>
+
 #include "core/singletons/LastWoken.h"
+#include "core/sound/SoundController.h"
+
+namespace {
+
+void Click() {
+  if (SoundController* sound = SoundController::Static()) sound->PlayClickSound();
+}
+
+}  // namespace
 
 GiftFromDeveloper* GiftFromDeveloper::Static() {
   return LastWoken<GiftFromDeveloper>::Get();
@@ -11,9 +22,13 @@ void GiftFromDeveloper::Awake() {
 }
 
 void GiftFromDeveloper::OpenDevGift() {
-  // Not built yet: the gift panel shown with its amount and the click sound (the menu's small panels)
+  if (giftAmountLabel) giftAmountLabel->setText(std::to_string(giftAmount));
+  if (devGiftEkrani) devGiftEkrani->SetActive(true);
+  Click();
 }
 
 void GiftFromDeveloper::GetDevGift() {
-  // Not built yet: the gift panel and button hidden with the click sound (the menu's small panels)
+  if (devGiftEkrani) devGiftEkrani->SetActive(false);
+  if (devGiftButton) devGiftButton->SetActive(false);
+  Click();
 }

@@ -26,8 +26,9 @@ class GiftFromDeveloper : public engine::Component {
   int giftAmount = 0;  // cash
 
   void Awake() override;
-  // The menu's gift button: the panel with the amount.
+  // The menu's gift button: the amount label shows giftAmount, the panel shows, click sound.
   void OpenDevGift();
-  // The panel's collect button: the panel and the gift button go.
+  // The panel's collect button: the panel and the gift button go, click sound. Neither pays: the
+  // web-database client pays once its server confirms (the menu binds the collect button to both).
   void GetDevGift();
 };

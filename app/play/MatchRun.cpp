@@ -9,6 +9,7 @@
 
 #include "app/play/FramePacer.h"
 #include "app/play/PlayOptions.h"
+#include "app/play/PropWatch.h"
 #include "core/save/SaveManager.h"
 #include "core/settings/GameSettings.h"
 #include "economy/QuestController.h"
@@ -308,6 +309,7 @@ void PrintLoadedMap(engine::Engine& game, const engine::SceneInfo& scene) {
                 spawns->SpawnPointsA.size(), spawns->SpawnPointsB.size(), spawns->BuySpots.size(),
                 spawns->Ladders.size());
   }
+  PropWatch::Print(game, "loaded");
 }
 
 }  // namespace
@@ -390,6 +392,7 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
     }
     printer.Frame(game);
   }
+  PropWatch::Print(game, "at the end");
   log->Flush();
   return 0;
 }

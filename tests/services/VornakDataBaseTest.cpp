@@ -140,7 +140,8 @@ TEST_F(VornakDataBaseTest, AnAcceptedCheaterFlagWipesTheStoreSendsTheZeroRecordA
 
   Save("TotalCoin", 900);
   client->CheatKabul();
-  ASSERT_TRUE(Until([&] { return server.record(kUser).has_value(); }));
+  ASSERT_TRUE(Until(
+      [&] { return server.record(kUser).has_value() && services::HttpClient::Current().pending() == 0; }));
   EXPECT_EQ(Saved("TotalCoin", -1), -1) << "the store's entries are gone";
   const auto record = *server.record(kUser);
   EXPECT_EQ(record[1], "100001000000000000000");
