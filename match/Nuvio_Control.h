@@ -89,6 +89,9 @@ class Nuvio_Control : public engine::Component {
   void ShowDamageIndicator(const engine::Vec3& from, engine::Transform* target);
   // Shows the health-kit count.
   void CanKutusuReset();
+  // The end screen's screenshot button: the screenshot sound, then the social account's screenshot
+  // share (no login is checked; without a login the post fails inside the social service).
+  void ScreenShot();
   // Called by the floor weapons of the map as the player enters (show) or leaves (hide) them.
   void GetWeaponButton(bool show, int ID);
   // Disables and hides the spawn buttons.

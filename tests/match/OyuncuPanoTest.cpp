@@ -6,10 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "match/Nuvio_Control.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Material.h"
 #include "platform/ui/MeshRenderer.h"
+#include "platform/ui/ScreenCapture.h"
 #include "platform/ui/Texture.h"
 #include "player/props/TextureOffset.h"
 #include "scenes/MapSceneBuilder.h"
@@ -75,4 +78,20 @@ TEST_F(OyuncuPanoTest, ThePropsOfTheShippedMapsMoveInTheMatch) {
   e.StepFor(1.f, kFrame);
   EXPECT_LT(std::abs(glm::dot(turned, beacon->transform().rotation())), 0.999f) << "the beacon turns";
   EXPECT_GT(material->mainTextureOffset().y, offset) << "the water scrolls";
+}
+
+TEST_F(OyuncuPanoTest, TheEndScreensScreenshotButtonCapturesTheFrameAndPutsTheButtonsBack) {
+  Load("Harbor");
+  engine::GameObject* button = e.Find("GameManager/UI Root/ButonlarEnd/ScreenShotButton");
+  ASSERT_TRUE(button);
+  Nuvio_Control* hud = Nuvio_Control::Static();
+  ASSERT_TRUE(hud && hud->facebookShareItems && hud->butonlarEnd);
+  ui::ScreenCapture::ClearCaptures();
+  ASSERT_TRUE(button->GetComponent<ui::Button>()->Press());
+  EXPECT_TRUE(hud->facebookShareItems->activeSelf());
+  EXPECT_FALSE(hud->butonlarEnd->activeSelf());
+  e.Step(kFrame);
+  EXPECT_EQ(ui::ScreenCapture::captures().size(), 1u);
+  EXPECT_FALSE(hud->facebookShareItems->activeSelf());
+  EXPECT_TRUE(hud->butonlarEnd->activeSelf());
 }

@@ -157,7 +157,11 @@ TEST_F(FacebookManagerTest, TheScreenshotPostsTheFrameAsPngWithTheOverlayInAMatc
     }
     ui::ScreenCapture::ClearCaptures();
     const std::size_t posts = net->graphPosts().size();
-    Manager()->ScreenShot();
+    if (hud) {
+      hud->ScreenShot();  // the end screen's button
+    } else {
+      Manager()->ScreenShot();
+    }
     if (hud) {
       EXPECT_TRUE(hud->facebookShareItems->activeSelf()) << "the overlay is in the picture";
       EXPECT_FALSE(hud->butonlarEnd->activeSelf());
