@@ -120,17 +120,28 @@ engine::Routine VornakDataBase::GiveGift(std::string username, int amount) {
   } inFlight{&giftInFlight_};
   services::HttpFields fields = WithCredentials({{"action", "GiftReset"}, {"username", username}});
   fields.emplace_back("gift", "0");
+  // The child is made apart from the co_await: temporaries inside one are destroyed twice by GCC 12.
+  std::function<void()> pay = [amount] {
+    if (CoinController* wallet = CoinController::Static()) wallet->AddGold(amount);
+  };
+  engine::Routine post =
+      PostExpectingOne(std::move(fields), "Gift verildi", "Gift verilemedi hata", std::move(pay));
+  co_await std::move(post);
+}
+
+engine::Routine VornakDataBase::PostExpectingOne(services::HttpFields fields, const char* paid,
+                                                 const char* refused, std::function<void()> onOne) {
   const auto answer = Post(fields);
   if (!answer) co_return;
   co_await engine::WaitUntil([answer] { return answer->done; });
   const std::optional<int> result = ParseInteger(answer->response.body);
   if (!result) co_return;
   if (*result != 1) {
-    engine::Debug::Log("Gift verilemedi hata");
+    engine::Debug::Log(refused);
     co_return;
   }
-  engine::Debug::Log("Gift verildi");
-  if (CoinController* wallet = CoinController::Static()) wallet->AddGold(amount);
+  engine::Debug::Log(paid);
+  onOne();
 }
 
 // ---- cheater flag ----
@@ -157,17 +168,13 @@ void VornakDataBase::CheatKabul() {
 engine::Routine VornakDataBase::AcceptCheat(std::string username) {
   services::HttpFields fields = WithCredentials({{"action", "CheatKabul"}, {"username", username}});
   fields.emplace_back("cheat", "0");
-  const auto answer = Post(fields);
-  if (!answer) co_return;
-  co_await engine::WaitUntil([answer] { return answer->done; });
-  const std::optional<int> result = ParseInteger(answer->response.body);
-  if (!result) co_return;
-  if (*result != 1) {
-    engine::Debug::Log("Cheat verilemedi hata");
-    co_return;
-  }
-  engine::Debug::Log("Cheat verildi");
-  DataReset(username);
+  engine::Ref<VornakDataBase> self(this);
+  std::function<void()> reset = [self, username] {
+    if (self) self->DataReset(username);
+  };
+  engine::Routine post =
+      PostExpectingOne(std::move(fields), "Cheat verildi", "Cheat verilemedi hata", std::move(reset));
+  co_await std::move(post);
 }
 
 void VornakDataBase::DataReset(const std::string& username) {

@@ -28,6 +28,7 @@
 //   screen; server names are shown with their colour markup escaped.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,6 +113,11 @@ class VornakDataBase : public engine::Component {
   };
   // Posts the fields to PHP_path; nullptr (nothing sent) when the address is refused.
   std::shared_ptr<Answer> Post(const services::HttpFields& fields);
+  engine::Routine LoadRecord(std::string username, bool firstLoad);
+  // Posts the fields and waits: answered 1, logs `paid` and runs `onOne`; another integer, logs
+  // `refused`; no integer, nothing.
+  engine::Routine PostExpectingOne(services::HttpFields fields, const char* paid, const char* refused,
+                                   std::function<void()> onOne);
   engine::Routine GiveGift(std::string username, int amount);
   engine::Routine AcceptCheat(std::string username);
   engine::Routine ResetRecord(std::string username);

@@ -130,19 +130,14 @@ bool VornakDataBase::ApplyRecord(const std::vector<std::string>& fields, bool wi
 }
 
 engine::Routine VornakDataBase::LoadPlayerRecord(std::string username) {
-  if (!NetworkReachable()) co_return;
-  co_await engine::WaitSeconds(0.5f);
-  const auto answer = Post(WithCredentials({{"action", "GetPlayerScore"}, {"username", username}}));
-  if (!answer) co_return;
-  co_await engine::WaitUntil([answer] { return answer->done; });
-  if (!answer->response.ok() || answer->response.body.empty()) co_return;
-  const std::vector<std::string> fields = Split(answer->response.body, ',');
-  if (fields.size() < 8) co_return;
-  for (std::size_t i = 0; i < 8; ++i) engine::Debug::Log(fields[i]);
-  ApplyRecord(fields, true);
+  return LoadRecord(std::move(username), false);
 }
 
 engine::Routine VornakDataBase::LoadPlayerRecordFirst(std::string username) {
+  return LoadRecord(std::move(username), true);
+}
+
+engine::Routine VornakDataBase::LoadRecord(std::string username, bool firstLoad) {
   if (!NetworkReachable()) co_return;
   co_await engine::WaitSeconds(0.5f);
   const auto answer = Post(WithCredentials({{"action", "GetPlayerScore"}, {"username", username}}));
@@ -150,6 +145,13 @@ engine::Routine VornakDataBase::LoadPlayerRecordFirst(std::string username) {
   co_await engine::WaitUntil([answer] { return answer->done; });
   if (!answer->response.ok() || answer->response.body.empty()) co_return;
   const std::vector<std::string> fields = Split(answer->response.body, ',');
+  if (!firstLoad) {
+    if (fields.size() < 8) co_return;
+    for (std::size_t i = 0; i < 8; ++i) engine::Debug::Log(fields[i]);
+    ApplyRecord(fields, true);
+    co_return;
+  }
+  // The first load: the local record wins unless the server's level is higher.
   const std::optional<int> serverLevel =
       fields.size() > kLevelField ? ParseInteger(fields[kLevelField]) : std::nullopt;
   if (!serverLevel) co_return;
