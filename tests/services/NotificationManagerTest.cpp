@@ -10,9 +10,11 @@
 #include "platform/services/Device.h"
 #include "platform/services/EmbeddedLocalNotifications.h"
 #include "platform/services/NotificationTexts.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Localization.h"
 #include "services/BrightfallNotificationManager.h"
 #include "services/BrightfallNotificationUtility.h"
+#include "services/ExampleNotification.h"
 #include "services/NotificationAssets.h"
 #include "services/NotificationManager.h"
 
@@ -245,4 +247,32 @@ TEST(NotificationAssets, TheShippedFileLoadsAndBrokenOnesNameTheirMember) {
       EXPECT_NE(std::string(error.what()).find(member), std::string::npos) << error.what();
     }
   }
+}
+
+TEST_F(NotificationManagerTest, TheExampleBringsUpItsManagersAndItsButtonOnlyLogs) {
+  Notification(3.f, 0);
+  auto example = std::make_shared<NotificationScriptableObject>();
+  example->name = "Example";
+  example->Channel = channel;
+  engine::GameObject* go = e.CreateGameObject("Example");
+  auto* button = e.CreateGameObject("Send", &go->transform())->AddComponent<ui::Button>();
+  engine::GameObject* holder = e.CreateGameObject("Holder");
+  {
+    engine::Engine::ConstructionScope scope(e);
+    auto* component = holder->AddComponent<Example::ExampleNotification>();
+    component->_settingsToInitialize.push_back(asset);
+    component->_sendNotificationButton = button;
+    component->_exampleNotification = example;
+  }
+  e.Step(0.02f);
+  ASSERT_TRUE(BrightfallNotificationManager::IsLoaded());
+  const std::size_t scheduled = service->scheduled().size();
+  ASSERT_TRUE(button->Press());
+  EXPECT_TRUE(e.log().Contains("We are in game so Cant schedule notificaton scheduled. Example at:"));
+  EXPECT_EQ(service->scheduled().size(), scheduled);
+  e.Destroy(holder);
+  e.Step(0.02f);
+  EXPECT_FALSE(BrightfallNotificationManager::IsLoaded());
+  button->Press();
+  EXPECT_EQ(e.log().Count("We are in game so Cant schedule"), 1) << "the button lost its action";
 }
