@@ -13,3 +13,7 @@ void QuestController::Awake() {
 void QuestController::QuestTypeReset() {
   // Not built yet: the quest kinds and titles come with the quests.
 }
+
+void QuestController::DamageEkle(int /*damage*/) {
+  // Not built yet: the damage quests come with the quests.
+}

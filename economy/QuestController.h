@@ -13,4 +13,6 @@ class QuestController : public engine::Component {
 
   void Awake() override;
   void QuestTypeReset();
+  // Damage the local player's gun dealt to a soldier, for the damage quests.
+  void DamageEkle(int damage);
 };

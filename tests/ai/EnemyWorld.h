@@ -53,10 +53,13 @@ inline engine::GameObject* BuildSoldier(Engine& e) {
   auto* soldier = root->AddComponent<PlayerNetwork>();
   root->AddComponent<PlayerNetworkInfo>();
   root->AddComponent<KillCreditProbe>();
-  soldier->playerWeapons = root->AddComponent<PlayerWeapons>();
+  PlayerWeapons* weapons = root->AddComponent<PlayerWeapons>();
+  soldier->playerWeapons = weapons;
+  weapons->primaryWeapons.resize(1);
+  weapons->primaryWeapons[0].gunID = kGunID;
   auto* gun = e.CreateGameObject("Gun", &root->transform())->AddComponent<FPSWeapon>();
-  gun->wSettings.gunID = kGunID;
-  soldier->playerWeapons->currentSelectedWeapon = gun;
+  gun->wSettings = &weapons->primaryWeapons[0];
+  weapons->currentSelectedWeapon = gun;
   return root;
 }
 
