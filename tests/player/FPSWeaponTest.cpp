@@ -14,6 +14,10 @@
 #include "platform/audio/ParticleSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Slider.h"
+#include "player/PlayerNetwork.h"
+#include "player/WeaponCatalogue.h"
+#include "scenes/SoldierTemplateBuilder.h"
+#include "tests/ai/EnemyWorld.h"
 #include "tests/player/GunRig.h"
 
 using namespace guntest;
@@ -580,4 +584,85 @@ TEST(FPSWeapon, AutoFireOfASniperFillsTheSliderOverFiveStepsBeforeItFires) {
   rig.Step(5, 0.05f);
   EXPECT_EQ(rig.gun().bulletsLeft, 9) << "the slider fills again before the next shot";
   EXPECT_GT(slider->value(), 0.f);
+}
+
+// ---- a soldier's gun in a match -----------------------------------------------------------------------------
+
+namespace {
+
+using enemytest::EnemyWorld;
+
+// Where the shooting happens: high above the map, so nothing of it stands in the way.
+const Vec3 kRange{0.f, 60.f, 0.f};
+
+// Points the soldier's weapon camera at `point`, as the look would.
+void Aim(PlayerNetwork& soldier, const Vec3& point) {
+  soldier.playerWeapons->playerCamera->transform().LookAt(point);
+}
+
+}  // namespace
+
+TEST(FPSWeapon, ABotShotDeadByAnotherPlayersGunDiesOnEveryClientWithItsCreditAndFeedLine) {
+  EnemyWorld w;
+  const int master = w.Client("ann"), shooter = w.Client("bob"), other = w.Client("cat");
+  w.Spawn(master, 1);
+  w.Spawn(shooter, 2);
+  w.Spawn(other, 1);
+  for (int c : {master, shooter, other}) w.WithRc(c, [](RoomController& rc) { rc.showScoreBoard = false; });
+  w.Bot(master, "SoldierA", 0, "Bot Zero", 4);
+  w.CardAll();
+  constexpr int victim = AIPlayerIDBase;
+  w.Do(master, [] { EnemyWorld::Fighter(victim)->transform().setPosition(kRange + Vec3(0.f, 0.f, 12.f)); });
+  w.StepFor(1.5f);  // the bot's pose reaches every client; the shooter's primary is taken in
+
+  w.Do(shooter, [&] {
+    PlayerNetwork* soldier = RoomController::Static()->ourPlayer.get();
+    soldier->transform().setPosition(kRange);
+    const Vec3 torso = EnemyWorld::Part(*EnemyWorld::Fighter(victim), "Torso")->transform().position();
+    Aim(*soldier, torso);
+    const engine::Transform& eye = soldier->playerWeapons->playerCamera->transform();
+    // A box of the soldier's own in front of its eyes, as a hit box can be: its rays go on past it.
+    GameObject* own = Engine::Current().CreateGameObject("OwnBox", &soldier->transform());
+    own->setTag("Body");
+    own->transform().setPosition(eye.position() + eye.forward());
+    own->AddComponent<physics::BoxCollider>()->setSize(Vec3(0.5f));
+    physics::Physics::SyncTransforms();
+    physics::RaycastHit hit;
+    ASSERT_TRUE(physics::Physics::Raycast(eye.position(), eye.forward(), hit));
+    EXPECT_EQ(hit.gameObject(), own) << "the box is in the way of a plain ray, not "
+                                     << hit.gameObject()->name();
+    FPSWeapon* gun = soldier->playerWeapons->currentSelectedWeapon.get();
+    ASSERT_TRUE(gun && gun->doneTaking);
+    ASSERT_TRUE(gun->CastRay(eye.position(), eye.forward() * 100.f, 500.f, hit));
+    EXPECT_EQ(hit.gameObject()->name(), "Torso") << "the gun's ray is not";
+    EXPECT_NEAR(hit.distance, engine::Distance(eye.position(), hit.point), 1e-3f);
+    GameSettings::mobileFiring = true;
+  });
+  const bool died =
+      w.StepUntil(master, [] { return EnemyWorld::Fighter(victim)->_playerNetworkInfo->deathCount > 0; });
+  w.Do(shooter, [] { GameSettings::mobileFiring = false; });
+  ASSERT_TRUE(died);
+  w.Step(3);
+
+  const int icon = WeaponCatalogue::Shipped().weaponSets()[5].gunID;
+  for (int c : {master, shooter, other}) {
+    SCOPED_TRACE(c == master ? "master" : c == shooter ? "shooter" : "other");
+    w.WithRc(c, [&](RoomController& rc) {
+      const Enemy_Health* bot = EnemyWorld::Fighter(victim);
+      EXPECT_LE(bot->enemyHealth, 0) << "shots still on their way when it died lower it further";
+      EXPECT_EQ(bot->_playerNetworkInfo->deathCount, 1);
+      ASSERT_FALSE(rc.actionReports.empty());
+      const RoomController::ActionReport& line = rc.actionReports.back();
+      EXPECT_NE(line.leftText.find("bob"), std::string::npos) << line.leftText;
+      EXPECT_EQ(line.middleText, icon) << "the Mac10's icon";
+      EXPECT_NE(line.rightText.find("Bot Zero"), std::string::npos);
+    });
+    EXPECT_EQ(w.RoomInt(c, "AIDeathCount0"), 1);
+    EXPECT_EQ(w.RoomInt(c, "TeamBScore"), 1) << "a point for the shooter's team";
+  }
+  w.Do(shooter, [] {
+    const FPSWeapon* gun = RoomController::Static()->ourPlayer->playerWeapons->currentSelectedWeapon.get();
+    EXPECT_EQ(gun->damage, 26);
+    EXPECT_LE(gun->bulletsLeft, 30 - 4) << "four body hits of 26 take the bot's 100";
+  });
 }
