@@ -1,5 +1,7 @@
 #include "app/play/MatchRun.h"
 
+#include "app/play/LogPrinter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -80,35 +82,6 @@ const char* StatusText(int status) {
     default: return "draw";
   }
 }
-
-// Prints log lines, a run of the same line once with its count (the result phase logs every step).
-class LogPrinter {
- public:
-  void operator()(const engine::LogEntry& e) {
-    if (e.text == last_) {
-      ++repeats_;
-      quietFrames_ = 0;
-      return;
-    }
-    Flush();
-    std::printf("log: %s\n", e.text.c_str());
-    last_ = e.text;
-  }
-  // At the end of a frame: a run of repeats that has stopped for half a second is reported.
-  void EndFrame() {
-    if (repeats_ > 0 && ++quietFrames_ >= 30) Flush();
-  }
-  void Flush() {
-    if (repeats_ > 0) std::printf("log: (the line above %d more times)\n", repeats_);
-    repeats_ = 0;
-    last_.clear();
-  }
-
- private:
-  std::string last_;
-  int repeats_ = 0;
-  int quietFrames_ = 0;
-};
 
 // Watches the match controller once a frame and prints what changed.
 class MatchPrinter {
@@ -407,8 +380,7 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
   const bool online = !options.server.empty();
   const std::string map = online ? options.roomMap : !options.mapName.empty() ? options.mapName : "Ice Town";
 
-  auto log = std::make_shared<LogPrinter>();
-  game.log().setListener([log](const engine::LogEntry& e) { (*log)(e); });
+  auto log = LogPrinter::Install(game);
   RoomControllerBuilder::Register(game);  // the boot has registered the menu scene
   EnemyBuilder::Register(game);
   engine::SceneManager::LoadScene(MenuSceneBuilder::kBuildIndex);
@@ -481,7 +453,6 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
       return PlayOptions::kRunFailed;
     }
     printer.Frame(game);
-    log->EndFrame();
   }
   log->Flush();
   return 0;
