@@ -13,6 +13,7 @@
 #include "platform/audio/AudioRecorder.h"
 #include "platform/audio/ParticleSystem.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/MeshRenderer.h"
 #include "platform/ui/Slider.h"
 #include "player/PlayerNetwork.h"
 #include "player/WeaponCatalogue.h"
@@ -118,6 +119,49 @@ TEST(FPSWeapon, SeveralShotsInOneFrameStopAtTheOneThatEmptiesTheMagazine) {
   GameSettings::mobileFiring = false;
   rig.Step(120);
   EXPECT_EQ(rig.gun().bulletsLeft + rig.gun().reserveBulletsLeft, 30) << "no round is made up";
+}
+
+TEST(FPSWeapon, EachShotKicksTheViewWidensTheCrosshairAndFlashesTheMuzzleFor005Seconds) {
+  GunRig rig({{FireType::Shotgun, 0.3f, 8, 0}, {FireType::Pistol, 0.1f, 12, 0}});
+  FPSWeapon* shotgun = rig.weapons->primaryWeapons[0].firstPersonWeapon.get();
+  GameObject* flashGO = rig.e.CreateGameObject("MuzzleFlash", &shotgun->transform());
+  shotgun->muzzleFlash = flashGO->AddComponent<ui::MeshRenderer>();
+  shotgun->muzzleIsiParticle = flashGO->AddComponent<audio::ParticleSystem>();
+  shotgun->smokeIsiParticle = flashGO->AddComponent<audio::ParticleSystem>();
+  rig.Step();
+  rig.Ready();
+  EXPECT_FALSE(shotgun->muzzleFlash->enabled()) << "hidden at deploy";
+
+  rig.e.random().RecordDraws(true);
+  rig.Press();
+  EXPECT_EQ(rig.rc->distance, FPSWeapon::kCrosshairSpread);
+  EXPECT_EQ(rig.move->firstPersonViewRotation, Vec3(-1.95f, 1.95f, 0.f));
+  ASSERT_FALSE(rig.e.random().intDraws().empty());
+  const engine::RandomGenerator::IntDraw turn = rig.e.random().intDraws()[0];
+  EXPECT_EQ(turn.min, -360);
+  EXPECT_EQ(turn.max, 360);
+  EXPECT_TRUE(shotgun->muzzleFlash->enabled());
+  EXPECT_EQ(shotgun->muzzleIsiParticle->playCount(), 1);
+  EXPECT_EQ(shotgun->smokeIsiParticle->playCount(), 1);
+  EXPECT_NEAR(engine::AngleBetween(flashGO->transform().localRotation(),
+                                   engine::AngleAxis(static_cast<float>(turn.result), engine::vec3::up)),
+              0.f, 0.01f)
+      << "turned about its own up axis";
+  rig.Step(2);
+  EXPECT_TRUE(shotgun->muzzleFlash->enabled());
+  rig.Step(2);
+  EXPECT_FALSE(shotgun->muzzleFlash->enabled()) << "off after 0.05 s";
+
+  rig.move->isCrouching = true;
+  rig.weapons->selectedPrimary = 1;
+  GameSettings::switchWeaponIndex = 2;
+  rig.Step();
+  GameSettings::switchWeaponIndex = 1;
+  rig.Step();
+  rig.Ready();
+  rig.Press();
+  EXPECT_EQ(rig.move->firstPersonViewRotation, Vec3(-0.205f, 0.205f, 0.f))
+      << "a pistol's kick, halved crouching";
 }
 
 // ---- take-in, magazine, reload ----------------------------------------------------------------------
