@@ -99,4 +99,18 @@ class Nuvio_Control : public engine::Component {
   void VampireArmor(int gelenArmor);
   // Publishes the gun in hand ("GunID", "GunLv", "GunDmg") 1 s later.
   void Start_Gun_SetCustomProperties();
+
+  // ---- the quests' banner and the rewards of the HUD's videos -------------------------------------
+  // The quest-completed banner: shown with its scale pop, hidden 2.5 s later.
+  void GorevTamam();
+  // The weapon-rent video's reward: the offered weapon rented for the next matches.
+  void GiveWeapon();
+  // The money-bag video's reward: 200 in-match cash, the money bags hidden.
+  void MoneyBagVideoIzlendi();
+  // The health-kit video's reward: one health kit used, the kit pickup hidden.
+  void HealthVideoIzlendi();
+  // The checkpoint video's reward: the pending checkpoint saved, the dialog closed.
+  void ApplyCheckpoint_KilnAds();
+  // The doubled match reward: the round's coins granted once more.
+  void DoubleOdulVer();
 };
