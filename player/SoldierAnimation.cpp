@@ -11,3 +11,15 @@ void SoldierAnimation::PlayFireAnimation() {
 void SoldierAnimation::PlayReloadAnimation(float /*duration*/) {
   // Not built yet: the body's reload comes with the third-person animation.
 }
+
+void SoldierAnimation::DoHitMovement() {
+  // Not built yet: the flinch comes with the third-person animation.
+}
+
+void SoldierAnimation::PlayKillAnimation() {
+  // Not built yet: the death fall and the ragdoll come with the third-person animation.
+}
+
+void SoldierAnimation::AnimationReset() {
+  // Not built yet: the animator's reset comes with the third-person animation.
+}

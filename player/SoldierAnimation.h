@@ -24,4 +24,10 @@ class SoldierAnimation : public engine::Component {
   // The body's shot and reload (the reload lasts `duration` seconds).
   void PlayFireAnimation();
   void PlayReloadAnimation(float duration);
+  // A short flinch of the body when hit.
+  void DoHitMovement();
+  // The body falls (death).
+  void PlayKillAnimation();
+  // The body stands again (respawn).
+  void AnimationReset();
 };

@@ -7,6 +7,7 @@
 #include "match/MapNavMesh.h"
 #include "match/MapNavigation.h"
 #include "match/MapObjectKinds.h"
+#include "match/Nuvio_Control.h"
 #include "match/PlayerInfo.h"
 #include "match/SpawnManager.h"
 #include "platform/engine/Engine.h"
@@ -108,6 +109,7 @@ void BuildGameManager(Engine& e) {
   GameObject* manager = Child(e, "GameManager", nullptr);
   Child(e, "Spawner", Child(e, "BotSystem", manager))->AddComponent<Spawner>();
   GameObject* uiRoot = Child(e, "UI Root", manager);
+  uiRoot->AddComponent<Nuvio_Control>();
   // Switched on by the HUD's hand-over once the scene has started.
   uiRoot->AddComponent<RewardSystem>()->setEnabled(false);
   GameObject* scoreboard = Child(e, "Scoreboard", Child(e, "TDM", uiRoot));

@@ -13,6 +13,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/NetView.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MeshRenderer.h"
@@ -74,6 +75,18 @@ FPSWeapon* FirstPersonGun(Engine& e, const std::string& name, GameObject* holder
   gun->muzzleIsiParticle = flash->AddComponent<audio::ParticleSystem>();
   gun->smokeIsiParticle = flash->AddComponent<audio::ParticleSystem>();
   return gun;
+}
+
+// One hit collider: a box on a child of the root, on the default layer, which rays hit (the root is
+// on layer 2, which they do not).
+engine::Ref<physics::Collider> HitCollider(Engine& e, GameObject* root,
+                                           const SoldierTemplateBuilder::Box& box) {
+  GameObject* go = Child(e, box.name, root);
+  go->setLayer(SoldierTemplateBuilder::kHitBoxLayer);
+  go->transform().setLocalPosition(box.center);
+  auto* collider = go->AddComponent<physics::BoxCollider>();
+  collider->setSize(box.size);
+  return collider;
 }
 
 // Fills the three lists from the catalogue and gives every weapon its first-person gun under `holder`
@@ -163,6 +176,12 @@ GameObject* Build(Engine& e) {
   pn->recoveryGO = &pn->recoveryParticle->gameObject();
   pn->spawnEffectParticle = Effect(e, "SpawnEffect", root);
   pn->spawnEffectGO = &pn->spawnEffectParticle->gameObject();
+
+  for (const auto& box : SoldierTemplateBuilder::kHead) pn->headHitBoxes.push_back(HitCollider(e, root, box));
+  for (const auto& box : SoldierTemplateBuilder::kTorso)
+    pn->torsoHitBoxes.push_back(HitCollider(e, root, box));
+  for (const auto& box : SoldierTemplateBuilder::kLimbs)
+    pn->limbsHitBoxes.push_back(HitCollider(e, root, box));
   return root;
 }
 
