@@ -12,6 +12,7 @@
 #include "core/settings/GameSettings.h"
 #include "core/sound/ParticleManager.h"
 #include "core/sound/SoundController.h"
+#include "economy/QuestController.h"
 #include "match/Nuvio_Control.h"
 #include "match/RoomController.h"
 #include "platform/anim/ClipPlayer.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Slider.h"
 #include "player/FPSController.h"
 #include "player/FPSMouseLook.h"
+#include "player/HitBox.h"
 #include "player/PlayerNetwork.h"
 #include "player/SoldierAnimation.h"
 
@@ -218,7 +220,61 @@ bool FPSWeapon::CriticalHit() {
 
 void FPSWeapon::SoldierHit(const physics::RaycastHit& hit) {
   if (ParticleManager* effects = ParticleManager::Static()) effects->BloodParticle(hit.point, hit.normal);
-  // Not built yet: the hit box's damage request comes with the soldier's damage.
+  HitBox* box = hit.gameObject()->GetComponent<HitBox>();
+  tmp = box;
+  if (!box) return;
+  Nuvio_Control* hud = Nuvio_Control::Static();
+  DamageValues values{damage, static_cast<std::int32_t>(box->bodyPart), 0, 1};
+  if (CriticalHit()) values[3] = 2;
+  // The number floated is the shooter's estimate; the master resolves the real damage.
+  long long shown = 0;
+  std::string suffix = criticalString;
+  switch (box->bodyPart) {
+    case HitBox::BodyPart::Head:
+      if (hud) hud->StartAimHitEffect(true);
+      if (hud && hud->headHunterSkillActive) {
+        values[3] = 2;
+        shown = static_cast<long long>(damage) * 4;
+        suffix = " Head Hunter !";
+      } else {
+        shown = static_cast<long long>(damage) * values[3] * 2;
+      }
+      redText = true;
+      break;
+    case HitBox::BodyPart::Torso:
+      if (hud) hud->StartAimHitEffect(false);
+      shown = static_cast<long long>(damage) * values[3];
+      break;
+    default:
+      if (hud) hud->StartAimHitEffect(false);
+      shown = static_cast<long long>(damage / 3) * values[3] * 2;
+      break;
+  }
+  HUD_Damage = std::to_string(shown) + suffix;
+  if (hud) hud->Hud_Text_Goster(HUD_Damage, redText);
+  if (hud && hud->vampireMode) hud->Vampire(25);
+  if (hud && hud->armorHitSkillActive) hud->VampireArmor(25);
+  if (QuestController* quests = QuestController::instance()) quests->DamageEkle(damage);
+  box->Damage(values, hit.point, transform());
+  if (!firstPerson || !hud) return;
+  hud->EnergyBarAc();
+  if (const PlayerNetwork* victim = box->playerNetwork.get())
+    hud->targetBarFollower.target = victim->nameLabelTransform;
+  StartRoutine(BarDataUpdate(tmp));
+}
+
+engine::Routine FPSWeapon::BarDataUpdate(engine::Ref<HitBox> box) {
+  timerHPbar = 0.f;
+  while (timerHPbar < kBarRefreshSeconds) {
+    timerHPbar += kBarRefreshStep;
+    const HitBox* target = box.get();
+    const PlayerNetwork* victim = target ? target->playerNetwork.get() : nullptr;
+    Nuvio_Control* hud = Nuvio_Control::Static();
+    if (!victim || !hud) co_return;
+    hud->energyBarScript.valueCurrent = victim->currentHP_remote;
+    hud->armorBarScript.valueCurrent = victim->currentArmor_remote;
+    co_await engine::WaitSeconds(kBarRefreshStep);
+  }
 }
 
 void FPSWeapon::EnemyHit(const physics::RaycastHit& hit) {

@@ -16,6 +16,12 @@
 // - Only the owner's first-person gun deals damage; a third-person gun fires the same rays for effects
 //   (impacts, quest objects) and spends no ammunition. A ray never hits a collider of the soldier that
 //   fires it: it goes on past them. Rays use the default mask (triggers and layer 2 are never hit).
+// - A first-person hit on a soldier's collider tagged "Body" bleeds and, when the collider carries a
+//   HitBox, sends its damage request (HitBox::Damage: {damage, body part, 0, 1, or 2 for a critical or
+//   head-hunter hit}, from this gun's transform), counts the base damage for the quests and refreshes
+//   the target bars from the victim's streamed health and armour for 0.15 s. A hit on a bot's collider
+//   tagged "HitBox" sends it "ProcessDamage" {damage (x2 critical, x its multiplier), our team}.
+//   HUD_Damage holds the floating number of the last soldier hit.
 // - Random draws, in order per shot: the muzzle flash's turn (an int, when the gun has a flash), then
 //   per ray its three spread offsets (floats; none while aiming), then for a hit on a soldier or a bot
 //   the critical-chance draw (an int in 0..9) while that skill is on.
@@ -38,6 +44,7 @@
 #include "platform/engine/Routine.h"
 #include "player/PlayerWeapons.h"
 
+class HitBox;
 class PlayerNetwork;
 class SoldierAnimation;
 
@@ -74,7 +81,9 @@ class FPSWeapon : public engine::Component {
   static constexpr float kMuzzleFlashSeconds = 0.05f;
   static constexpr float kAutoFireStep = 0.05f;
   static constexpr float kAutoFireHold = 0.7f;
-  static constexpr float kImpactSeconds = 2.f;  // an impact effect's object lives this long
+  static constexpr float kImpactSeconds = 2.f;        // an impact effect's object lives this long
+  static constexpr float kBarRefreshSeconds = 0.15f;  // a soldier's target bars follow its values this long
+  static constexpr float kBarRefreshStep = 0.01f;
   static constexpr const char* kNoAnimationError =
       "First person weapon require Animation component to be assigned near FPSWeapon";
 
@@ -106,6 +115,7 @@ class FPSWeapon : public engine::Component {
   std::vector<float> ghostMessage{0.f, 0.f};  // "ProcessDamage": damage, the shooter's team
   std::string HUD_Damage;
   std::string criticalString = "Critical !";
+  engine::Ref<HitBox> tmp;  // the hit box of the last soldier hit
   int criticalChanceRandom = 0;
   int bulletCount = 0;
   bool criticalBulletReady = false;
@@ -151,6 +161,8 @@ class FPSWeapon : public engine::Component {
   engine::Routine TakeInAnimation();
   engine::Routine Reload(bool extraDelay);
   engine::Routine ReklamRaycast();
+  // Refreshes the target bars from the hit soldier's replicated health and armour, 16 times 0.01 s apart.
+  engine::Routine BarDataUpdate(engine::Ref<HitBox> box);
 
   // The ray geometry of the soldier's camera: origin and a base direction of length 100.
   void RayGeometry(engine::Vec3& origin, engine::Vec3& direction) const;

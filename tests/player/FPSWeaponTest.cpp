@@ -15,6 +15,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/ui/MeshRenderer.h"
 #include "platform/ui/Slider.h"
+#include "player/HitBox.h"
 #include "player/PlayerNetwork.h"
 #include "player/WeaponCatalogue.h"
 #include "scenes/SoldierTemplateBuilder.h"
@@ -435,6 +436,46 @@ TEST(FPSWeapon, CriticalHitsFollowTheChanceDrawOrEveryFifthRayAndAHeadColliderMu
   }
 }
 
+TEST(FPSWeapon, ASoldierHitFloatsItsNumberByBodyPartCriticalAndHeadHunter) {
+  using Part = HitBox::BodyPart;
+  struct Case {
+    const char* name;
+    Part part;
+    bool headHunter;
+    int draw;  // the critical-chance draw: 0 is critical
+    const char* text;
+    bool red;
+  };
+  const std::vector<Case> cases = {
+      {"torso", Part::Torso, false, 4, "20", false},
+      {"torso, critical", Part::Torso, false, 0, "40 Critical !", true},
+      {"limbs: 20 / 3 = 6, x 2", Part::Limbs, false, 4, "12", false},
+      {"limbs, critical", Part::Limbs, false, 0, "24 Critical !", true},
+      {"head is always red", Part::Head, false, 4, "40", true},
+      {"head, critical", Part::Head, false, 0, "80 Critical !", true},
+      {"head hunter without a critical", Part::Head, true, 4, "80 Head Hunter !", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GunRig rig({{FireType::Pistol, 0.05f, 30, 0}});
+    rig.Catalogue(20.f);
+    rig.hud->criticalChanceModeActive = true;
+    rig.hud->headHunterSkillActive = c.headHunter;
+    GameObject* body = rig.Target("Body", Vec3(0.f, kEye, 10.f));
+    // A hit box of no soldier: its damage request goes nowhere.
+    body->AddComponent<HitBox>()->bodyPart = c.part;
+    physics::Physics::SyncTransforms();
+    rig.Step();
+    rig.Ready();
+    rig.e.random().ScriptIntDraws({c.draw});
+    rig.Press();
+    EXPECT_EQ(rig.e.random().scriptedIntsLeft(), 0u);
+    EXPECT_EQ(rig.gun().HUD_Damage, c.text);
+    EXPECT_EQ(rig.gun().redText, c.red);
+    EXPECT_EQ(rig.gun().tmp.get(), body->GetComponent<HitBox>());
+  }
+}
+
 TEST(FPSWeapon, AShotgunShotCountsSevenCriticalBulletsAndMissesCountToo) {
   GunRig rig({{FireType::Shotgun, 0.05f, 30, 0}});
   rig.Catalogue(10.f);
@@ -708,5 +749,95 @@ TEST(FPSWeapon, ABotShotDeadByAnotherPlayersGunDiesOnEveryClientWithItsCreditAnd
     const FPSWeapon* gun = RoomController::Static()->ourPlayer->playerWeapons->currentSelectedWeapon.get();
     EXPECT_EQ(gun->damage, 26);
     EXPECT_LE(gun->bulletsLeft, 30 - 4) << "four body hits of 26 take the bot's 100";
+  });
+}
+
+TEST(FPSWeapon, ASoldierShotInTheHeadWithHeadHunterDiesOnEveryClientWithTheHeadshotLine) {
+  EnemyWorld w;
+  const int master = w.Client("ann"), shooter = w.Client("bob"), victim = w.Client("cat");
+  w.Spawn(master, 1);
+  w.Spawn(shooter, 2);
+  w.Spawn(victim, 1);
+  const int bob = w.Get<int>(shooter, [] { return net::Net::LocalPlayer().actorNumber(); });
+  const int cat = w.Get<int>(victim, [] { return net::Net::LocalPlayer().actorNumber(); });
+  for (int c : {master, shooter, victim}) w.WithRc(c, [](RoomController& rc) { rc.showScoreBoard = false; });
+  w.Do(victim,
+       [] { RoomController::Static()->ourPlayer->transform().setPosition(kRange + Vec3(0.f, 0.f, 5.f)); });
+  w.StepFor(1.5f);  // the victim's pose reaches every client; the shooter's primary is taken in
+  const auto prop = [&](int c, int actor, const char* key) {
+    return w.Get<int>(c, [&] {
+      const net::Value* v = net::Net::FindPlayer(actor).Get(key);
+      const std::int32_t* i = v ? v->Get<std::int32_t>() : nullptr;
+      return i ? *i : -999;
+    });
+  };
+  ASSERT_EQ(prop(master, cat, "PlayerHP"), 1000);
+  ASSERT_EQ(prop(master, cat, "PlayerArmor"), 150);
+
+  // One press: a machine gun's single shot, aimed at the victim's head as the shooter sees it.
+  const auto shoot = [&] {
+    w.Do(shooter, [cat] {
+      PlayerNetwork* soldier = RoomController::Static()->ourPlayer.get();
+      soldier->transform().setPosition(kRange);
+      Nuvio_Control::Static()->headHunterSkillActive = true;
+      Aim(*soldier, matchtest::MatchWorld::SoldierOf(cat)->headHitBoxes.front()->transform().position());
+      physics::Physics::SyncTransforms();
+      GameSettings::mobileFiring = true;
+    });
+    w.Step();
+    w.Do(shooter, [] { GameSettings::mobileFiring = false; });
+    w.StepFor(0.5f);  // the master's answer reaches everyone; the spread recovers
+  };
+  shoot();
+  // 26 on the head with multiplier 2: 156; the armour takes half.
+  for (int c : {master, shooter, victim}) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(prop(c, cat, "PlayerHP"), 1000 - 78);
+    EXPECT_EQ(prop(c, cat, "PlayerArmor"), 150 - 78);
+  }
+  w.Do(shooter, [cat] {
+    const FPSWeapon* gun = RoomController::Static()->ourPlayer->playerWeapons->currentSelectedWeapon.get();
+    EXPECT_EQ(gun->HUD_Damage, "104 Head Hunter !");
+    EXPECT_TRUE(gun->redText);
+    ASSERT_TRUE(gun->tmp);
+    EXPECT_EQ(gun->tmp->playerNetwork.get(), matchtest::MatchWorld::SoldierOf(cat));
+    const Nuvio_Control* hud = Nuvio_Control::Static();
+    EXPECT_EQ(hud->targetBarFollower.target.get(),
+              matchtest::MatchWorld::SoldierOf(cat)->nameLabelTransform.get());
+  });
+  // The bars show the victim's streamed values, which its owner takes from its properties when a hit
+  // reaches it: the values before that hit. The next hit's bars show this one's result.
+  const auto bars = [&](int hp, int armor) {
+    w.Do(shooter, [&] {
+      EXPECT_EQ(Nuvio_Control::Static()->energyBarScript.valueCurrent, hp);
+      EXPECT_EQ(Nuvio_Control::Static()->armorBarScript.valueCurrent, armor);
+    });
+  };
+  w.StepFor(0.5f);
+  bars(1000, 150);
+  shoot();
+  w.StepFor(0.5f);
+  bars(922, 72);
+
+  // The second shot: the armour's 72 takes 72 of the 156, health 84; then 156 a shot: six more kill.
+  for (int i = 0; i < 7 && prop(master, cat, "Deaths") < 1; ++i) shoot();
+  for (int c : {master, shooter, victim}) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(prop(c, cat, "PlayerHP"), 922 - 84 - 5 * 156 - 156);
+    EXPECT_EQ(prop(c, cat, "Deaths"), 1);
+    EXPECT_EQ(prop(c, bob, "Kills"), 1);
+    EXPECT_EQ(w.RoomInt(c, "TeamBScore"), 1);
+    w.WithRc(c, [&](RoomController& rc) {
+      EXPECT_TRUE(matchtest::MatchWorld::SoldierOf(cat)->playerKilled);
+      ASSERT_FALSE(rc.actionReports.empty());
+      const RoomController::ActionReport& line = rc.actionReports.back();
+      EXPECT_NE(line.leftText.find("bob"), std::string::npos) << line.leftText;
+      EXPECT_EQ(line.middleText, 22) << "the headshot icon";
+      EXPECT_NE(line.rightText.find("cat"), std::string::npos) << line.rightText;
+    });
+  }
+  w.Do(shooter, [] {
+    const FPSWeapon* gun = RoomController::Static()->ourPlayer->playerWeapons->currentSelectedWeapon.get();
+    EXPECT_EQ(gun->bulletsLeft, 30 - 8) << "eight shots, each a hit";
   });
 }
