@@ -16,8 +16,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/save/SaveManager.h"
-#include "lobby/ConnectMenu.h"
+#include "bench/BenchMatch.h"
 #include "match/RoomController.h"
 #include "platform/engine/ClientHarness.h"
 #include "platform/net/Net.h"
@@ -27,9 +26,6 @@
 #include "player/FPSWeapon.h"
 #include "player/PlayerNetwork.h"
 #include "player/PlayerWeapons.h"
-#include "scenes/MapSceneBuilder.h"
-#include "scenes/MenuSceneBuilder.h"
-#include "scenes/RoomControllerBuilder.h"
 
 namespace {
 
@@ -40,11 +36,6 @@ using net::Net;
 constexpr int kShots = 10000;
 constexpr float kFrame = 0.05f;
 const Vec3 kAbove{0.f, 60.f, 0.f};  // clear of the map's geometry
-
-bool SetUp(Engine&) {
-  const RoomController* rc = RoomController::Static();
-  return rc && rc->doneSetup;
-}
 
 PlayerNetwork* SoldierOf(int actor) {
   for (PlayerNetwork* pn : Engine::Current().FindObjectsOfType<PlayerNetwork>(true)) {
@@ -61,40 +52,13 @@ void BM_10000ShotsIntoASoldier(benchmark::State& state) {
     return;
   }
   engine::ClientHarness h;
-  net::LocalServer& server = h.Shared<net::LocalServer>();
   for (int i = 0; i < 2; ++i) {
-    engine::EngineConfig config;
-    config.app.persistentDataPath = dir;
-    const int client = h.AddClient(config, [&server, i](Engine& e) {
-      Net::UseServer(server);
-      {
-        Engine::ConstructionScope scope(e);
-        e.CreateGameObject("SaveManager")->AddComponent<SaveManager>()->IsDontDestroyOnLoad = true;
-      }
-      MapSceneBuilder::RegisterScenes(e);
-      MenuSceneBuilder::Register(e);
-      RoomControllerBuilder::Register(e);
-      engine::SceneManager::LoadScene(MenuSceneBuilder::kBuildIndex);
-      e.Step(0.05f);
-      ConnectMenu* menu = e.FindObjectOfType<ConnectMenu>();
-      menu->playerName = "soldier" + std::to_string(i);
-      menu->StartRoutine(menu->JoinCreateRoom("Bench", "Harbor", 16, "TDM", 3600.f, -1, true));
-    });
-    bool ready = false;
-    for (int f = 0; f < 400 && !ready; ++f) {
-      h.StepAll(0.05f);
-      h.Run(client, [&](Engine& e) { ready = SetUp(e); });
-    }
-    if (!ready) {
+    const int client = benchmatch::AddSoldier(h, dir, i, i + 1);
+    if (client < 0) {
       state.SkipWithError("a client found no match");
       return;
     }
-    h.Run(client, [i](Engine&) {
-      RoomController* rc = RoomController::Static();
-      rc->showScoreBoard = false;
-      rc->PrepareRespawn(i + 1, true);
-      rc->SpawnPlayer(i + 1);
-    });
+    h.Run(client, [](Engine&) { RoomController::Static()->showScoreBoard = false; });
   }
   int victimActor = 0;
   bool master = false;
