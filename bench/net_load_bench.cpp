@@ -5,7 +5,8 @@
 // its client count, every player coming from 127.0.0.1) and the plain relay (this program again, with
 // --serve-relay), each pinned to one core with taskset, and drives them over loopback from
 // load-generator threads kept off that core. Every player is an ENet host of its own; ten players
-// share a room, and each streams a 40-byte state 20 times a second, unreliably, as game clients do.
+// share a room, and each streams a 40-byte state 20 times a second, unreliably, and pings once a
+// second, reliably, as game clients do.
 // For each room count, in turn for the room server and for the relay: all players join, stream for
 // two seconds, then for the measured window (20 s by default); a server holds the count when every
 // player joined, none was dropped, fewer than 1 % of the copies sent in the window were lost, and
@@ -74,7 +75,7 @@ const char* TargetName(Target t) {
 // ---- the plain relay ------------------------------------------------------------------------------------
 // What a relay with no game logic does: a joining peer names its room in its first (reliable) packet
 // and is answered; every unreliable packet after that goes to the other members of its room, one
-// packet shared by every copy.
+// packet shared by every copy; a reliable ping is answered.
 
 volatile std::sig_atomic_t relayStop = 0;
 
@@ -103,6 +104,9 @@ int ServeRelay(int maxClients) {
         ev.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(room) + 1);
         enet_peer_send(ev.peer, net::udp::kReliableChannel,
                        enet_packet_create("j", 1, ENET_PACKET_FLAG_RELIABLE));
+      } else if (ev.channelID == net::udp::kReliableChannel) {
+        enet_peer_send(ev.peer, net::udp::kReliableChannel,
+                       enet_packet_create("p", 1, ENET_PACKET_FLAG_RELIABLE));
       } else if (ev.peer->data) {
         const auto room = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(ev.peer->data) - 1);
         ENetPacket* p = enet_packet_create(d, ev.packet->dataLength, 0);
@@ -263,6 +267,7 @@ struct Player {
   enum { Idle, Connecting, Joining, Joined, Gone } state = Idle;
   std::int32_t view = 0;
   std::int64_t nextSend = 0;
+  std::int64_t nextPing = 0;
   std::int32_t seq = 0;
   net::udp::FrameReader reader{net::limits::kMaxMessageBytes};
 };
@@ -316,19 +321,24 @@ class Generator {
       if (step_.go && !phased) {
         // Each player streams on its own phase, as real ones do.
         std::uniform_int_distribution<std::int64_t> phase(0, 1'000'000'000 / kRate - 1);
-        for (Player& p : players_) p.nextSend = step_.streamStart + phase(random);
+        std::uniform_int_distribution<std::int64_t> pingPhase(0, 999'999'999);
+        for (Player& p : players_) {
+          p.nextSend = step_.streamStart + phase(random);
+          p.nextPing = step_.streamStart + pingPhase(random);
+        }
         phased = true;
       }
       if (phased) {
         for (Player& p : players_) {
           if (p.state == Player::Joined && now >= p.nextSend) Send(p, now);
+          if (p.state == Player::Joined && now >= p.nextPing) Ping(p);
         }
       }
       const int n = epoll_wait(epoll_, events, 256, 1);
       for (int i = 0; i < n; ++i) Service(players_[events[i].data.u32]);
       if (now >= housekeepAt) {  // handshakes, acknowledgements, pings
         for (Player& p : players_) Service(p);
-        housekeepAt = now + 50'000'000;
+        housekeepAt = now + (phased ? 250'000'000 : 50'000'000);
       }
     }
     close(epoll_);
@@ -406,7 +416,10 @@ class Generator {
   void OnPacket(Player& p, std::uint8_t channel, const std::uint8_t* data, std::size_t size,
                 std::int64_t now) {
     if (step_.target == Target::Relay) {
-      if (channel == net::udp::kReliableChannel) return OnJoined(p);
+      if (channel == net::udp::kReliableChannel) {
+        if (p.state == Player::Joining) OnJoined(p);
+        return;
+      }
       if (size < 16) return;
       State s;
       std::memcpy(&s.sender, data, 4);
@@ -458,6 +471,18 @@ class Generator {
     if (p.nextSend < now) p.nextSend = now;  // a late generator does not make up a burst
   }
 
+  // Once a second, as the game's clients do for their round trip; ENet's throttle learns from it.
+  void Ping(Player& p) {
+    if (step_.target == Target::Relay) {
+      enet_peer_send(p.peer, net::udp::kReliableChannel,
+                     enet_packet_create("p", 1, ENET_PACKET_FLAG_RELIABLE));
+    } else {
+      SendReliable(p, net::msg::Ping{static_cast<double>(p.nextPing) * 1e-9});
+    }
+    enet_host_flush(p.host);
+    p.nextPing += 1'000'000'000;
+  }
+
   void Service(Player& p) {
     if (!p.host || p.state == Player::Gone) return;
     const std::int64_t now = NowNs();
@@ -495,6 +520,7 @@ struct Result {
   double medianMs = 0;
   double p99Ms = 0;
   double serverCore = 0;  // share of one core the server used in the window
+  double rate = 0;        // states sent in the window, as a share of what the players should send
   std::string why;
 };
 
@@ -586,12 +612,16 @@ Result RunStep(const Settings& s, Target target, int rooms, std::size_t pad) {
     if (expected > 0)
       r.worstRoomLoss = std::max(r.worstRoomLoss, 1.0 - static_cast<double>(all.received[i]) / expected);
   }
+  r.rate = static_cast<double>(sent) / (static_cast<double>(clients) * kRate * s.seconds);
   const double expected = static_cast<double>(sent) * (kPlayers - 1);
   r.loss = expected > 0 ? 1.0 - static_cast<double>(received) / expected : 1.0;
   r.medianMs = Percentile(all.latency, 0.5);
   r.p99Ms = Percentile(all.latency, 0.99);
   if (!allIn) {
     r.why = std::to_string(step.joined.load()) + " of " + std::to_string(clients) + " players got in";
+  } else if (r.rate < 0.98) {
+    r.why = "the load generator fell behind (" + std::to_string(static_cast<int>(100 * r.rate)) +
+            " % of the states sent): the figure says nothing of the server";
   } else if (step.failed > 0) {
     r.why = std::to_string(step.failed.load()) + " players were dropped";
   } else if (r.loss >= kMaxLoss) {
@@ -673,8 +703,8 @@ int main(int argc, char** argv) {
       "rooms of %d players, each streaming %zu-byte states %d times a second; %d s each; "
       "servers on core %d, %d generator threads\n",
       kPlayers, kStateBytes, kRate, s.seconds, s.core, s.threads);
-  std::printf("%-12s %6s %8s %9s %10s %9s %8s %6s  %s\n", "server", "rooms", "held", "loss", "worst room",
-              "median", "p99", "core", "why not");
+  std::printf("%-12s %6s %5s %6s %9s %10s %9s %8s %6s  %s\n", "server", "rooms", "held", "sent", "loss",
+              "worst room", "median", "p99", "core", "why not");
   int held[2] = {0, 0};
   bool going[2] = {s.runServer, s.runRelay};
   for (int rooms : s.rooms) {
@@ -682,9 +712,9 @@ int main(int argc, char** argv) {
       const int k = t == Target::RoomServer ? 0 : 1;
       if (!going[k]) continue;
       const Result r = RunStep(s, t, rooms, pad);
-      std::printf("%-12s %6d %8s %8.3f%% %9.3f%% %7.2fms %6.2fms %5.0f%%  %s\n", TargetName(t), rooms,
-                  r.held ? "yes" : "no", 100 * r.loss, 100 * r.worstRoomLoss, r.medianMs, r.p99Ms,
-                  100 * r.serverCore, r.why.c_str());
+      std::printf("%-12s %6d %5s %5.1f%% %8.3f%% %9.3f%% %7.2fms %6.2fms %5.0f%%  %s\n", TargetName(t), rooms,
+                  r.held ? "yes" : "no", 100 * r.rate, 100 * r.loss, 100 * r.worstRoomLoss, r.medianMs,
+                  r.p99Ms, 100 * r.serverCore, r.why.c_str());
       std::fflush(stdout);
       if (r.held) {
         held[k] = rooms;

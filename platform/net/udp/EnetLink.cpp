@@ -1,19 +1,53 @@
 #include "platform/net/udp/EnetLink.h"
 
-#include <zlib.h>
-
+#include <bit>
 #include <cstring>
 
 #include "platform/net/udp/FrameReader.h"
 
 namespace net::udp {
 
+namespace {
+// The reflected CRC-32 ENet uses (polynomial 0xEDB88320), eight bytes per step ("slicing by eight"):
+// ENet's own takes one byte per step, and most of a datagram's bytes are in its larger buffers.
+struct Crc32Tables {
+  std::uint32_t t[8][256];
+  Crc32Tables() {
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+      t[0][i] = c;
+    }
+    for (int s = 1; s < 8; ++s) {
+      for (std::uint32_t i = 0; i < 256; ++i) t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
+    }
+  }
+};
+const Crc32Tables kCrc;
+
+std::uint32_t Crc32(std::uint32_t crc, const std::uint8_t* p, std::size_t n) {
+  const auto& t = kCrc.t;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; n >= 8; p += 8, n -= 8) {
+      std::uint32_t lo = 0, hi = 0;
+      std::memcpy(&lo, p, 4);
+      std::memcpy(&hi, p + 4, 4);
+      lo ^= crc;
+      crc = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^
+            t[3][hi & 0xFF] ^ t[2][(hi >> 8) & 0xFF] ^ t[1][(hi >> 16) & 0xFF] ^ t[0][hi >> 24];
+    }
+  }
+  for (; n > 0; ++p, --n) crc = (crc >> 8) ^ t[0][(crc ^ *p) & 0xFF];
+  return crc;
+}
+}  // namespace
+
 enet_uint32 DatagramChecksum(const ENetBuffer* buffers, std::size_t bufferCount) {
-  uLong crc = crc32(0L, Z_NULL, 0);
+  std::uint32_t crc = 0xFFFFFFFFu;
   for (std::size_t i = 0; i < bufferCount; ++i)
-    crc = crc32_z(crc, static_cast<const Bytef*>(buffers[i].data), buffers[i].dataLength);
+    crc = Crc32(crc, static_cast<const std::uint8_t*>(buffers[i].data), buffers[i].dataLength);
   // ENet puts its checksum on the wire in network order.
-  return ENET_HOST_TO_NET_32(static_cast<enet_uint32>(crc));
+  return ENET_HOST_TO_NET_32(~crc);
 }
 
 void ConfigureHost(ENetHost* host, const LinkLimits& l) {

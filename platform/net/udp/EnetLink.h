@@ -20,8 +20,8 @@ namespace net::udp {
 // So a flood cannot keep one service call from returning.
 constexpr int kMaxEventsPerService = 4096;
 
-// ENet's CRC32 over a datagram, the same value as ENet's own enet_crc32 (so either end may use either)
-// in a fraction of its time: zlib's implementation of the same polynomial.
+// ENet's CRC32 over a datagram: the same value as ENet's own enet_crc32, so either end may use either,
+// in a fraction of its time.
 enet_uint32 DatagramChecksum(const ENetBuffer* buffers, std::size_t bufferCount);
 
 // Applies this end's packet and waiting limits and the checksum.
