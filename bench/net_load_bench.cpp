@@ -13,7 +13,8 @@
 // the median latency from sender to receiver is under 5 ms. Steps go up until a server fails one.
 //
 //   net_load_bench [--rooms 200,250,...] [--seconds 20] [--threads 8] [--core N] [--only server|relay]
-//                  [--max-clients N] (passed to both servers; by default the room server keeps its own)
+//                  [--max-clients N] [--tick-ms N] [--room-server PATH]
+// --max-clients goes to both servers, --tick-ms to the room server; by default it keeps its own.
 //
 // The state the room server carries is a stream message of 40 encoded bytes (sender, sequence, send
 // time, padding); the relay carries 40 raw bytes with the same fields. Both the relay and the room
@@ -56,6 +57,7 @@ constexpr double kMaxLoss = 0.01;
 constexpr double kMaxMedianMs = 5.0;
 constexpr std::int64_t kBinNs = 10'000;  // latency histogram: 10 us bins up to 200 ms
 constexpr int kBins = 20'000;
+constexpr int kPollGapUs = 250;  // a generator thread with nothing to read looks again after this
 
 std::int64_t NowNs() {
   timespec ts{};
@@ -334,8 +336,11 @@ class Generator {
           if (p.state == Player::Joined && now >= p.nextPing) Ping(p);
         }
       }
-      const int n = epoll_wait(epoll_, events, 256, 1);
+      // Players poll rather than block on their sockets: a server's datagram to a process that sleeps
+      // on it costs the server a wake-up, which a client on another machine never charges to it.
+      const int n = epoll_wait(epoll_, events, 256, 0);
       for (int i = 0; i < n; ++i) Service(players_[events[i].data.u32]);
+      if (n == 0) std::this_thread::sleep_for(std::chrono::microseconds(kPollGapUs));
       if (now >= housekeepAt) {  // handshakes, acknowledgements, pings
         for (Player& p : players_) Service(p);
         housekeepAt = now + (phased ? 250'000'000 : 50'000'000);
@@ -540,7 +545,7 @@ double Percentile(const std::vector<std::uint64_t>& h, double q) {
 struct Settings {
   std::string roomServer = ROOM_SERVER_EXE;
   std::string self;
-  std::vector<int> rooms{200, 250, 300, 330, 360, 380, 400};
+  std::vector<int> rooms{100, 150, 200, 250, 300, 350, 400};
   int seconds = 20;
   int threads = 8;
   int core = -1;
@@ -548,6 +553,7 @@ struct Settings {
   bool runRelay = true;
   int connectsPerSecond = 800;
   int maxClients = 0;  // 0: the room server's default
+  int tickMs = -1;     // below 0: the room server's default
 };
 
 Result RunStep(const Settings& s, Target target, int rooms, std::size_t pad) {
@@ -557,6 +563,7 @@ Result RunStep(const Settings& s, Target target, int rooms, std::size_t pad) {
   if (target == Target::RoomServer) {
     argv = {s.roomServer, "--port", "0", "--max-per-address", std::to_string(clients)};
     if (s.maxClients > 0) argv.insert(argv.end(), {"--max-clients", std::to_string(s.maxClients)});
+    if (s.tickMs >= 0) argv.insert(argv.end(), {"--tick-ms", std::to_string(s.tickMs)});
   } else {
     argv = {s.self, "--serve-relay", std::to_string(s.maxClients > 0 ? s.maxClients : 4095)};
   }
@@ -643,9 +650,10 @@ std::vector<int> ParseList(const std::string& text) {
 }
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: net_load_bench [--rooms 200,250,...] [--seconds 20] [--threads 8] [--core N]\n"
-               "                      [--only server|relay] [--max-clients N] [--room-server PATH]\n");
+  std::fprintf(
+      stderr,
+      "usage: net_load_bench [--rooms 200,250,...] [--seconds 20] [--threads 8] [--core N]\n"
+      "                      [--only server|relay] [--max-clients N] [--tick-ms N] [--room-server PATH]\n");
   return 2;
 }
 
@@ -674,6 +682,8 @@ int main(int argc, char** argv) {
     } else if (a == "--only") {
       s.runServer = std::string(v) == "server";
       s.runRelay = std::string(v) == "relay";
+    } else if (a == "--tick-ms") {
+      s.tickMs = std::stoi(v);
     } else if (a == "--max-clients") {
       s.maxClients = std::stoi(v);
     } else if (a == "--room-server") {
