@@ -12,7 +12,7 @@
 // player joined, none was dropped, fewer than 1 % of the copies sent in the window were lost, and
 // the median latency from sender to receiver is under 5 ms. Steps go up until a server fails one.
 //
-//   net_load_bench [--rooms 200,250,...] [--seconds 20] [--threads 8] [--core N] [--only server|relay]
+//   net_load_bench [--rooms 100,150,...] [--seconds 20] [--threads 8] [--core N] [--only server|relay]
 //                  [--max-clients N] [--tick-ms N] [--room-server PATH]
 // --max-clients goes to both servers, --tick-ms to the room server; by default it keeps its own.
 //
@@ -652,7 +652,7 @@ std::vector<int> ParseList(const std::string& text) {
 int Usage() {
   std::fprintf(
       stderr,
-      "usage: net_load_bench [--rooms 200,250,...] [--seconds 20] [--threads 8] [--core N]\n"
+      "usage: net_load_bench [--rooms 100,150,...] [--seconds 20] [--threads 8] [--core N]\n"
       "                      [--only server|relay] [--max-clients N] [--tick-ms N] [--room-server PATH]\n");
   return 2;
 }

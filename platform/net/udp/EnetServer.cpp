@@ -259,7 +259,7 @@ struct EnetServer::Impl : ServerTransport {
 
   // One pass: what waits in the socket, every event it makes, then one flush of all that was produced.
   void Pass() {
-    nextPass = Clock::now() + tick;
+    const Clock::time_point start = Clock::now();
     ++stats.passes;
     ENetEvent ev;
     int handled = 0;
@@ -275,11 +275,17 @@ struct EnetServer::Impl : ServerTransport {
         r = enet_host_check_events(host, &ev);
       }
       if (r < 0) Log("network error while serving");
-      // ENet reads a bounded number of datagrams per call; more may wait.
-      if (r < 0 || eventsLeft || !Readable(0)) break;
+      // ENet reads a bounded number of datagrams per call; more may wait. A backlog (the process was
+      // held up) is taken a tick's worth at a time, with a flush after each, so answers keep leaving.
+      if (r < 0 || eventsLeft || Clock::now() - start >= tick || !Readable(0)) break;
     }
     PaceAll();
     enet_host_flush(host);
+    // A pass that took half a tick or more is followed at once by the next: the server is busy, its
+    // walks stay bounded (at most two passes per tick), and a core this busy is better kept than handed
+    // to another process for the rest of the tick.
+    const Clock::time_point end = Clock::now();
+    nextPass = end - start >= tick / 2 ? end : start + tick;
   }
 
   void CloseAll() {

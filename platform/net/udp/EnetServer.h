@@ -4,13 +4,14 @@
 // Callers may rely on:
 // - Start binds the address and port (port 0: any free one, then port() tells which); false with a
 //   reason when it cannot.
-// - Service(timeoutMs) waits up to timeoutMs for traffic. ENet is serviced in passes, at most one per
-//   tick (EnetServerOptions::tickMs) and one per call: a pass takes in what waits in the socket
-//   (bounded, so a flood cannot hold it), hands every event to the room server, then pushes out all it
-//   produced in one flush, so the messages a client gets in one tick share a datagram. Traffic that
-//   arrives before the tick waits in the socket's receive buffer (receiveBufferBytes). A call that sees
-//   no traffic still runs a pass once the tick is due, for ENet's resends, pings and timeouts. The room
-//   server's clock is this object's steady clock.
+// - Service(timeoutMs) waits up to timeoutMs for traffic. ENet is serviced in passes, one per call at
+//   most, a tick (EnetServerOptions::tickMs) apart: a pass takes in what waits in the socket (at most a
+//   tick's worth of work, so a backlog or a flood cannot hold back the answers), hands every event to
+//   the room server, then pushes out all it produced in one flush, so the messages a client gets in one
+//   tick share a datagram. A pass that took half a tick or more is followed at once by the next (at
+//   most two per tick). Traffic that arrives before its pass waits in the socket's receive buffer
+//   (receiveBufferBytes). A call that sees no traffic still runs a pass once the tick is due, for ENet's
+//   resends, pings and timeouts. The room server's clock is this object's steady clock.
 // - Untrusted input: ENet accepts no packet over LinkLimits::packetBytes and holds at most
 //   waitingBytes per peer; connections that do not carry the client's connect data (kConnectMagic) are
 //   refused; at most maxClientsPerAddress connections come from one address (one more is answered with the
@@ -33,7 +34,7 @@
 
 namespace net {
 
-// ENet's limit of peers on one host; some 400 rooms of 10 players, what one server core holds.
+// ENet's limit of peers on one host: some 400 rooms of 10 players, more than one server core holds.
 constexpr int kDefaultMaxClients = 4095;
 
 struct EnetServerOptions {
