@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -526,8 +527,45 @@ struct Result {
   double p99Ms = 0;
   double serverCore = 0;  // share of one core the server used in the window
   double rate = 0;        // states sent in the window, as a share of what the players should send
+  int core = 0;           // the one the server ran on
   std::string why;
 };
+
+// The machine may be shared: the server gets the core that was idlest over the last half second.
+int LeastBusyCore() {
+  auto idle = [] {
+    std::vector<long long> out;
+    std::ifstream f("/proc/stat");
+    for (std::string line; std::getline(f, line);) {
+      if (line.rfind("cpu", 0) != 0 || line.size() < 4 || !std::isdigit(static_cast<unsigned char>(line[3])))
+        continue;
+      std::istringstream in(line);
+      std::string name;
+      long long user = 0, nice = 0, system = 0, idleTicks = 0;
+      in >> name >> user >> nice >> system >> idleTicks;
+      out.push_back(idleTicks);
+    }
+    return out;
+  };
+  const auto before = idle();
+  SleepMs(500);
+  const auto after = idle();
+  int best = static_cast<int>(after.size()) - 1;
+  for (int c = 0; c < static_cast<int>(after.size()) && c < static_cast<int>(before.size()); ++c) {
+    if (after[c] - before[c] > after[best] - before[best]) best = c;
+  }
+  return std::max(best, 0);
+}
+
+void KeepOffCore(int core) {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  for (int c = 0; c < cores; ++c) {
+    if (c != core) CPU_SET(c, &set);
+  }
+  sched_setaffinity(0, sizeof set, &set);
+}
 
 double Percentile(const std::vector<std::uint64_t>& h, double q) {
   std::uint64_t total = 0;
@@ -548,7 +586,7 @@ struct Settings {
   std::vector<int> rooms{100, 150, 200, 250, 300, 350, 400};
   int seconds = 20;
   int threads = 8;
-  int core = -1;
+  int core = -1;  // below 0: the least busy core at the start of each step
   bool runServer = true;
   bool runRelay = true;
   int connectsPerSecond = 800;
@@ -567,7 +605,10 @@ Result RunStep(const Settings& s, Target target, int rooms, std::size_t pad) {
   } else {
     argv = {s.self, "--serve-relay", std::to_string(s.maxClients > 0 ? s.maxClients : 4095)};
   }
-  ServerProcess server(argv, s.core);
+  const int core = s.core >= 0 ? s.core : LeastBusyCore();
+  r.core = core;
+  KeepOffCore(core);  // the generator threads inherit it
+  ServerProcess server(argv, core);
   Step step;
   step.target = target;
   step.rooms = rooms;
@@ -692,15 +733,6 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  if (s.core < 0) s.core = cores - 1;
-  // The generator keeps off the server's core.
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  for (int c = 0; c < cores; ++c) {
-    if (c != s.core) CPU_SET(c, &set);
-  }
-  sched_setaffinity(0, sizeof set, &set);
   // Every player holds a socket.
   rlimit files{};
   getrlimit(RLIMIT_NOFILE, &files);
@@ -711,10 +743,10 @@ int main(int argc, char** argv) {
 
   std::printf(
       "rooms of %d players, each streaming %zu-byte states %d times a second; %d s each; "
-      "servers on core %d, %d generator threads\n",
-      kPlayers, kStateBytes, kRate, s.seconds, s.core, s.threads);
-  std::printf("%-12s %6s %5s %6s %9s %10s %9s %8s %6s  %s\n", "server", "rooms", "held", "sent", "loss",
-              "worst room", "median", "p99", "core", "why not");
+      "%d generator threads\n",
+      kPlayers, kStateBytes, kRate, s.seconds, s.threads);
+  std::printf("%-12s %6s %5s %6s %9s %10s %9s %8s %8s %s\n", "server", "rooms", "held", "sent", "loss",
+              "worst room", "median", "p99", "busy", "why not");
   int held[2] = {0, 0};
   bool going[2] = {s.runServer, s.runRelay};
   for (int rooms : s.rooms) {
@@ -722,9 +754,9 @@ int main(int argc, char** argv) {
       const int k = t == Target::RoomServer ? 0 : 1;
       if (!going[k]) continue;
       const Result r = RunStep(s, t, rooms, pad);
-      std::printf("%-12s %6d %5s %5.1f%% %8.3f%% %9.3f%% %7.2fms %6.2fms %5.0f%%  %s\n", TargetName(t), rooms,
-                  r.held ? "yes" : "no", 100 * r.rate, 100 * r.loss, 100 * r.worstRoomLoss, r.medianMs,
-                  r.p99Ms, 100 * r.serverCore, r.why.c_str());
+      std::printf("%-12s %6d %5s %5.1f%% %8.3f%% %9.3f%% %7.2fms %6.2fms %4.0f%%/%-2d %s\n", TargetName(t),
+                  rooms, r.held ? "yes" : "no", 100 * r.rate, 100 * r.loss, 100 * r.worstRoomLoss, r.medianMs,
+                  r.p99Ms, 100 * r.serverCore, r.core, r.why.c_str());
       std::fflush(stdout);
       if (r.held) {
         held[k] = rooms;

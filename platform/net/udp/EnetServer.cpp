@@ -23,6 +23,7 @@ namespace {
 // hold back the flush.
 constexpr int kMaxServiceCallsPerPass = 64;
 constexpr int kMaxEventsPerPass = 16 * kMaxEventsPerService;
+constexpr int kBacklogBite = 4;  // ticks of reading in one pass at most
 }  // namespace
 
 struct EnetServer::Impl : ServerTransport {
@@ -276,8 +277,9 @@ struct EnetServer::Impl : ServerTransport {
       }
       if (r < 0) Log("network error while serving");
       // ENet reads a bounded number of datagrams per call; more may wait. A backlog (the process was
-      // held up) is taken a tick's worth at a time, with a flush after each, so answers keep leaving.
-      if (r < 0 || eventsLeft || Clock::now() - start >= tick || !Readable(0)) break;
+      // held up) is taken in bites of a few ticks, each followed by its flush, so answers keep leaving
+      // while the larger batches let the server catch up.
+      if (r < 0 || eventsLeft || Clock::now() - start >= kBacklogBite * tick || !Readable(0)) break;
     }
     PaceAll();
     enet_host_flush(host);

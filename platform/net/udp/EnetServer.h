@@ -5,8 +5,8 @@
 // - Start binds the address and port (port 0: any free one, then port() tells which); false with a
 //   reason when it cannot.
 // - Service(timeoutMs) waits up to timeoutMs for traffic. ENet is serviced in passes, one per call at
-//   most, a tick (EnetServerOptions::tickMs) apart: a pass takes in what waits in the socket (at most a
-//   tick's worth of work, so a backlog or a flood cannot hold back the answers), hands every event to
+//   most, a tick (EnetServerOptions::tickMs) apart: a pass takes in what waits in the socket (reading
+//   for four ticks at most, so a backlog or a flood cannot hold back the answers), hands every event to
 //   the room server, then pushes out all it produced in one flush, so the messages a client gets in one
 //   tick share a datagram. A pass that took half a tick or more is followed at once by the next (at
 //   most two per tick). Traffic that arrives before its pass waits in the socket's receive buffer
