@@ -16,6 +16,7 @@
 #include "player/BuyMenu.h"
 #include "player/FPSMouseLook.h"
 #include "player/WeaponCatalogue.h"
+#include "scenes/SoldierTemplateBuilder.h"
 
 namespace {
 
@@ -31,7 +32,11 @@ engine::GameObject* Build(engine::Engine& e) {
   root->AddComponent<RoomUI>();
   root->AddComponent<audio::AudioSource>();
 
+  rc->playerTemplate = SoldierTemplateBuilder::kTemplateName;
   engine::GameObject* cam = e.CreateGameObject("WelcomeCamera", &root->transform());
+  // Created before any soldier, it is the main camera whenever it is on; the local soldier's weapon
+  // camera is the main camera while the welcome camera is off.
+  cam->setTag("MainCamera");
   rc->welcomeCamera = cam->AddComponent<engine::Camera>();
   cam->AddComponent<FPSMouseLook>();
 
@@ -51,4 +56,5 @@ engine::GameObject* Build(engine::Engine& e) {
 
 void RoomControllerBuilder::Register(engine::Engine& e) {
   e.RegisterTemplate(kTemplateName, Build);
+  SoldierTemplateBuilder::Register(e);
 }

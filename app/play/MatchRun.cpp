@@ -1,5 +1,7 @@
 #include "app/play/MatchRun.h"
 
+#include "app/play/LogPrinter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -7,9 +9,12 @@
 
 #include "app/play/FramePacer.h"
 #include "app/play/PlayOptions.h"
+#include "core/save/SaveManager.h"
 #include "core/settings/GameSettings.h"
+#include "economy/QuestController.h"
 #include "lobby/ConnectMenu.h"
 #include "match/MapRegistry.h"
+#include "match/PlayerNetworkInfo.h"
 #include "match/RoomController.h"
 #include "match/SpawnManager.h"
 #include "platform/engine/Engine.h"
@@ -17,6 +22,7 @@
 #include "platform/net/Net.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/ColorMarkup.h"
+#include "player/PlayerNetwork.h"
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/RoomControllerBuilder.h"
 
@@ -25,6 +31,19 @@ using net::Net;
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
+// The stand-in pilot: the soldier paces this far to each side of its spawn point, once every few seconds.
+constexpr float kPaceMetres = 1.f;
+constexpr float kPaceSeconds = 4.f;
+
+const char* TeamName(int team) {
+  return team == 1 ? "A" : team == 2 ? "B" : "none";
+}
+
+std::string Where(const engine::Vec3& p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+  return text;
+}
 
 const char* StatusText(int status) {
   switch (status) {
@@ -34,35 +53,6 @@ const char* StatusText(int status) {
     default: return "draw";
   }
 }
-
-// Prints log lines, a run of the same line once with its count (the result phase logs every step).
-class LogPrinter {
- public:
-  void operator()(const engine::LogEntry& e) {
-    if (e.text == last_) {
-      ++repeats_;
-      quietFrames_ = 0;
-      return;
-    }
-    Flush();
-    std::printf("log: %s\n", e.text.c_str());
-    last_ = e.text;
-  }
-  // At the end of a frame: a run of repeats that has stopped for half a second is reported.
-  void EndFrame() {
-    if (repeats_ > 0 && ++quietFrames_ >= 30) Flush();
-  }
-  void Flush() {
-    if (repeats_ > 0) std::printf("log: (the line above %d more times)\n", repeats_);
-    repeats_ = 0;
-    last_.clear();
-  }
-
- private:
-  std::string last_;
-  int repeats_ = 0;
-  int quietFrames_ = 0;
-};
 
 // Watches the match controller once a frame and prints what changed.
 class MatchPrinter {
@@ -79,6 +69,8 @@ class MatchPrinter {
       if (!clockRunning_) return;
     }
     if (rc->currentGameStatus != status_) {
+      // A new round: the post-round screens will spawn the player again; until they exist, this does.
+      if (rc->currentGameStatus == 0 && team_ != 0) pendingSpawn_ = true;
       status_ = rc->currentGameStatus;
       if (status_ == 0) {
         std::printf("status: 0 (playing), a round from net %.2f\n", rc->referenceTime);
@@ -103,7 +95,12 @@ class MatchPrinter {
     }
     PrintNewLines(*rc);
     ScriptBotKill(game, *rc);
+    QuestPanel();
+    Soldier(*rc);
+    if (online_) PrintOthers(*rc);
   }
+
+  void SetOnline(bool online) { online_ = online; }
 
   void MasterSwitched(const net::Player& master) {
     const RoomController* rc = RoomController::Static();
@@ -131,10 +128,10 @@ class MatchPrinter {
       const std::int32_t* t = team ? team->Get<std::int32_t>() : nullptr;
       if (t && (*t == 1 || *t == 2)) ++counts[*t];
     }
-    const int team = counts[1] <= counts[2] ? 1 : 2;
-    Net::LocalPlayer().SetProperties({{"Team", static_cast<std::int32_t>(team)}});
-    rc.JoinedTeam(team);
-    std::printf("match: I join team %s\n", team == 1 ? "A" : "B");
+    team_ = counts[1] <= counts[2] ? 1 : 2;
+    rc.PrepareRespawn(team_, true);
+    pendingSpawn_ = true;
+    std::printf("match: I join team %s\n", TeamName(team_));
     std::printf("status: %d (%s), a %s from net %.2f\n", status_, StatusText(status_),
                 status_ == 0 ? "round" : "result", rc.referenceTime);
   }
@@ -157,12 +154,22 @@ class MatchPrinter {
     GameSettings::updateActionReports = false;  // read, as the HUD's redraw does
   }
 
+  // Scripted kills, until the bots and the kill handlers exist: turn about, a bot's kill (its team's
+  // point and feed line, as a bot's death sends them) and one by the local soldier (the quest counter
+  // and the kill statistics, as the soldier's kill handler and combo counter will; every third by a
+  // head hit).
   void ScriptBotKill(engine::Engine& game, RoomController& rc) {
     if (botKillEvery_ <= 0.f || !Net::IsMasterClient() || rc.currentGameStatus != 0) return;
     const double now = Net::Time();
     if (nextKill_ == 0) nextKill_ = now + botKillEvery_;
     if (now < nextKill_) return;
     nextKill_ = now + botKillEvery_;
+    const PlayerNetwork* soldier = rc.ourPlayer.get();
+    if (++scriptedKills_ % 2 == 0 && soldier && soldier->gameObject().activeInHierarchy() &&
+        !soldier->playerKilled) {
+      ScriptOwnKill(*soldier);
+      return;
+    }
     const int killer = game.random().Range(1, 3);
     const int victim = 3 - killer;
     const std::string killerName =
@@ -175,7 +182,112 @@ class MatchPrinter {
     rc.GhostReportKill(killerName, victimName, 5, victim, killer, 1);
   }
 
+  void ScriptOwnKill(const PlayerNetwork& soldier) {
+    const bool head = ++ownKills_ % 3 == 0;
+    std::printf("script: \"%s\" kills a bot%s (standing in for the soldier's kill handler)\n",
+                soldier.gameObject().name().c_str(), head ? " by a head hit" : "");
+    if (QuestController* quests = QuestController::instance()) quests->KillEkle(soldier.mapIndex, head);
+    SaveManager::SetInt("Kills_Stat", SaveManager::GetInt("Kills_Stat") + 1);
+    if (head) SaveManager::SetInt("HeadShots_Stat", SaveManager::GetInt("HeadShots_Stat") + 1);
+  }
+
+  // The HUD's quest panel, until the HUD exists: the quest kinds read at its first update, then the
+  // three slots' titles and counts once a second ("COMPLETED !" once a count reaches its goal), a line
+  // whenever they change.
+  void QuestPanel() {
+    QuestController* quests = QuestController::instance();
+    if (!quests) return;
+    if (!questsRead_) {
+      quests->QuestTypeReset();
+      questsRead_ = true;
+    }
+    const int second = static_cast<int>(Net::Time());
+    if (second == questSecond_) return;
+    questSecond_ = second;
+    const std::string* titles[] = {&quests->questTitle_0, &quests->questTitle_1, &quests->questTitle_2};
+    const int current[] = {quests->currentInt0, quests->currentInt1, quests->currentInt2};
+    const int goal[] = {quests->goalInt0, quests->goalInt1, quests->goalInt2};
+    std::string text;
+    for (int i = 0; i < 3; ++i) {
+      const bool done = goal[i] > 0 && current[i] >= goal[i];
+      text +=
+          (i ? ", " : "") + *titles[i] + " " +
+          (done ? std::string("COMPLETED !") : std::to_string(current[i]) + "/" + std::to_string(goal[i]));
+    }
+    if (text == questText_) return;
+    questText_ = text;
+    std::printf("quests: %s\n", text.c_str());
+  }
+
+  // The spawn button, until the spawn screens exist: once the countdown has run out in a round that
+  // plays; then the stand-in pilot paces the soldier so the others see it move.
+  void Soldier(RoomController& rc) {
+    if (pendingSpawn_ && rc.currentGameStatus == 0 && rc.currentRespawnTime == -1) {
+      pendingSpawn_ = false;
+      rc.SpawnPlayer(team_);
+      PrintSpawn(rc);
+      reportStand_ = true;
+      return;
+    }
+    PlayerNetwork* soldier = rc.ourPlayer.get();
+    if (!soldier || !soldier->thisT || !soldier->gameObject().activeInHierarchy()) return;
+    if (reportStand_) {
+      reportStand_ = false;
+      std::printf("soldier: \"%s\" stands at %s\n", soldier->gameObject().name().c_str(),
+                  Where(soldier->transform().position()).c_str());
+    }
+    if (rc.currentGameStatus != 0) return;
+    const float phase = static_cast<float>(Net::Time() - spawnTime_) * 6.2831853f / kPaceSeconds;
+    soldier->transform().setPosition(spawnPos_ + spawnRight_ * (kPaceMetres * std::sin(phase)));
+  }
+
+  void PrintSpawn(RoomController& rc) {
+    const PlayerNetwork* soldier = rc.ourPlayer.get();
+    if (!soldier || !soldier->gameObject().activeSelf()) {
+      std::printf("spawn: no spawn point for team %s\n", TeamName(team_));
+      return;
+    }
+    spawnPos_ = soldier->transform().position();
+    spawnRight_ = soldier->transform().right();
+    spawnTime_ = Net::Time();
+    std::string point = rc.singleMode ? "the saved checkpoint" : "point";
+    for (const auto* list : {&rc.teamASpawnPoints, &rc.teamBSpawnPoints}) {
+      for (std::size_t i = 0; i < list->size(); ++i) {
+        const engine::GameObject* p = (*list)[i].get();
+        if (p && engine::Distance(p->transform().position(), spawnPos_) < 1e-3f)
+          point = std::string("point ") + (list == &rc.teamASpawnPoints ? "A" : "B") + std::to_string(i);
+      }
+    }
+    std::printf("spawn: team %s at %s %s\n", TeamName(team_), point.c_str(), Where(spawnPos_).c_str());
+  }
+
+  // Once a second, where this client shows every other soldier (its interpolated position).
+  void PrintOthers(const RoomController& rc) {
+    const int second = static_cast<int>(Net::Time());
+    if (second == othersSecond_) return;
+    othersSecond_ = second;
+    for (const auto& ref : rc.otherPlayers) {
+      const PlayerNetwork* other = ref.get();
+      if (!other || other->m_TimestampCount == 0) continue;
+      const PlayerNetworkInfo* card = other->_playerNetworkInfo.get();
+      std::printf("other: \"%s\" (actor %d, team %s) at %s\n", other->gameObject().name().c_str(),
+                  other->playerID, TeamName(card ? card->teamID : 0),
+                  Where(other->transform().position()).c_str());
+    }
+  }
+
   float botKillEvery_;
+  int scriptedKills_ = 0, ownKills_ = 0;
+  bool questsRead_ = false;
+  int questSecond_ = -1;
+  std::string questText_;
+  bool online_ = false;
+  int team_ = 0;
+  bool pendingSpawn_ = false;
+  bool reportStand_ = false;
+  engine::Vec3 spawnPos_{0.f}, spawnRight_{1.f, 0.f, 0.f};
+  double spawnTime_ = 0;
+  int othersSecond_ = -1;
   bool ready_ = false;
   bool clockRunning_ = false;
   int status_ = 0;
@@ -205,8 +317,7 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
   const bool online = !options.server.empty();
   const std::string map = online ? options.roomMap : !options.mapName.empty() ? options.mapName : "Ice Town";
 
-  auto log = std::make_shared<LogPrinter>();
-  game.log().setListener([log](const engine::LogEntry& e) { (*log)(e); });
+  auto log = LogPrinter::Install(game);
   RoomControllerBuilder::Register(game);  // the boot has registered the menu scene
   engine::SceneManager::LoadScene(MenuSceneBuilder::kBuildIndex);
   game.Step(kFrame);
@@ -218,6 +329,7 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
   menu->playerName = options.nickname;
 
   MatchPrinter printer(options.botKillEvery);
+  printer.SetOnline(online);
   Net::Events().joinedRoom.Subscribe([] {
     const net::Value* mapName = Net::RoomProperty("MapName");
     std::printf("hand-off: joined room \"%s\" as actor %d%s, loading \"%s\"\n", Net::RoomName().c_str(),
@@ -277,7 +389,6 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
       return PlayOptions::kRunFailed;
     }
     printer.Frame(game);
-    log->EndFrame();
   }
   log->Flush();
   return 0;

@@ -1,8 +1,8 @@
 #include "platform/services/Device.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <ctime>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -17,17 +17,6 @@ std::string EnvironmentLocale() {
     if (v && *v) return v;
   }
   return "";
-}
-
-LocalDateTime MachineClock() {
-  const auto machine = std::chrono::system_clock::now();
-  const auto instant = std::chrono::floor<LocalDateTime::Ticks>(machine);
-  const std::time_t t = std::chrono::system_clock::to_time_t(machine);
-  std::tm parts{};
-  long offsetSeconds = 0;
-  if (localtime_r(&t, &parts)) offsetSeconds = parts.tm_gmtoff;
-  return LocalDateTime(LocalDateTime::Instant{instant.time_since_epoch()},
-                       std::chrono::round<std::chrono::minutes>(std::chrono::seconds{offsetSeconds}));
 }
 
 LocalDateTime Moved(const LocalDateTime& t, LocalDateTime::Ticks by) {
@@ -49,7 +38,7 @@ LocalDateTime::Ticks Device::RealElapsed() const {
 
 LocalDateTime Device::now() const {
   if (start_) return Moved(*start_, RealElapsed());
-  return Moved(MachineClock(), wound_);
+  return Moved(LocalDateTime::MachineNow(), wound_);
 }
 
 void Device::SetClock(const LocalDateTime& start) {
@@ -87,6 +76,17 @@ Device& Device::Current() {
 
 std::string Device::numberGroupSeparator() const {
   return groupSeparator_ ? *groupSeparator_ : GroupSeparatorFromLocaleTag(locale_);
+}
+
+PackageQuery Device::QueryInstalledPackage(const std::string& packageId) const {
+  PackageQuery q;
+  if (!packageQueryFailure_.empty()) {
+    q.error = packageQueryFailure_;
+  } else {
+    q.installed = std::find(installedPackages_.begin(), installedPackages_.end(), packageId) !=
+                  installedPackages_.end();
+  }
+  return q;
 }
 
 std::string Device::GroupSeparatorFromLocaleTag(const std::string& tag) {

@@ -17,11 +17,17 @@
 //   would; later readings keep advancing from there.
 // - It never leaves the years 1 to 9999 of local time: a start or wind that would is refused with a
 //   logged error and the clock stays as it was. So nowTicks() is never negative.
+//
+// Installed apps: QueryInstalledPackage asks whether an app with that package identifier can be
+// launched. Headless the answer comes from a list that tests or the game executable set (empty at
+// first); a query failure set with setPackageQueryFailure makes every query fail with that message
+// (installed false) until it is cleared with an empty text.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/services/LocalDateTime.h"
 
@@ -32,6 +38,11 @@ class Engine;
 namespace services {
 
 enum class Reachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+
+struct PackageQuery {
+  bool installed = false;
+  std::string error;  // why the query failed; empty when it worked
+};
 
 class Device {
  public:
@@ -67,11 +78,20 @@ class Device {
   // -> U+2019; a tag the table does not know (or "") -> ",".
   static std::string GroupSeparatorFromLocaleTag(const std::string& tag);
 
+  PackageQuery QueryInstalledPackage(const std::string& packageId) const;
+  void setInstalledPackages(std::vector<std::string> packageIds) {
+    installedPackages_ = std::move(packageIds);
+  }
+  const std::vector<std::string>& installedPackages() const { return installedPackages_; }
+  void setPackageQueryFailure(std::string message) { packageQueryFailure_ = std::move(message); }
+
  private:
   std::string language_;
   std::string locale_;
   std::optional<std::string> groupSeparator_;
   Reachability reachability_ = Reachability::ViaLocalAreaNetwork;
+  std::vector<std::string> installedPackages_;
+  std::string packageQueryFailure_;
 
   LocalDateTime::Ticks RealElapsed() const;  // engine real time since the set clock started
   engine::Engine* engine_ = nullptr;

@@ -33,6 +33,27 @@ bool AllDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+void AppendPercentEscape(std::string& out, unsigned char c) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  out += '%';
+  out += kHex[c >> 4];
+  out += kHex[c & 15];
+}
+
+// Bytes outside printable ASCII as %XX; everything else (escapes the caller made included) as it is.
+std::string RequestTarget(const std::string& path) {
+  std::string out;
+  for (const char ch : path) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c > 0x20 && c < 0x7f) {
+      out += ch;
+    } else {
+      AppendPercentEscape(out, c);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 // ---- URLs ------------------------------------------------------------------------------------------
@@ -96,10 +117,37 @@ bool HttpClient::IsLoopbackHost(const std::string& host) {
   return parts == 4;
 }
 
+std::string HttpClient::FormEscape(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (alnum || c == '*' || c == '-' || c == '.' || c == '_') {
+      out += ch;
+    } else if (c == ' ') {
+      out += '+';
+    } else {
+      AppendPercentEscape(out, c);
+    }
+  }
+  return out;
+}
+
+std::string HttpClient::FormEncode(const HttpFields& fields) {
+  std::string out;
+  for (const auto& [name, value] : fields) {
+    if (!out.empty()) out += '&';
+    out += FormEscape(name) + '=' + FormEscape(value);
+  }
+  return out;
+}
+
 // ---- jobs and workers -----------------------------------------------------------------------------
 
 struct HttpClient::Job {
   // Set on the main thread before the job is queued; read by the worker.
+  std::string method;
   HttpUrl url;
   std::string body;
   std::string contentType;
@@ -107,6 +155,9 @@ struct HttpClient::Job {
   Callback done;
   std::uint64_t sentFrame = 0;
   Clock::time_point deadline;
+  // A registered page's answer waits on the main thread until the engine's real time reaches this.
+  bool fromPage = false;
+  double pageDueRealTime = 0.0;
 
   // Shared with the worker under `mutex`.
   std::mutex mutex;
@@ -166,6 +217,9 @@ struct HttpClient::Workers {
     cli.set_write_timeout(timeout);
     cli.set_keep_alive(false);
     cli.set_follow_location(false);
+    // The library's own escaping would turn a query's "+" (a blank) into a plus sign; the target goes
+    // as the caller wrote it, with only the bytes a request line cannot carry escaped.
+    cli.set_url_encode(false);
     cli.enable_server_certificate_verification(true);
     if (!job.options.caFile.empty()) cli.set_ca_cert_path(job.options.caFile);
     {
@@ -174,11 +228,13 @@ struct HttpClient::Workers {
       job.active = &cli;
     }
     httplib::Request req;
-    req.method = "POST";
-    req.path = job.url.path;
+    req.method = job.method;
+    req.path = RequestTarget(job.url.path);
     for (const auto& [k, v] : job.options.headers) req.set_header(k, v);
-    req.set_header("Content-Type", job.contentType);
-    req.body = job.body;
+    if (job.method != "GET") {
+      req.set_header("Content-Type", job.contentType);
+      req.body = job.body;
+    }
     bool overflow = false;
     bool late = false;
     req.content_receiver = [&](const char* data, std::size_t n, std::uint64_t, std::uint64_t) {
@@ -256,9 +312,25 @@ std::size_t HttpClient::pending() const {
   return jobs_.size();
 }
 
+void HttpClient::Get(const std::string& url, HttpOptions options, Callback done) {
+  Send("GET", url, "", "", std::move(options), std::move(done));
+}
+
 void HttpClient::Post(const std::string& url, std::string body, const std::string& contentType,
                       HttpOptions options, Callback done) {
+  Send("POST", url, std::move(body), contentType, std::move(options), std::move(done));
+}
+
+void HttpClient::PostForm(const std::string& url, const HttpFields& fields, HttpOptions options,
+                          Callback done) {
+  Send("POST", url, FormEncode(fields), "application/x-www-form-urlencoded", std::move(options),
+       std::move(done));
+}
+
+void HttpClient::Send(const char* method, const std::string& url, std::string body,
+                      const std::string& contentType, HttpOptions options, Callback done) {
   auto job = std::make_shared<Job>();
+  job->method = method;
   job->body = std::move(body);
   job->contentType = contentType;
   job->options = std::move(options);
@@ -280,12 +352,66 @@ void HttpClient::Post(const std::string& url, std::string body, const std::strin
     return;
   }
   job->url = *parsed;
+  if (AnswerFromPages(*job, method)) return;
   workers_->Start(job);
+}
+
+// ---- registered pages ------------------------------------------------------------------------------
+
+bool HttpClient::ServePage(const std::string& url, HttpPage page) {
+  const std::optional<HttpUrl> parsed = HttpUrl::Parse(url);
+  if (!parsed) return false;
+  const std::string key = parsed->Origin() + parsed->path;
+  if (pages_.insert_or_assign(key, std::move(page)).second) ++servedOrigins_[parsed->Origin()];
+  return true;
+}
+
+void HttpClient::RemovePage(const std::string& url) {
+  const std::optional<HttpUrl> parsed = HttpUrl::Parse(url);
+  if (!parsed || pages_.erase(parsed->Origin() + parsed->path) == 0) return;
+  if (--servedOrigins_[parsed->Origin()] == 0) servedOrigins_.erase(parsed->Origin());
+}
+
+void HttpClient::ClearPages() {
+  pages_.clear();
+  servedOrigins_.clear();
+}
+
+bool HttpClient::AnswerFromPages(Job& job, const char* method) {
+  const std::string origin = job.url.Origin();
+  if (servedOrigins_.count(origin) == 0) return false;
+  const std::string key = origin + job.url.path;
+  served_.push_back({method, key, job.body});
+  if (served_.size() > kServedHistory) served_.pop_front();
+  HttpPage page;
+  page.status = 404;
+  page.body = "Not Found";
+  if (const auto it = pages_.find(key); it != pages_.end()) page = it->second;
+
+  const double timeout = std::max(0.001, job.options.timeoutSeconds);
+  const double wait = std::max(0.0, page.delaySeconds);
+  HttpResponse out;
+  if (wait > timeout) {
+    out.error = NoAnswerWithin(job.options.timeoutSeconds);
+    out.timedOut = true;
+  } else if (!page.failure.empty()) {
+    out.error = page.failure;
+  } else if (page.body.size() > job.options.maxResponseBytes) {
+    out.error = "the answer is over " + std::to_string(job.options.maxResponseBytes) + " bytes";
+  } else {
+    out.status = page.status;
+    out.body = std::move(page.body);
+  }
+  job.fromPage = true;
+  job.pageDueRealTime = engine::Engine::Current().time().realTime + std::min(wait, timeout);
+  job.result = std::move(out);
+  return true;
 }
 
 void HttpClient::Deliver() {
   const auto frame = static_cast<std::uint64_t>(engine::Time::frameCount());
   const Clock::time_point now = Clock::now();
+  const double realNow = engine::Engine::Current().time().realTime;
   const auto grace =
       std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kGraceSeconds));
   std::vector<std::pair<Callback, HttpResponse>> ready;
@@ -293,7 +419,13 @@ void HttpClient::Deliver() {
     Job& job = **it;
     bool deliver = false;
     HttpResponse response;
-    if (job.sentFrame < frame) {
+    if (job.sentFrame < frame && job.fromPage) {
+      // Filled on this thread when it was sent; no worker touches it.
+      if (realNow + 1e-9 >= job.pageDueRealTime) {
+        response = std::move(job.result);
+        deliver = true;
+      }
+    } else if (job.sentFrame < frame) {
       std::lock_guard<std::mutex> lock(job.mutex);
       if (job.finished) {
         response = std::move(job.result);

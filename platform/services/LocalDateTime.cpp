@@ -1,5 +1,7 @@
 #include "platform/services/LocalDateTime.h"
 
+#include <ctime>
+
 namespace services {
 
 namespace {
@@ -10,6 +12,15 @@ constexpr LocalDateTime::LocalTime kYear10000{local_days{year{10000} / January /
 
 LocalDateTime LocalDateTime::FromLocal(LocalTime local, std::chrono::minutes offset) {
   return LocalDateTime(Instant{local.time_since_epoch() - offset}, offset);
+}
+
+LocalDateTime LocalDateTime::MachineNow() {
+  const auto machine = system_clock::now();
+  const std::time_t t = system_clock::to_time_t(machine);
+  std::tm parts{};
+  long offsetSeconds = 0;
+  if (localtime_r(&t, &parts)) offsetSeconds = parts.tm_gmtoff;
+  return LocalDateTime(floor<Ticks>(machine), round<minutes>(seconds{offsetSeconds}));
 }
 
 LocalDateTime LocalDateTime::FromTicks(std::int64_t ticks, std::chrono::minutes offset) {

@@ -27,6 +27,8 @@ class LocalDateTime {
   // The moment that reads `local` on a clock `offset` ahead of UTC.
   static LocalDateTime FromLocal(LocalTime local, std::chrono::minutes offset);
   static LocalDateTime FromTicks(std::int64_t ticks, std::chrono::minutes offset);
+  // The machine's clock now: the system time and the zone offset in force (whole minutes).
+  static LocalDateTime MachineNow();
 
   Instant instant() const { return instant_; }
   std::chrono::minutes offset() const { return offset_; }

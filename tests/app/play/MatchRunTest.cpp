@@ -3,12 +3,14 @@
 // the master's process hands the match to the other. Every wait polls with a deadline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Math.h"
 #include "tests/app/room_server/Child.h"
 #include "tests/support/TempDir.h"
 
@@ -43,6 +45,14 @@ std::string Dump(const Child& c) {
   return out;
 }
 
+// The position printed at the end of a line: "... at (x, y, z)".
+engine::Vec3 PositionIn(const std::string& line) {
+  std::smatch m;
+  static const std::regex re(".*\\(([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\\)$");
+  if (!std::regex_match(line, m, re)) return engine::Vec3(1e9f);
+  return engine::Vec3(std::stof(m[1]), std::stof(m[2]), std::stof(m[3]));
+}
+
 std::vector<std::string> Game(const std::string& data, std::vector<std::string> args) {
   std::vector<std::string> all{PLAY_EXE, "--data", data};
   all.insert(all.end(), args.begin(), args.end());
@@ -70,6 +80,10 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
   EXPECT_FALSE(Matching(game, "clock: 00:0[1-5]").empty());
   EXPECT_FALSE(Matching(game, "feed: play joined").empty()) << "the default nickname joins its team";
   EXPECT_FALSE(Matching(game, "feed: Bot .* \\[5\\] Bot .*").empty());
+  // The soldier spawns at one of the first four of team A's five points, again at every new round.
+  const auto spawns = Matching(game, "spawn: team A at point A[0-3] \\(.*\\)");
+  EXPECT_GE(spawns.size(), 3u) << Dump(game);
+  EXPECT_EQ(Matching(game, "soldier: \"play\" stands at \\(.*\\)").size(), spawns.size());
 }
 
 TEST(MatchRun, TwoGamesShareAMatchAndTheOtherTakesOverWhenTheMastersProcessDies) {
@@ -135,4 +149,86 @@ TEST(MatchRun, TwoGamesShareAMatchAndTheOtherTakesOverWhenTheMastersProcessDies)
   bob.Kill(SIGTERM);
   server.Kill(SIGTERM);
   EXPECT_TRUE(server.WaitExit(5).has_value());
+}
+
+TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWhereItStands) {
+  Child server({ROOM_SERVER_EXE, "--port", "0"});
+  ASSERT_TRUE(
+      Until([&] { return server.LineAfter("room_server: listening on ").has_value(); }, 10, {&server}));
+  const std::string address = *server.LineAfter("room_server: listening on ");
+  testsupport::TempDir dataA, dataB;
+  auto args = [&](const std::string& data, const std::string& name) {
+    return Game(data, {"--server", address, "--room", "S", "--round", "120", "--frames", "100000",
+                       "--nickname", name, "--bot-kills", "0"});
+  };
+  Child ann(args(dataA.path(), "ann"));
+  ASSERT_TRUE(Until([&] { return ann.SawLine("match: I join team A"); }, 20, {&server, &ann})) << Dump(ann);
+  Child bob(args(dataB.path(), "bob"));  // the smaller team is B now
+  const std::vector<Child*> all{&server, &ann, &bob};
+  const std::string annSeen = "other: \"ann\" \\(actor 1, team A\\) at \\(.*\\)";
+  const std::string bobSeen = "other: \"bob\" \\(actor 2, team B\\) at \\(.*\\)";
+  ASSERT_TRUE(Until([&] { return Matching(bob, annSeen).size() >= 3 && Matching(ann, bobSeen).size() >= 3; },
+                    30, all))
+      << Dump(ann) << Dump(bob);
+  const auto annSpawn = Matching(ann, "spawn: team A at point A[0-4] \\(.*\\)");
+  const auto bobSpawn = Matching(bob, "spawn: team B at point B[0-4] \\(.*\\)");
+  ASSERT_EQ(annSpawn.size(), 1u) << Dump(ann);
+  ASSERT_EQ(bobSpawn.size(), 1u) << Dump(bob);
+  // Each shows the other pacing within a metre of the point it spawned at, and moving.
+  for (const auto& [seen, spawn] :
+       {std::pair{Matching(bob, annSeen), annSpawn[0]}, {Matching(ann, bobSeen), bobSpawn[0]}}) {
+    SCOPED_TRACE(spawn);
+    bool moved = false;
+    for (const std::string& line : seen) {
+      EXPECT_LT(engine::Distance(PositionIn(line), PositionIn(spawn)), 1.05f) << line;
+      moved = moved || PositionIn(line) != PositionIn(seen[0]);
+    }
+    EXPECT_TRUE(moved);
+  }
+  ann.Kill(SIGTERM);
+  bob.Kill(SIGTERM);
+  server.Kill(SIGTERM);
+  EXPECT_TRUE(server.WaitExit(5).has_value());
+}
+
+TEST(MatchRun, TheMenuShowsTheQuestsLevelStatisticsAndPaysItsCashVideoAndTheNextRunShowsTheMatchsCounts) {
+  testsupport::TempDir data;
+  Child first(Game(data.path(), {"--map", "Ice Town", "--round", "20", "--frames", "2400"}));
+  ASSERT_TRUE(first.started());
+  ASSERT_EQ(first.WaitExit(60.0), 0) << Dump(first);
+  EXPECT_EQ(Matching(first, "menu: quest [012] \".+\": 0/[0-9]+, \\+[0-9]+ GOLDS").size(), 3u) << Dump(first);
+  EXPECT_EQ(Matching(first, "menu: level 1, experience 0/50").size(), 1u);
+  EXPECT_EQ(Matching(first, "menu: statistics of \".+\": kills 0, .*, fights 0").size(), 1u);
+  EXPECT_EQ(
+      Matching(first,
+               "menu: arsenal videos \\(a video ready\\): rent \"\", .*gold chance \"Not Enough Gold\".*")
+          .size(),
+      1u);
+  EXPECT_EQ(Matching(first, "menu: cash video: paid 100 cash after 5\\.0 s of advert .*").size(), 1u);
+
+  // In the match: the billboard hook at the spawn, and the quest panel counting the scripted kills (the
+  // default seed draws a headshot quest, which every third scripted kill counts).
+  const std::vector<std::string>& lines = first.lines();
+  const auto spawn = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& l) { return l.rfind("spawn: ", 0) == 0; });
+  ASSERT_NE(spawn, lines.end());
+  EXPECT_NE(std::find(spawn, lines.end(), "log: Player spawned"), lines.end());
+  const auto kills = Matching(first, "script: \"play\" kills a bot.*");
+  const auto heads = Matching(first, "script: \"play\" kills a bot by a head hit.*");
+  ASSERT_GE(kills.size(), 3u) << Dump(first);
+  EXPECT_FALSE(Matching(first, "quests: .*HEADSHOT [1-9]/10.*").empty()) << Dump(first);
+
+  Child second(Game(data.path(), {"--frames", "10"}));
+  ASSERT_TRUE(second.started());
+  ASSERT_EQ(second.WaitExit(60.0), 0) << Dump(second);
+  EXPECT_EQ(Matching(second, "menu: statistics of \".+\": kills " + std::to_string(kills.size()) +
+                                 ", deaths 0, headshots " + std::to_string(heads.size()) + ", .*")
+                .size(),
+            1u)
+      << Dump(second);
+  EXPECT_EQ(
+      Matching(second, "menu: quest [012] \" 10 Headshot !\": " + std::to_string(heads.size()) + "/10, .*")
+          .size(),
+      1u)
+      << Dump(second);
 }

@@ -114,3 +114,25 @@ TEST(Device, TheRealClockIsTheMachinesWithItsZone) {
   }
   tzset();
 }
+
+TEST(Device, AnInstalledPackageIsFoundOnTheSetListAndAFailingQueryTellsWhy) {
+  services::Device device;
+  EXPECT_FALSE(device.QueryInstalledPackage("com.example.other").installed)
+      << "nothing is installed at first";
+  device.setInstalledPackages({"com.example.other", "org.example.tool"});
+  const struct {
+    const char* id;
+    bool installed;
+  } cases[] = {{"com.example.other", true}, {"org.example.tool", true}, {"com.example", false}, {"", false}};
+  for (const auto& c : cases) {
+    const services::PackageQuery q = device.QueryInstalledPackage(c.id);
+    EXPECT_EQ(q.installed, c.installed) << c.id;
+    EXPECT_TRUE(q.error.empty()) << c.id;
+  }
+  device.setPackageQueryFailure("package manager not reachable");
+  const services::PackageQuery failed = device.QueryInstalledPackage("com.example.other");
+  EXPECT_FALSE(failed.installed);
+  EXPECT_EQ(failed.error, "package manager not reachable");
+  device.setPackageQueryFailure("");
+  EXPECT_TRUE(device.QueryInstalledPackage("com.example.other").installed);
+}

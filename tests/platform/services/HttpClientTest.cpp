@@ -1,5 +1,6 @@
 // The platform's HTTP client against small servers of this test on loopback that misbehave on
-// purpose: silent, oversized, gone.
+// purpose (silent, oversized, gone, late), over TLS, and with registered pages in place of the
+// network.
 #include "platform/services/HttpClient.h"
 
 #include <arpa/inet.h>
@@ -13,6 +14,9 @@
 #include <thread>
 
 #include "platform/engine/Engine.h"
+#include "platform/services/LoopbackHttpServer.h"
+#include "tests/platform/backend/TestCertificate.h"
+#include "tests/platform/services/HttpTestClient.h"
 
 using services::HttpClient;
 using services::HttpOptions;
@@ -183,4 +187,186 @@ TEST(HttpUrl, ParsesWhatTheClientTakes) {
   for (const char* far :
        {"128.0.0.1", "127.0.0", "127.0.0.1.5", "10.0.0.1", "localhost.example", "0127.0.0.1"})
     EXPECT_FALSE(HttpClient::IsLoopbackHost(far)) << far;
+}
+
+namespace {
+
+// Tells back what it was sent: method and path, content type, then the form fields one a line. Its
+// status is the "status" query parameter (200 without one).
+class EchoServer : public services::LoopbackHttpServer {
+ public:
+  using LoopbackHttpServer::LoopbackHttpServer;
+  ~EchoServer() override { Stop(); }
+
+ protected:
+  services::HttpServerReply Handle(const services::HttpServerRequest& r) override {
+    std::string out = r.method + " " + r.path + "\n" + r.contentType + "\n";
+    for (const auto& [k, v] : r.form) out += k + "=" + v + "\n";
+    const std::optional<std::string> status = r.Field("status");
+    return {status ? std::stoi(*status) : 200, out};
+  }
+};
+
+EchoServer& Started(EchoServer& server) {
+  std::string error;
+  EXPECT_TRUE(server.Start(error)) << error;
+  return server;
+}
+
+}  // namespace
+
+TEST(HttpClient, GetAndFormPostReachTheServerWithTheirStatusAndFieldsAsTyped) {
+  servicestest::HttpTestClient c;
+  EchoServer server;
+  Started(server);
+
+  const HttpResponse got = c.Get(server.origin() + "/page?status=404");
+  EXPECT_TRUE(got.answered()) << got.error;
+  EXPECT_FALSE(got.ok());
+  EXPECT_EQ(got.status, 404);
+  EXPECT_EQ(got.body, "GET /page\n\n");
+
+  const services::HttpFields fields = {
+      {"action", "GiftReset"}, {"name", "a&b=c d+e%"}, {"text", "\xC3\xA7\xE2\x9C\x93"}, {"empty", ""}};
+  const HttpResponse posted = c.PostForm(server.origin() + "/db.php", fields);
+  EXPECT_TRUE(posted.ok()) << posted.error;
+  EXPECT_EQ(posted.body,
+            "POST /db.php\napplication/x-www-form-urlencoded\naction=GiftReset\nname=a&b=c d+e%\n"
+            "text=\xC3\xA7\xE2\x9C\x93\nempty=\n");
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_TRUE(requests[1].query.empty()) << "the fields travel in the body, never in the URL";
+  EXPECT_EQ(requests[1].body, "action=GiftReset&name=a%26b%3Dc+d%2Be%25&text=%C3%A7%E2%9C%93&empty=");
+}
+
+TEST(HttpClient, FormEncodeLeavesOnlyTheSafeCharactersAsTheyAre) {
+  const struct {
+    const char* text;
+    const char* encoded;
+  } cases[] = {
+      {"Az09*-._", "Az09*-._"}, {"a b", "a+b"},       {"+", "%2B"},    {"&=", "%26%3D"},
+      {"~/?#", "%7E%2F%3F%23"}, {"\n\x7f", "%0A%7F"}, {"\xFF", "%FF"}, {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HttpClient::FormEscape(c.text), c.encoded) << c.text;
+  EXPECT_EQ(HttpClient::FormEncode({{"a", "1"}, {"b c", "x&y"}, {"", ""}}), "a=1&b+c=x%26y&=");
+  EXPECT_EQ(HttpClient::FormEncode({}), "");
+}
+
+TEST(HttpClient, EachRequestKeepsItsOwnTimeout) {
+  servicestest::HttpTestClient c;
+  EchoServer server;
+  Started(server);
+  server.Script("/slow", services::ScriptedAnswer::Late(1.0));
+  HttpOptions quick;
+  quick.timeoutSeconds = 0.3;
+  HttpOptions patient;
+  patient.timeoutSeconds = 5.0;
+  std::optional<HttpResponse> a, b;
+  c.http.Get(server.origin() + "/slow", quick, [&](const HttpResponse& r) { a = r; });
+  c.http.Get(server.origin() + "/slow", patient, [&](const HttpResponse& r) { b = r; });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!(a && b) && std::chrono::steady_clock::now() < deadline) {
+    c.engine.Step(1.f / 60.f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(a && b);
+  EXPECT_TRUE(a->timedOut);
+  EXPECT_NE(a->error.find("no answer within 0.3 s"), std::string::npos) << a->error;
+  EXPECT_TRUE(b->ok()) << b->error;
+  EXPECT_EQ(b->body, "GET /slow\n\n");
+}
+
+TEST(HttpClient, HttpsIsVerifiedAgainstTheTrustStoreOrTheGivenCertificate) {
+  char dir[] = "/tmp/http-tls-XXXXXX";
+  ASSERT_TRUE(::mkdtemp(dir));
+  const std::string cert = std::string(dir) + "/cert.pem";
+  const std::string key = std::string(dir) + "/key.pem";
+  ASSERT_TRUE(backendtest::WriteTestCertificate(cert, key));
+  servicestest::HttpTestClient c;
+  services::LoopbackHttpServerOptions o;
+  o.certFile = cert;
+  o.keyFile = key;
+  EchoServer server(o);
+  Started(server);
+  ASSERT_EQ(server.origin().rfind("https://127.0.0.1:", 0), 0u);
+
+  const HttpResponse untrusted = c.Get(server.origin() + "/v");  // the system's store knows nothing of it
+  EXPECT_FALSE(untrusted.answered());
+  EXPECT_NE(untrusted.error.find("not trusted"), std::string::npos) << untrusted.error;
+  HttpOptions trusting;
+  trusting.caFile = cert;
+  const HttpResponse trusted = c.Get(server.origin() + "/v", trusting);
+  EXPECT_TRUE(trusted.ok()) << trusted.error;
+  EXPECT_EQ(server.requestCount(), 1u) << "the untrusted request must not have been sent";
+  server.Stop();
+  std::remove(cert.c_str());
+  std::remove(key.c_str());
+  ::rmdir(dir);
+}
+
+TEST(HttpClient, RegisteredPagesAnswerInPlaceOfTheNetworkOnTheEngineClock) {
+  servicestest::HttpTestClient c;
+  c.frameSeconds = 0.05f;
+  const std::string store = "https://store.example/store/apps/details?id=com.game";
+  using services::HttpPage;
+  ASSERT_TRUE(c.http.ServePage(store, HttpPage::Answer("<div>1.2</div>")));
+  c.http.ServePage("https://store.example/slow", HttpPage::Answer("late", 200, 2.0));
+  c.http.ServePage("https://store.example/down", HttpPage::Failure("could not resolve host", 0.5));
+  c.http.ServePage("https://store.example/big", HttpPage::Answer(std::string(5000, 'x')));
+  c.http.ServePage("http://plain.example/", HttpPage::Answer("never"));
+  EXPECT_FALSE(c.http.ServePage("store.example/x", {}));
+
+  const struct {
+    std::string url;
+    double timeout;
+    int status;
+    const char* body;
+    const char* error;  // part of it; "" for an answer
+    double after;       // engine real seconds from the request to its answer, at least
+  } cases[] = {
+      {store, 10, 200, "<div>1.2</div>", "", 0},
+      {"https://store.example:443/store/apps/details?id=com.game", 10, 200, "<div>1.2</div>", "", 0},
+      {"https://store.example/store/apps/details?id=other", 10, 404, "Not Found", "", 0},
+      {"https://store.example/slow", 10, 200, "late", "", 2.0},
+      {"https://store.example/slow", 1, 0, "", "no answer within 1 s", 1.0},
+      {"https://store.example/down", 10, 0, "", "could not resolve host", 0.5},
+      {"https://store.example/big", 10, 0, "", "over 4096 bytes", 0},
+      {"http://plain.example/", 10, 0, "", "plain http is only for loopback", 0},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.url + " timeout " + std::to_string(k.timeout));
+    HttpOptions o;
+    o.timeoutSeconds = k.timeout;
+    o.maxResponseBytes = 4096;
+    const int sentFrame = engine::Time::frameCount();
+    const double sentAt = c.engine.time().realTime;
+    const HttpResponse r = c.Get(k.url, o);
+    const double took = c.engine.time().realTime - sentAt;
+    EXPECT_GT(engine::Time::frameCount(), sentFrame);
+    EXPECT_EQ(r.status, k.status);
+    EXPECT_EQ(r.body, k.body);
+    if (*k.error) {
+      EXPECT_NE(r.error.find(k.error), std::string::npos) << r.error;
+    } else {
+      EXPECT_TRUE(r.answered()) << r.error;
+    }
+    EXPECT_GE(took, k.after - 1e-6);
+    EXPECT_LT(took, k.after + 0.2);
+  }
+  ASSERT_EQ(c.http.servedRequests().size(), 7u) << "the refused plain-http request reaches no page";
+  EXPECT_EQ(c.http.servedRequests()[0].method, "GET");
+  EXPECT_EQ(c.http.servedRequests()[0].url, "https://store.example:443/store/apps/details?id=com.game");
+}
+
+TEST(HttpClient, APageStandsInForItsWholeOriginUntilTheLastOneGoes) {
+  servicestest::HttpTestClient c;
+  EchoServer server;
+  Started(server);
+  c.http.ServePage(server.origin() + "/a", services::HttpPage::Answer("from the page"));
+  EXPECT_EQ(c.Get(server.origin() + "/a").body, "from the page");
+  EXPECT_EQ(c.Get(server.origin() + "/b").status, 404);
+  EXPECT_EQ(server.requestCount(), 0u);
+  c.http.RemovePage(server.origin() + "/a");
+  EXPECT_EQ(c.Get(server.origin() + "/a").body, "GET /a\n\n");
+  EXPECT_EQ(server.requestCount(), 1u);
 }

@@ -1,0 +1,21 @@
+// The first-person movement of the local soldier on its character controller: walking with a slow
+// mode, jumping, gravity, slopes, ladders and water, and the view kick.
+//
+// Callers may rely on: walkSpeed and runSpeed are the template's speeds (units per second);
+// movementState is the state the soldier streams (0 normal, 1 slow, 2 crouched, which only the
+// third-person animation shows, 3 airborne, 4 on a ladder); pn is the soldier, set by the soldier when
+// it starts. The soldier switches the component off on remote copies.
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+class PlayerNetwork;
+
+class FPSController : public engine::Component {
+ public:
+  float walkSpeed = 9.f;
+  float runSpeed = 11.f;
+  int movementState = 0;
+  engine::Ref<PlayerNetwork> pn;
+};

@@ -1,0 +1,22 @@
+// One gun of a soldier: the first-person gun of the owner's view or the third-person gun of a remote
+// copy (hit-scan fire, spread, ammunition, reload, aim and deploy).
+//
+// Callers may rely on: wSettings is the weapon's record in the soldier's lists (its kill-feed icon
+// gunID among it), which the enemies' damage intake reads for the weapon of the local player's shot.
+// ReloadNetworkSync plays a reload that another client started on this copy's gun (the third-person
+// reload); it sends nothing.
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "player/PlayerWeapons.h"
+
+class FPSWeapon : public engine::Component {
+ public:
+  PlayerWeapons::WeaponSet wSettings;
+
+  void ReloadNetworkSync();
+  // Magazine and reserve back to the weapon's start values.
+  void AmmoReset();
+  // Takes the gun out.
+  void Deploy();
+};
