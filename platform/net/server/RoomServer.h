@@ -232,7 +232,7 @@ class RoomServer {
   std::uint64_t roomChanges_ = 0;
   bool watchingRooms_ = false;
   std::set<std::pair<std::string, std::string>> changedRooms_;  // scope, name
-  std::int32_t pinnedActor_ = 0;  // 0: none
+  std::int32_t pinnedActor_ = 0;                                // 0: none
 };
 
 }  // namespace net
