@@ -337,3 +337,12 @@ void PlayerNetwork::PoolSpawnRPC(const net::RpcInfo& info) {
   if (!FromOwner(info, "PoolSpawnRPC")) return;
   // Not built yet: the revival on every client (health, armour, weapons, protection) comes with the respawn.
 }
+
+void PlayerNetwork::DamageGhost(const std::vector<float>& /*values*/, const engine::Vec3& /*fromPosition*/) {
+  // Not built yet: the soldier's damage from AI fighters comes with the damage road.
+}
+
+void PlayerNetwork::DamageAI(const std::vector<float>& /*values*/, int /*killerID*/,
+                             const engine::Vec3& /*fromPosition*/) {
+  // Not built yet: the soldier's damage from AI fighters comes with the damage road.
+}

@@ -158,6 +158,12 @@ class PlayerNetwork : public net::NetBehaviour {
   void RecoveryParticleRemote();
   void RecoveryParticleRPC(const net::RpcInfo& info);
 
+  // ---- damage from AI fighters -----------------------------------------------------------------------
+  // A ghost-mode bullet, a trap or a melee fighter's hit: damage values[0], credited to nobody.
+  void DamageGhost(const std::vector<float>& values, const engine::Vec3& fromPosition);
+  // An online bot's shot: damage values[0], hit direction values[2], credited to the bot killerID.
+  void DamageAI(const std::vector<float>& values, int killerID, const engine::Vec3& fromPosition);
+
   // ---- respawn, hit boxes, presentation ------------------------------------------------------------
   // Announces the respawn of the reused soldier to every client ("PoolSpawnRPC", the sender included).
   void PoolSpawn();
