@@ -60,8 +60,10 @@ class BotWorld : public MatchWorld {
   static std::vector<std::string> Feed(const RoomController& rc) {
     std::vector<std::string> out;
     for (const auto& l : rc.actionReports) {
-      const std::string left = ui::ColorMarkup::Strip(l.leftText), right = ui::ColorMarkup::Strip(l.rightText);
-      out.push_back(l.middleText < 0 ? left + right : left + " [" + std::to_string(l.middleText) + "] " + right);
+      const std::string left = ui::ColorMarkup::Strip(l.leftText),
+                        right = ui::ColorMarkup::Strip(l.rightText);
+      out.push_back(l.middleText < 0 ? left + right
+                                     : left + " [" + std::to_string(l.middleText) + "] " + right);
     }
     return out;
   }
