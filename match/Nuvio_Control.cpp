@@ -46,3 +46,27 @@ void Nuvio_Control::SkipScoreBoard() {
 void Nuvio_Control::MVP(int /*teamID*/) {
   // Not built yet: the best-team badges come with the HUD effects.
 }
+
+void Nuvio_Control::GorevTamam() {
+  // Not built yet: the quest-completed banner comes with the HUD's tutorial and hint screens.
+}
+
+void Nuvio_Control::GiveWeapon() {
+  // Not built yet: the weapon-rent offer comes with the HUD's reward screens.
+}
+
+void Nuvio_Control::MoneyBagVideoIzlendi() {
+  // Not built yet: the money-bag reward comes with the HUD's reward screens.
+}
+
+void Nuvio_Control::HealthVideoIzlendi() {
+  // Not built yet: the health-kit reward comes with the HUD's health kits.
+}
+
+void Nuvio_Control::ApplyCheckpoint_KilnAds() {
+  // Not built yet: the checkpoint dialog comes with the HUD's campaign screens.
+}
+
+void Nuvio_Control::DoubleOdulVer() {
+  // Not built yet: the doubled reward comes with the end-of-match payout.
+}

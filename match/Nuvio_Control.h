@@ -57,4 +57,18 @@ class Nuvio_Control : public engine::Component {
   void SkipScoreBoard();
   // The best-team badge: 0 hides both, 1 shows team A's, 2 team B's.
   void MVP(int teamID);
+
+  // ---- the quests' banner and the rewards of the HUD's videos -------------------------------------
+  // The quest-completed banner: shown with its scale pop, hidden 2.5 s later.
+  void GorevTamam();
+  // The weapon-rent video's reward: the offered weapon rented for the next matches.
+  void GiveWeapon();
+  // The money-bag video's reward: 200 in-match cash, the money bags hidden.
+  void MoneyBagVideoIzlendi();
+  // The health-kit video's reward: one health kit used, the kit pickup hidden.
+  void HealthVideoIzlendi();
+  // The checkpoint video's reward: the pending checkpoint saved, the dialog closed.
+  void ApplyCheckpoint_KilnAds();
+  // The doubled match reward: the round's coins granted once more.
+  void DoubleOdulVer();
 };

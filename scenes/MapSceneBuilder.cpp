@@ -4,6 +4,7 @@
 
 #include "ai/EnemyCatalogue.h"
 #include "ai/Spawner.h"
+#include "economy/RewardSystem.h"
 #include "match/MapNavMesh.h"
 #include "match/MapNavigation.h"
 #include "match/MapObjectKinds.h"
@@ -132,7 +133,10 @@ void BuildSpawner(Engine& e, GameObject* botSystem, const SpawnManager& spawns) 
 void BuildGameManager(Engine& e, const SpawnManager& spawns) {
   GameObject* manager = Child(e, "GameManager", nullptr);
   BuildSpawner(e, Child(e, "BotSystem", manager), spawns);
-  GameObject* scoreboard = Child(e, "Scoreboard", Child(e, "TDM", Child(e, "UI Root", manager)));
+  GameObject* uiRoot = Child(e, "UI Root", manager);
+  // Switched on by the HUD's hand-over once the scene has started.
+  uiRoot->AddComponent<RewardSystem>()->setEnabled(false);
+  GameObject* scoreboard = Child(e, "Scoreboard", Child(e, "TDM", uiRoot));
   BuildScoreTable(e, Child(e, "Tablo", Child(e, "PolicePanel", scoreboard)));
   BuildScoreTable(e, Child(e, "Tablo", Child(e, "RebelPanel", scoreboard)));
 }

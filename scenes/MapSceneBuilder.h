@@ -13,7 +13,8 @@
 // - "Canvas" (a ui::Canvas for the touch controls);
 // - "GameManager/BotSystem/Spawner" carrying the ghost-mode bot spawner (Spawner: the ghost templates of
 //   each team from data/enemies.json, the map's team spawn points, a material per team, and its inactive
-//   placeholder "BosOyuncu" in every live slot), and the two score
+//   placeholder "BosOyuncu" in every live slot); "GameManager/UI Root"
+//   (the HUD's root) carrying the match's reward counters (RewardSystem), switched off; and the two score
 //   tables of the scoreboard, "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo" and
 //   ".../RebelPanel/Tablo", each of kScoreRows rows carrying a PlayerInfo and its widgets;
 // - "SpawnManager", its SpawnManager wired to all of the above.
@@ -37,6 +38,7 @@ class MapSceneBuilder {
   // Rows per score table: the scoreboard shows the first five entries of each team.
   static constexpr int kScoreRows = 5;
   static constexpr const char* kSpawnerPath = "GameManager/BotSystem/Spawner";
+  static constexpr const char* kUiRootPath = "GameManager/UI Root";
   static constexpr const char* kTeamATablePath = "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo";
   static constexpr const char* kTeamBTablePath = "GameManager/UI Root/TDM/Scoreboard/RebelPanel/Tablo";
 
