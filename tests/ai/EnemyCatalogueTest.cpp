@@ -96,8 +96,8 @@ TEST(EnemyCatalogue, MalformedFilesAreReportedByFileAndField) {
       {[](json& j) { j["enemies"][1]["teamID"] = 0; }, "e.json: enemies[1].teamID: must be between 1 and 2"},
       {[](json& j) { j["enemies"][1]["hitColliders"][0]["damageMultiplier"] = 3; },
        "e.json: enemies[1].hitColliders[0].damageMultiplier: must be between 1 and 2"},
-      {[](json& j) { j["enemies"][1]["hitColliders"][1]["name"] = "Head"; },
-       "e.json: enemies[1].hitColliders[1].name: \"Head\" is used by another part of the template"},
+      {[](json& j) { j["enemies"][1]["hitColliders"][1]["name"] = "Torso"; },
+       "e.json: enemies[1].hitColliders[1].name: \"Torso\" is used by another part of the template"},
       {[](json& j) { j["enemies"][1]["hitColliders"] = json::array(); },
        "e.json: enemies[1].hitColliders: must hold 1 to 32 hit colliders"},
       {[](json& j) {
