@@ -16,11 +16,12 @@ namespace {
 
 // The parameters an event's setter touches, in order, read from the warnings of a controller that has
 // none of them.
-std::vector<std::string> Writes(FighterRig& rig, GameObject* go, const std::function<void(Enemy_Master&)>& raise) {
-  static const auto empty = anim::AnimationLibrary::Parse(
-                                R"({"controllers": [{"name": "Empty", "states": [{"name": "Idle", "length": 1}]}]})",
-                                "empty.json")
-                                .controller("Empty");
+std::vector<std::string> Writes(FighterRig& rig, GameObject* go,
+                                const std::function<void(Enemy_Master&)>& raise) {
+  static const auto empty =
+      anim::AnimationLibrary::Parse(
+          R"({"controllers": [{"name": "Empty", "states": [{"name": "Idle", "length": 1}]}]})", "empty.json")
+          .controller("Empty");
   auto* animator = FighterRig::Of<anim::Animator>(go);
   const auto real = animator->controller();
   animator->setController(empty);
@@ -48,9 +49,17 @@ TEST(Enemy_Animation, EachEventWritesItsParametersInItsOrder) {
       {"walking", [](Enemy_Master& h) { h.CallEventEnemyWalking(); }, {"isPursuing", "Wander"}, true, false},
       {"running", [](Enemy_Master& h) { h.CallEventEnemyRunning(); }, {"Wander", "isPursuing"}, false, true},
       {"idle", [](Enemy_Master& h) { h.CallEventEnemyIdle(); }, {"Wander", "isPursuing"}, false, false},
-      {"reached", [](Enemy_Master& h) { h.CallEventEnemyReachedNavTarget(); }, {"Wander", "isPursuing"}, false, false},
+      {"reached",
+       [](Enemy_Master& h) { h.CallEventEnemyReachedNavTarget(); },
+       {"Wander", "isPursuing"},
+       false,
+       false},
       {"attack", [](Enemy_Master& h) { h.CallEventEnemyAttack(); }, {"Attack"}, false, false},
-      {"struck", [](Enemy_Master& h) { h.CallEventEnemyDeductHealth(5, 0, 0, 0, 1); }, {"Struck"}, false, false},
+      {"struck",
+       [](Enemy_Master& h) { h.CallEventEnemyDeductHealth(5, 0, 0, 0, 1); },
+       {"Struck"},
+       false,
+       false},
       {"reload", [](Enemy_Master& h) { h.CallEventEnemyReload(); }, {"Reload"}, false, false},
       {"death", [](Enemy_Master& h) { h.CallEventEnemyDie(); }, {"Death"}, false, false},
   };
@@ -85,7 +94,7 @@ TEST(Enemy_Animation, AnAnimatorThatIsOffHearsNothingAndARagdollDeathSwitchesItO
   FighterRig::Hub(bot)->CallEventEnemyDie();
   EXPECT_FALSE(animator->enabled()) << "the ragdoll takes over";
   FighterRig::Hub(bot)->CallEventEnemyDeductHealth(5, 0, 0, 0, 1);  // a lethal hit after the switch
-  animation->DisableAnimator();  // still works on an animator that is off
+  animation->DisableAnimator();                                     // still works on an animator that is off
   EXPECT_FALSE(animator->enabled());
   bot->SetActive(false);
   bot->SetActive(true);

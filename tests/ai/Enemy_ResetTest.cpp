@@ -31,10 +31,11 @@ TEST(Enemy_Reset, AnOnlineBotIsProtectedForTwoPointSixSecondsAtEveryEnable) {
     bool colliders, mesh, effect;
   };
   // Blink steps at 0.5, 0.6, ...: shown on odd steps, hidden on even ones, shown from step 21 (2.5 s).
-  const Moment moments[] = {{0.f, false, false, false},  {0.35f, false, false, false}, {0.45f, false, false, true},
-                            {0.55f, false, true, true},  {0.65f, false, false, true},  {0.75f, false, true, true},
-                            {2.45f, false, false, true}, {2.55f, false, true, true},   {2.65f, true, true, true},
-                            {4.f, true, true, true}};
+  const Moment moments[] = {{0.f, false, false, false},  {0.35f, false, false, false},
+                            {0.45f, false, false, true}, {0.55f, false, true, true},
+                            {0.65f, false, false, true}, {0.75f, false, true, true},
+                            {2.45f, false, false, true}, {2.55f, false, true, true},
+                            {2.65f, true, true, true},   {4.f, true, true, true}};
   for (int life = 0; life < 2; ++life) {
     SCOPED_TRACE(life == 0 ? "the first enable" : "a respawn");
     if (life == 1) {
@@ -63,7 +64,8 @@ TEST(Enemy_Reset, AnOnlineBotWearsTheMeshOfItsIdModuloThreeACampaignEnemyARandom
       << "enabled before its id came: the template's id 0";
   bot->SetActive(false);
   bot->SetActive(true);
-  EXPECT_EQ(reset->characterMesh.get(), reset->characterMeshesGO[(AIPlayerIDBase + 4) % 3]->GetComponent<ui::MeshRenderer>());
+  EXPECT_EQ(reset->characterMesh.get(),
+            reset->characterMeshesGO[(AIPlayerIDBase + 4) % 3]->GetComponent<ui::MeshRenderer>());
   int shown = 0;
   for (const auto& mesh : reset->characterMeshesGO) shown += mesh->activeSelf();
   EXPECT_EQ(shown, 1);
@@ -77,9 +79,11 @@ TEST(Enemy_Reset, AnOnlineBotWearsTheMeshOfItsIdModuloThreeACampaignEnemyARandom
     const auto* local = FighterRig::Of<Enemy_Reset>(enemy);
     const int meshes = static_cast<int>(local->characterMeshesGO.size());
     int draws = 0;
-    for (const auto& d : rig.random().intDraws()) draws += d.min == 0 && d.max == meshes && d.result == local->characterMeshID;
+    for (const auto& d : rig.random().intDraws())
+      draws += d.min == 0 && d.max == meshes && d.result == local->characterMeshID;
     EXPECT_EQ(draws, 1);
-    for (int m = 0; m < meshes; ++m) EXPECT_EQ(local->characterMeshesGO[m]->activeSelf(), m == local->characterMeshID);
+    for (int m = 0; m < meshes; ++m)
+      EXPECT_EQ(local->characterMeshesGO[m]->activeSelf(), m == local->characterMeshID);
     seen.insert(local->characterMeshID);
   }
   EXPECT_EQ(seen.size(), 2u);
