@@ -55,6 +55,7 @@ class QuestController : public engine::Component {
 
   void QuestTypeReset();
   void QuestVeriReset();
+  // One kill by the local player, of a soldier or a bot; headShotKill for a kill by a head hit.
   void KillEkle(int map, bool headShotKill);
   void DoubleEkle();
   void tripleEkle();

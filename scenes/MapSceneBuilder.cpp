@@ -8,6 +8,7 @@
 #include "match/MapNavMesh.h"
 #include "match/MapNavigation.h"
 #include "match/MapObjectKinds.h"
+#include "match/Nuvio_Control.h"
 #include "match/PlayerInfo.h"
 #include "match/SpawnManager.h"
 #include "platform/engine/Engine.h"
@@ -134,6 +135,7 @@ void BuildGameManager(Engine& e, const SpawnManager& spawns) {
   GameObject* manager = Child(e, "GameManager", nullptr);
   BuildSpawner(e, Child(e, "BotSystem", manager), spawns);
   GameObject* uiRoot = Child(e, "UI Root", manager);
+  uiRoot->AddComponent<Nuvio_Control>();
   // Switched on by the HUD's hand-over once the scene has started.
   uiRoot->AddComponent<RewardSystem>()->setEnabled(false);
   GameObject* scoreboard = Child(e, "Scoreboard", Child(e, "TDM", uiRoot));

@@ -13,9 +13,9 @@
 // - "Canvas" (a ui::Canvas for the touch controls);
 // - "GameManager/BotSystem/Spawner" carrying the ghost-mode bot spawner (Spawner: the ghost templates of
 //   each team from data/enemies.json, the map's team spawn points, a material per team, and its inactive
-//   placeholder "BosOyuncu" in every live slot); "GameManager/UI Root"
-//   (the HUD's root) carrying the match's reward counters (RewardSystem), switched off; and the two score
-//   tables of the scoreboard, "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo" and
+//   placeholder "BosOyuncu" in every live slot); "GameManager/UI Root" (the HUD's root) carrying the
+//   match HUD (Nuvio_Control, enabled) and the match's reward counters (RewardSystem, switched off); and
+//   the two score tables of the scoreboard, "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo" and
 //   ".../RebelPanel/Tablo", each of kScoreRows rows carrying a PlayerInfo and its widgets;
 // - "SpawnManager", its SpawnManager wired to all of the above.
 // Callers may rely on: a map whose navigation mesh cannot be built still loads (logged as an error,
@@ -39,6 +39,8 @@ class MapSceneBuilder {
   static constexpr int kScoreRows = 5;
   static constexpr const char* kSpawnerPath = "GameManager/BotSystem/Spawner";
   static constexpr const char* kUiRootPath = "GameManager/UI Root";
+  // The match HUD sits on the UI root.
+  static constexpr const char* kHudPath = kUiRootPath;
   static constexpr const char* kTeamATablePath = "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo";
   static constexpr const char* kTeamBTablePath = "GameManager/UI Root/TDM/Scoreboard/RebelPanel/Tablo";
 

@@ -10,6 +10,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/NetView.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/ui/Label.h"
 #include "player/ComboManager.h"
@@ -32,6 +33,18 @@ GameObject* Child(Engine& e, const std::string& name, GameObject* parent, bool a
 
 audio::ParticleSystem* Effect(Engine& e, const std::string& name, GameObject* root) {
   return Child(e, name, root, false)->AddComponent<audio::ParticleSystem>();
+}
+
+// One hit collider: a box on a child of the root, on the default layer, which rays hit (the root is
+// on layer 2, which they do not).
+engine::Ref<physics::Collider> HitCollider(Engine& e, GameObject* root,
+                                           const SoldierTemplateBuilder::Box& box) {
+  GameObject* go = Child(e, box.name, root);
+  go->setLayer(SoldierTemplateBuilder::kHitBoxLayer);
+  go->transform().setLocalPosition(box.center);
+  auto* collider = go->AddComponent<physics::BoxCollider>();
+  collider->setSize(box.size);
+  return collider;
 }
 
 void FillWeapons(PlayerWeapons& weapons) {
@@ -96,6 +109,12 @@ GameObject* Build(Engine& e) {
   pn->recoveryGO = &pn->recoveryParticle->gameObject();
   pn->spawnEffectParticle = Effect(e, "SpawnEffect", root);
   pn->spawnEffectGO = &pn->spawnEffectParticle->gameObject();
+
+  for (const auto& box : SoldierTemplateBuilder::kHead) pn->headHitBoxes.push_back(HitCollider(e, root, box));
+  for (const auto& box : SoldierTemplateBuilder::kTorso)
+    pn->torsoHitBoxes.push_back(HitCollider(e, root, box));
+  for (const auto& box : SoldierTemplateBuilder::kLimbs)
+    pn->limbsHitBoxes.push_back(HitCollider(e, root, box));
   return root;
 }
 

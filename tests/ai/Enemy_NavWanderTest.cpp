@@ -61,8 +61,9 @@ TEST(Enemy_NavWander, NothingStartsWithATargetARouteAPauseOrNoMeshNearby) {
     const Vec3 before = FighterRig::Of<Enemy_NavWander>(go)->wanderTarget;
     rig.StepFor(1.f);
     EXPECT_EQ(probe->Count("Walking"), 0);
-    if (std::string(c.what) == "a pause" || std::string(c.what) == "no mesh within reach")
+    if (std::string(c.what) == "a pause" || std::string(c.what) == "no mesh within reach") {
       EXPECT_FALSE(FighterRig::Hub(go)->isOnRoute);
+    }
     if (std::string(c.what) != "no mesh within reach") {
       EXPECT_EQ(FighterRig::Of<Enemy_NavWander>(go)->wanderTarget, before);
     }
