@@ -151,7 +151,10 @@ bool Enemy_Detection::CanPotentialTargetBeSeen(engine::GameObject* potentialTarg
       hub->CallEventEnemyLostTarget();
       return false;
     }
-    if (hit.gameObject() != potentialTarget) return false;
+    // The line meets the candidate when it meets any collider of its body: a soldier's hit colliders lie
+    // on the default layer, in front of its root's capsule.
+    const engine::Transform* struck = hit.transform();
+    if (!struck || !struck->IsChildOf(potentialTarget->transform())) return false;
   }
   hub->CallEventEnemySetNavTarget(potentialTarget);
   return true;

@@ -18,7 +18,8 @@
 //   carries its template's team on its RakipIsimB, skips candidates of that team); during the sight-test
 //   period only those in the sphere that a sight line reaches, after it that object wherever it is.
 // - The sight rule casts a line from head to the candidate's position on sightLayer: the candidate's
-//   own collider first means seen; another collider first, not seen (the target stays); nothing at all,
+//   own collider or one of its children's first means seen; another collider first, not seen (the target
+//   stays); nothing at all,
 //   the target is lost. After the sight-test period every candidate counts as seen.
 #pragma once
 

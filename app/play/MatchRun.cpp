@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 
+#include "ai/Enemy_Health.h"
+#include "ai/Enemy_Master.h"
+#include "ai/Enemy_TakeDamage.h"
+#include "ai/Mob.h"
 #include "app/play/FramePacer.h"
 #include "app/play/PlayOptions.h"
 #include "core/save/SaveManager.h"
@@ -14,15 +19,19 @@
 #include "economy/QuestController.h"
 #include "lobby/ConnectMenu.h"
 #include "match/MapRegistry.h"
+#include "match/Networked_Spawner.h"
 #include "match/PlayerNetworkInfo.h"
 #include "match/RoomController.h"
 #include "match/SpawnManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/net/Net.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/ColorMarkup.h"
 #include "player/PlayerNetwork.h"
+#include "player/PlayerWeapons.h"
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/RoomControllerBuilder.h"
 
@@ -34,6 +43,15 @@ constexpr float kFrame = 1.f / 60.f;
 // The stand-in pilot: the soldier paces this far to each side of its spawn point, once every few seconds.
 constexpr float kPaceMetres = 1.f;
 constexpr float kPaceSeconds = 4.f;
+// The stand-in gun: a shot this often at the nearest enemy bot in sight within range; every third at its
+// head.
+constexpr float kGunSeconds = 0.5f;
+constexpr float kGunRange = 40.f;
+constexpr float kGunDamage = 35.f;
+constexpr float kEyeHeight = 1.6f;
+// A revived bot's place is printed once it stands at a spawn point, or this long after its revival.
+constexpr double kRespawnReport = 2.0;
+constexpr const char* kNoPoint = "no spawn point";
 
 const char* TeamName(int team) {
   return team == 1 ? "A" : team == 2 ? "B" : "none";
@@ -57,9 +75,9 @@ const char* StatusText(int status) {
 // Watches the match controller once a frame and prints what changed.
 class MatchPrinter {
  public:
-  explicit MatchPrinter(float botKillEvery) : botKillEvery_(botKillEvery) {}
+  explicit MatchPrinter(bool bots) : bots_(bots) {}
 
-  void Frame(engine::Engine& game) {
+  void Frame() {
     RoomController* rc = RoomController::Static();
     if (!rc || !rc->doneSetup) return;
     if (!ready_) Ready(*rc);
@@ -94,9 +112,10 @@ class MatchPrinter {
       }
     }
     PrintNewLines(*rc);
-    ScriptBotKill(game, *rc);
+    Bots(*rc);
     QuestPanel();
     Soldier(*rc);
+    Gun(*rc);
     if (online_) PrintOthers(*rc);
   }
 
@@ -132,6 +151,8 @@ class MatchPrinter {
     rc.PrepareRespawn(team_, true);
     pendingSpawn_ = true;
     std::printf("match: I join team %s\n", TeamName(team_));
+    // The team choice's call of the bot spawner: the master fills the room, the others find its bots.
+    if (bots_ && rc.networkedSpawner) rc.networkedSpawner->SpawnMobs(team_);
     std::printf("status: %d (%s), a %s from net %.2f\n", status_, StatusText(status_),
                 status_ == 0 ? "round" : "result", rc.referenceTime);
   }
@@ -154,41 +175,99 @@ class MatchPrinter {
     GameSettings::updateActionReports = false;  // read, as the HUD's redraw does
   }
 
-  // Scripted kills, until the bots and the kill handlers exist: turn about, a bot's kill (its team's
-  // point and feed line, as a bot's death sends them) and one by the local soldier (the quest counter
-  // and the kill statistics, as the soldier's kill handler and combo counter will; every third by a
-  // head hit).
-  void ScriptBotKill(engine::Engine& game, RoomController& rc) {
-    if (botKillEvery_ <= 0.f || !Net::IsMasterClient() || rc.currentGameStatus != 0) return;
+  // The room's bots as this client shows them: each one's arrival, its deaths and, a moment after its
+  // revival, where it stands again (the spawn point of its team it stands at, when it does).
+  void Bots(const RoomController& rc) {
     const double now = Net::Time();
-    if (nextKill_ == 0) nextKill_ = now + botKillEvery_;
-    if (now < nextKill_) return;
-    nextKill_ = now + botKillEvery_;
-    const PlayerNetwork* soldier = rc.ourPlayer.get();
-    if (++scriptedKills_ % 2 == 0 && soldier && soldier->gameObject().activeInHierarchy() &&
-        !soldier->playerKilled) {
-      ScriptOwnKill(*soldier);
-      return;
+    for (Mob* mob : engine::Engine::Current().FindObjectsOfType<Mob>()) {
+      const auto* card = mob->GetComponent<PlayerNetworkInfo>();
+      const auto* health = mob->GetComponent<Enemy_Health>();
+      if (!card || !health || card->playerName.empty()) continue;
+      BotSeen& seen = bots[card->playerID];
+      const engine::Vec3 at = mob->transform().position();
+      if (!seen.announced) {
+        seen.announced = true;
+        std::printf("bot: \"%s\" (team %s) joined at %s\n", card->playerName.c_str(), TeamName(card->teamID),
+                    Where(at).c_str());
+      }
+      const bool dead = health->enemyHealth <= 0;
+      if (dead && !seen.dead) {
+        std::printf("bot: \"%s\" (team %s) dies at %s\n", card->playerName.c_str(), TeamName(card->teamID),
+                    Where(at).c_str());
+        seen.revivedAt = 0;
+      } else if (!dead && seen.dead) {
+        seen.revivedAt = now;
+      }
+      seen.dead = dead;
+      // Where it stands once its reset has placed it (a point of its team), or after kRespawnReport.
+      const std::string point = seen.revivedAt > 0 ? PointName(rc, at) : "";
+      if (seen.revivedAt > 0 && (point != kNoPoint || now - seen.revivedAt >= kRespawnReport)) {
+        seen.revivedAt = 0;
+        std::printf("bot: \"%s\" (team %s) back at %s %s\n", card->playerName.c_str(), TeamName(card->teamID),
+                    point.c_str(), Where(at).c_str());
+      }
     }
-    const int killer = game.random().Range(1, 3);
-    const int victim = 3 - killer;
-    const std::string killerName =
-        std::string("Bot ") + (killer == 1 ? "A" : "B") + std::to_string(game.random().Range(1, 4));
-    const std::string victimName =
-        std::string("Bot ") + (victim == 1 ? "A" : "B") + std::to_string(game.random().Range(1, 4));
-    std::printf("script: %s scores for team %s (standing in for the room's bots)\n", killerName.c_str(),
-                killer == 1 ? "A" : "B");
-    rc.AddTeamScoreAI(killer);
-    rc.GhostReportKill(killerName, victimName, 5, victim, killer, 1);
   }
 
-  void ScriptOwnKill(const PlayerNetwork& soldier) {
-    const bool head = ++ownKills_ % 3 == 0;
-    std::printf("script: \"%s\" kills a bot%s (standing in for the soldier's kill handler)\n",
-                soldier.gameObject().name().c_str(), head ? " by a head hit" : "");
-    if (QuestController* quests = QuestController::instance()) quests->KillEkle(soldier.mapIndex, head);
-    SaveManager::SetInt("Kills_Stat", SaveManager::GetInt("Kills_Stat") + 1);
-    if (head) SaveManager::SetInt("HeadShots_Stat", SaveManager::GetInt("HeadShots_Stat") + 1);
+  static std::string PointName(const RoomController& rc, const engine::Vec3& at) {
+    for (const auto* list : {&rc.teamASpawnPoints, &rc.teamBSpawnPoints}) {
+      for (std::size_t i = 0; i < list->size(); ++i) {
+        const engine::GameObject* p = (*list)[i].get();
+        if (p && engine::Distance(p->transform().position(), at) < 0.5f)
+          return std::string("point ") + (list == &rc.teamASpawnPoints ? "A" : "B") + std::to_string(i);
+      }
+    }
+    return kNoPoint;
+  }
+
+  // The soldier's gun, until it fires by itself: while the soldier lives in a round that plays, a shot
+  // every kGunSeconds at the nearest enemy bot whose hit collider it sees within kGunRange, handed to
+  // that bot's hub as the hit collider's intake hands on a gun's hit, so the bot's death and the
+  // kill's credit take the real road.
+  void Gun(const RoomController& rc) {
+    const PlayerNetwork* soldier = rc.ourPlayer.get();
+    if (!soldier || !soldier->gameObject().activeInHierarchy() || soldier->playerKilled ||
+        rc.currentGameStatus != 0)
+      return;
+    const double now = Net::Time();
+    if (now < nextShot_) return;
+    nextShot_ = now + kGunSeconds;
+    const bool head = (shots_ + 1) % 3 == 0;
+    const engine::Vec3 eye = soldier->transform().position() + engine::Vec3(0.f, kEyeHeight, 0.f);
+    Enemy_TakeDamage* best = nullptr;
+    float bestDistance = kGunRange;
+    for (Mob* mob : engine::Engine::Current().FindObjectsOfType<Mob>()) {
+      const auto* card = mob->GetComponent<PlayerNetworkInfo>();
+      const auto* health = mob->GetComponent<Enemy_Health>();
+      if (!card || card->teamID == team_ || !health || health->enemyHealth <= 0) continue;
+      for (Enemy_TakeDamage* box : mob->gameObject().GetComponentsInChildren<Enemy_TakeDamage>()) {
+        const auto* collider = box->GetComponent<physics::Collider>();
+        if (!collider || !collider->enabled() || (box->damageMultiplier == 2) != head) continue;
+        const engine::Vec3 aim = box->transform().position();
+        const float distance = engine::Distance(eye, aim);
+        if (distance >= bestDistance) continue;
+        physics::RaycastHit hit;
+        // The first thing on the line must be this bot (its own colliders; the soldier's are left out).
+        bool clear = true;
+        for (const physics::RaycastHit& h : physics::Physics::RaycastAll(eye, aim - eye, distance + 0.5f)) {
+          if (h.transform()->IsChildOf(soldier->transform())) continue;
+          clear = h.transform()->IsChildOf(mob->transform());
+          break;
+        }
+        if (!clear) continue;
+        best = box;
+        bestDistance = distance;
+      }
+    }
+    if (!best) return;
+    ++shots_;
+    // The hit as the intake turns a gun's message into it; the soldier holds no gun until the loadout
+    // wires them, so the event carries its first rifle's kill-feed icon.
+    const PlayerWeapons* weapons = soldier->playerWeapons.get();
+    const int gunID = weapons && !weapons->primaryWeapons.empty() ? weapons->primaryWeapons[0].gunID : 0;
+    if (Enemy_Master* hub = best->enemyMaster.get())
+      hub->CallEventEnemyDeductHealth(static_cast<int>(kGunDamage), Net::LocalPlayer().actorNumber(), team_,
+                                      gunID, best->damageMultiplier);
   }
 
   // The HUD's quest panel, until the HUD exists: the quest kinds read at its first update, then the
@@ -276,8 +355,14 @@ class MatchPrinter {
     }
   }
 
-  float botKillEvery_;
-  int scriptedKills_ = 0, ownKills_ = 0;
+  struct BotSeen {
+    bool announced = false, dead = false;
+    double revivedAt = 0;
+  };
+  bool bots_;
+  std::map<int, BotSeen> bots;
+  int shots_ = 0;
+  double nextShot_ = 0;
   bool questsRead_ = false;
   int questSecond_ = -1;
   std::string questText_;
@@ -294,7 +379,6 @@ class MatchPrinter {
   int scoreA_ = 0, scoreB_ = 0;
   int second_ = -1;
   int posted_ = 0;
-  double nextKill_ = 0;
 };
 
 void PrintLoadedMap(engine::Engine& game, const engine::SceneInfo& scene) {
@@ -328,7 +412,7 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
   }
   menu->playerName = options.nickname;
 
-  MatchPrinter printer(options.botKillEvery);
+  MatchPrinter printer(options.bots);
   printer.SetOnline(online);
   Net::Events().joinedRoom.Subscribe([] {
     const net::Value* mapName = Net::RoomProperty("MapName");
@@ -388,7 +472,7 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
                    failure.c_str());
       return PlayOptions::kRunFailed;
     }
-    printer.Frame(game);
+    printer.Frame();
   }
   log->Flush();
   return 0;

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,11 +81,64 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
   EXPECT_GE(rounds.size(), 3u) << "the first round and the ones after each result";
   EXPECT_FALSE(Matching(game, "clock: 00:0[1-5]").empty());
   EXPECT_FALSE(Matching(game, "feed: play joined").empty()) << "the default nickname joins its team";
-  EXPECT_FALSE(Matching(game, "feed: Bot .* \\[5\\] Bot .*").empty());
+  EXPECT_EQ(Matching(game, "bot: \".+\" \\(team [AB]\\) joined at \\(.*\\)").size(), 6u)
+      << "the team choice's call brings the room's six bots";
   // The soldier spawns at one of the first four of team A's five points, again at every new round.
   const auto spawns = Matching(game, "spawn: team A at point A[0-3] \\(.*\\)");
   EXPECT_GE(spawns.size(), 3u) << Dump(game);
   EXPECT_EQ(Matching(game, "soldier: \"play\" stands at \\(.*\\)").size(), spawns.size());
+}
+
+TEST(MatchRun, TheRoomsBotsFightDieComeBackAtTheirTeamsPointsAndEveryKillScoresForItsTeam) {
+  testsupport::TempDir data;
+  Child game(Game(data.path(), {"--map", "Harbor", "--round", "100", "--frames", "6000"}));
+  ASSERT_TRUE(game.started());
+  ASSERT_EQ(game.WaitExit(60.0), 0) << Dump(game);
+  std::map<std::string, char> team{{"play", 'A'}};
+  const std::regex joined("bot: \"(.+)\" \\(team ([AB])\\) joined at .*");
+  for (const std::string& l : Matching(game, "bot: .* joined at .*")) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(l, m, joined));
+    team[m[1]] = m[2].str()[0];
+  }
+  ASSERT_EQ(team.size(), 7u) << Dump(game);
+  // Every kill line is worth a point to the killer's team, until the round's result.
+  const std::regex kill("feed: (.+) \\[[0-9]+\\] (.+) \\(streak [0-9]+\\)");
+  const std::regex scores("scores: A ([0-9]+) : B ([0-9]+)");
+  int credited[2] = {0, 0}, shown[2] = {0, 0}, ownKills = 0;
+  std::set<char> killers, victims;
+  for (const std::string& l : game.lines()) {
+    std::smatch m;
+    if (l.rfind("status: 1", 0) == 0 || l.rfind("status: 2", 0) == 0 || l.rfind("status: 3", 0) == 0) break;
+    if (std::regex_match(l, m, kill)) {
+      ASSERT_TRUE(team.count(m[1]) && team.count(m[2])) << l;
+      EXPECT_NE(team[m[1]], team[m[2]]) << l;
+      ++credited[team[m[1]] - 'A'];
+      killers.insert(team[m[1]]);
+      victims.insert(team[m[2]]);
+      ownKills += m[1] == "play";
+    } else if (std::regex_match(l, m, scores)) {
+      shown[0] = std::stoi(m[1]);
+      shown[1] = std::stoi(m[2]);
+    }
+  }
+  EXPECT_EQ(killers.size(), 2u) << "kills on both teams\n" << Dump(game);
+  EXPECT_EQ(victims.size(), 2u);
+  EXPECT_GE(ownKills, 1) << "the soldier's shots kill bots too";
+  EXPECT_EQ(shown[0], credited[0]);
+  EXPECT_EQ(shown[1], credited[1]);
+  // Each death is followed by the bot standing at a point of its own team.
+  const auto deaths = Matching(game, "bot: \".+\" \\(team [AB]\\) dies at .*");
+  const auto back = Matching(game, "bot: \".+\" \\(team [AB]\\) back at .*");
+  EXPECT_GE(deaths.size(), 6u);
+  EXPECT_GE(back.size() + 6, deaths.size()) << "all but the last deaths of each bot have come back";
+  for (const std::string& l : back) {
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_match(l, m, std::regex("bot: \".+\" \\(team ([AB])\\) back at point ([AB])[0-9]+ .*")))
+        << l;
+    EXPECT_EQ(m[1], m[2]) << l;
+  }
 }
 
 TEST(MatchRun, TwoGamesShareAMatchAndTheOtherTakesOverWhenTheMastersProcessDies) {
@@ -159,7 +214,7 @@ TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWhereItStands) {
   testsupport::TempDir dataA, dataB;
   auto args = [&](const std::string& data, const std::string& name) {
     return Game(data, {"--server", address, "--room", "S", "--round", "120", "--frames", "100000",
-                       "--nickname", name, "--bot-kills", "0"});
+                       "--nickname", name, "--no-bots"});
   };
   Child ann(args(dataA.path(), "ann"));
   ASSERT_TRUE(Until([&] { return ann.SawLine("match: I join team A"); }, 20, {&server, &ann})) << Dump(ann);
@@ -206,23 +261,22 @@ TEST(MatchRun, TheMenuShowsTheQuestsLevelStatisticsAndPaysItsCashVideoAndTheNext
       1u);
   EXPECT_EQ(Matching(first, "menu: cash video: paid 100 cash after 5\\.0 s of advert .*").size(), 1u);
 
-  // In the match: the billboard hook at the spawn, and the quest panel counting the scripted kills (the
-  // default seed draws a headshot quest, which every third scripted kill counts).
+  // In the match: the billboard hook at the spawn, and the quest panel counting the soldier's kills of
+  // bots (the default seed draws a headshot quest, which its kills by a head hit count).
   const std::vector<std::string>& lines = first.lines();
   const auto spawn = std::find_if(lines.begin(), lines.end(),
                                   [](const std::string& l) { return l.rfind("spawn: ", 0) == 0; });
   ASSERT_NE(spawn, lines.end());
   EXPECT_NE(std::find(spawn, lines.end(), "log: Player spawned"), lines.end());
-  const auto kills = Matching(first, "script: \"play\" kills a bot.*");
-  const auto heads = Matching(first, "script: \"play\" kills a bot by a head hit.*");
-  ASSERT_GE(kills.size(), 3u) << Dump(first);
+  const auto heads = Matching(first, "feed: play \\[22\\] .*");
+  ASSERT_GE(heads.size(), 1u) << Dump(first);
   EXPECT_FALSE(Matching(first, "quests: .*HEADSHOT [1-9]/10.*").empty()) << Dump(first);
 
   Child second(Game(data.path(), {"--frames", "10"}));
   ASSERT_TRUE(second.started());
   ASSERT_EQ(second.WaitExit(60.0), 0) << Dump(second);
-  EXPECT_EQ(Matching(second, "menu: statistics of \".+\": kills " + std::to_string(kills.size()) +
-                                 ", deaths 0, headshots " + std::to_string(heads.size()) + ", .*")
+  EXPECT_EQ(Matching(second, "menu: statistics of \".+\": kills [0-9]+, deaths [0-9]+, headshots " +
+                                 std::to_string(heads.size()) + ", .*")
                 .size(),
             1u)
       << Dump(second);
