@@ -11,8 +11,8 @@
 #include "player/BulletScript.h"
 #include "tests/player/DamageWorld.h"
 
-using damagetest::DamageWorld;
 using damagetest::BodyPart;
+using damagetest::DamageWorld;
 
 namespace {
 
@@ -39,8 +39,8 @@ TEST(BulletScript, ASoldierTakesTheGhostDamageAndEndsTheFlightAnythingElseLetsIt
     int loss;  // of cat's health, as the master keeps it
   };
   const Case cases[] = {
-      {"cat's own soldier", 2, [](DamageWorld& w) { return DamageWorld::SoldierOf(w.cat)->characterController.get(); },
-       true, 16},
+      {"cat's own soldier", 2,
+       [](DamageWorld& w) { return DamageWorld::SoldierOf(w.cat)->characterController.get(); }, true, 16},
       {"a team-mate's copy outside \"FFA\"", 0,
        [](DamageWorld& w) { return DamageWorld::SoldierOf(w.cat)->characterController.get(); }, true, 0},
       {"a hit collider, not the soldier's root", 2,
