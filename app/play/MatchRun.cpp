@@ -12,6 +12,7 @@
 #include "ai/Enemy_Master.h"
 #include "ai/Enemy_TakeDamage.h"
 #include "ai/Mob.h"
+#include "ai/Spawner.h"
 #include "app/play/FramePacer.h"
 #include "app/play/PlayOptions.h"
 #include "core/save/SaveManager.h"
@@ -21,6 +22,7 @@
 #include "match/MapRegistry.h"
 #include "match/Networked_Spawner.h"
 #include "match/PlayerNetworkInfo.h"
+#include "match/RakipIsimB.h"
 #include "match/RoomController.h"
 #include "match/SpawnManager.h"
 #include "platform/engine/Engine.h"
@@ -75,7 +77,7 @@ const char* StatusText(int status) {
 // Watches the match controller once a frame and prints what changed.
 class MatchPrinter {
  public:
-  explicit MatchPrinter(bool bots) : bots_(bots) {}
+  MatchPrinter(bool bots, bool ghost) : bots_(bots), ghost_(ghost) {}
 
   void Frame() {
     RoomController* rc = RoomController::Static();
@@ -113,6 +115,7 @@ class MatchPrinter {
     }
     PrintNewLines(*rc);
     Bots(*rc);
+    GhostCounters();
     QuestPanel();
     Soldier(*rc);
     Gun(*rc);
@@ -151,8 +154,13 @@ class MatchPrinter {
     rc.PrepareRespawn(team_, true);
     pendingSpawn_ = true;
     std::printf("match: I join team %s\n", TeamName(team_));
-    // The team choice's call of the bot spawner: the master fills the room, the others find its bots.
-    if (bots_ && rc.networkedSpawner) rc.networkedSpawner->SpawnMobs(team_);
+    // The team choice's call of the bot spawner: the master fills the room, the others find its bots;
+    // in ghost mode the map's spawner creates this client's ghost teams instead.
+    if (ghost_) {
+      if (Spawner* spawner = Spawner::Static()) spawner->RakipOlustur(team_);
+    } else if (bots_ && rc.networkedSpawner) {
+      rc.networkedSpawner->SpawnMobs(team_);
+    }
     std::printf("status: %d (%s), a %s from net %.2f\n", status_, StatusText(status_),
                 status_ == 0 ? "round" : "result", rc.referenceTime);
   }
@@ -175,24 +183,57 @@ class MatchPrinter {
     GameSettings::updateActionReports = false;  // read, as the HUD's redraw does
   }
 
+  // The room's bots (by id) and this client's ghost bots (by object), with their names and teams.
+  struct Fighter {
+    std::string key;  // "bot <id>" or "ghost <object>": a re-created ghost bot is a new one
+    Enemy_Master* hub;
+    const Enemy_Health* health;
+    std::string name;
+    int team;
+  };
+  static std::vector<Fighter> Fighters() {
+    std::vector<Fighter> out;
+    for (Enemy_Master* hub : engine::Engine::Current().FindObjectsOfType<Enemy_Master>()) {
+      const auto* health = hub->GetComponent<Enemy_Health>();
+      if (!health) continue;
+      if (const auto* card = hub->GetComponent<PlayerNetworkInfo>(); card && hub->GetComponent<Mob>()) {
+        if (!card->playerName.empty())
+          out.push_back(
+              {"bot " + std::to_string(card->playerID), hub, health, card->playerName, card->teamID});
+      } else if (const auto* tag = hub->GetComponentInChildren<RakipIsimB>(true)) {
+        const ui::Label* label = tag->nameText.get();
+        out.push_back({"ghost " + std::to_string(hub->gameObject().instanceId()), hub, health,
+                       label ? label->text() : hub->gameObject().name(), tag->teamID});
+      }
+    }
+    return out;
+  }
+
+  // The ghost-mode counters the round result reads, when they change.
+  void GhostCounters() {
+    const Spawner* spawner = ghost_ ? Spawner::Static() : nullptr;
+    if (!spawner || (spawner->ghostKill == ghostKill_ && spawner->ghostDeath == ghostDeath_)) return;
+    ghostKill_ = spawner->ghostKill;
+    ghostDeath_ = spawner->ghostDeath;
+    std::printf("ghost: kills %d, deaths %d\n", ghostKill_, ghostDeath_);
+  }
+
   // The room's bots as this client shows them: each one's arrival, its deaths and, a moment after its
   // revival, where it stands again (the spawn point of its team it stands at, when it does).
   void Bots(const RoomController& rc) {
     const double now = Net::Time();
-    for (Mob* mob : engine::Engine::Current().FindObjectsOfType<Mob>()) {
-      const auto* card = mob->GetComponent<PlayerNetworkInfo>();
-      const auto* health = mob->GetComponent<Enemy_Health>();
-      if (!card || !health || card->playerName.empty()) continue;
-      BotSeen& seen = bots[card->playerID];
-      const engine::Vec3 at = mob->transform().position();
+    for (const Fighter& f : Fighters()) {
+      BotSeen& seen = bots[f.key];
+      const Enemy_Health* health = f.health;
+      const engine::Vec3 at = f.hub->transform().position();
       if (!seen.announced) {
         seen.announced = true;
-        std::printf("bot: \"%s\" (team %s) joined at %s\n", card->playerName.c_str(), TeamName(card->teamID),
+        std::printf("bot: \"%s\" (team %s) joined at %s\n", f.name.c_str(), TeamName(f.team),
                     Where(at).c_str());
       }
       const bool dead = health->enemyHealth <= 0;
       if (dead && !seen.dead) {
-        std::printf("bot: \"%s\" (team %s) dies at %s\n", card->playerName.c_str(), TeamName(card->teamID),
+        std::printf("bot: \"%s\" (team %s) dies at %s\n", f.name.c_str(), TeamName(f.team),
                     Where(at).c_str());
         seen.revivedAt = 0;
       } else if (!dead && seen.dead) {
@@ -203,8 +244,8 @@ class MatchPrinter {
       const std::string point = seen.revivedAt > 0 ? PointName(rc, at) : "";
       if (seen.revivedAt > 0 && (point != kNoPoint || now - seen.revivedAt >= kRespawnReport)) {
         seen.revivedAt = 0;
-        std::printf("bot: \"%s\" (team %s) back at %s %s\n", card->playerName.c_str(), TeamName(card->teamID),
-                    point.c_str(), Where(at).c_str());
+        std::printf("bot: \"%s\" (team %s) back at %s %s\n", f.name.c_str(), TeamName(f.team), point.c_str(),
+                    Where(at).c_str());
       }
     }
   }
@@ -236,11 +277,9 @@ class MatchPrinter {
     const engine::Vec3 eye = soldier->transform().position() + engine::Vec3(0.f, kEyeHeight, 0.f);
     Enemy_TakeDamage* best = nullptr;
     float bestDistance = kGunRange;
-    for (Mob* mob : engine::Engine::Current().FindObjectsOfType<Mob>()) {
-      const auto* card = mob->GetComponent<PlayerNetworkInfo>();
-      const auto* health = mob->GetComponent<Enemy_Health>();
-      if (!card || card->teamID == team_ || !health || health->enemyHealth <= 0) continue;
-      for (Enemy_TakeDamage* box : mob->gameObject().GetComponentsInChildren<Enemy_TakeDamage>()) {
+    for (const Fighter& f : Fighters()) {
+      if (f.team == team_ || f.health->enemyHealth <= 0) continue;
+      for (Enemy_TakeDamage* box : f.hub->gameObject().GetComponentsInChildren<Enemy_TakeDamage>()) {
         const auto* collider = box->GetComponent<physics::Collider>();
         if (!collider || !collider->enabled() || (box->damageMultiplier == 2) != head) continue;
         const engine::Vec3 aim = box->transform().position();
@@ -251,7 +290,7 @@ class MatchPrinter {
         bool clear = true;
         for (const physics::RaycastHit& h : physics::Physics::RaycastAll(eye, aim - eye, distance + 0.5f)) {
           if (h.transform()->IsChildOf(soldier->transform())) continue;
-          clear = h.transform()->IsChildOf(mob->transform());
+          clear = h.transform()->IsChildOf(f.hub->transform());
           break;
         }
         if (!clear) continue;
@@ -359,8 +398,9 @@ class MatchPrinter {
     bool announced = false, dead = false;
     double revivedAt = 0;
   };
-  bool bots_;
-  std::map<int, BotSeen> bots;
+  bool bots_, ghost_;
+  int ghostKill_ = 0, ghostDeath_ = 0;
+  std::map<std::string, BotSeen> bots;
   int shots_ = 0;
   double nextShot_ = 0;
   bool questsRead_ = false;
@@ -411,8 +451,12 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
     return PlayOptions::kRunFailed;
   }
   menu->playerName = options.nickname;
+  // A ghost match, as the one-against-one start will choose it: saved before the room; a run without
+  // --ghost puts back an earlier ghost run's setting.
+  if (options.ghost || SaveManager::GetInt("ghostMode", 0) != 0)
+    SaveManager::SetInt("ghostMode", options.ghost ? 1 : 0);
 
-  MatchPrinter printer(options.bots);
+  MatchPrinter printer(options.bots, options.ghost);
   printer.SetOnline(online);
   Net::Events().joinedRoom.Subscribe([] {
     const net::Value* mapName = Net::RoomProperty("MapName");

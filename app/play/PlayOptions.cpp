@@ -102,6 +102,11 @@ std::optional<int> PlayOptions::Parse(int argc, char** argv, PlayOptions& out) {
                                "play a match of rounds this long (seconds) through the lobby's hand-off: "
                                "offline, or with --server in the room --room");
   cli.add_flag(
+         "--ghost", out.ghost,
+         "match: a ghost match: \"ghostMode\" 1 is saved before the room and the map's spawner creates the "
+         "ghost bot teams")
+      ->needs(round);
+  cli.add_flag(
          "--no-bots", [&out](std::int64_t) { out.bots = false; },
          "match: the room gets no bots (the team choice does not call the bot spawner)")
       ->needs(round);

@@ -142,7 +142,10 @@ TEST(Networked_Spawner, ABotsDeathAndRespawnReachEveryClientAndOnlyTheMasterMove
   // bob is no master: its reset of a bot is refused everywhere.
   using Shown = std::map<int, Seen>;
   const engine::Vec3 before = w.Get<Shown>(ann, Bots).at(4).at;
-  w.Do(bob, [] { BotWorld::Bot(4)->GetComponent<Enemy_Reset>()->RPC("RemoteEnemyReset", net::RpcTarget::All, engine::Vec3(0.f, 0.f, 40.f)); });
+  w.Do(bob, [] {
+    BotWorld::Bot(4)->GetComponent<Enemy_Reset>()->RPC("RemoteEnemyReset", net::RpcTarget::All,
+                                                       engine::Vec3(0.f, 0.f, 40.f));
+  });
   w.Step(3);
   EXPECT_TRUE(w.Logged(ann, "\"RemoteEnemyReset\""));
   EXPECT_GT(engine::Distance(w.Get<Shown>(ann, Bots).at(4).at, engine::Vec3(0.f, 0.f, 40.f)), 5.f)

@@ -141,6 +141,38 @@ TEST(MatchRun, TheRoomsBotsFightDieComeBackAtTheirTeamsPointsAndEveryKillScoresF
   }
 }
 
+TEST(MatchRun, AGhostMatchCreatesTheGhostTeamsCountsTheirDeathsAndTheNextRunIsNoGhostMatch) {
+  testsupport::TempDir data;
+  Child ghost(Game(data.path(), {"--map", "Harbor", "--round", "40", "--frames", "3000", "--ghost"}));
+  ASSERT_TRUE(ghost.started());
+  ASSERT_EQ(ghost.WaitExit(60.0), 0) << Dump(ghost);
+  EXPECT_EQ(Matching(ghost, "log: RakipOlustur").size(), 1u);
+  // Both bots of the opposing team (a repeated log line is printed once with its count), then the
+  // player's team but its last slot.
+  const std::vector<std::string>& lines = ghost.lines();
+  const auto teamB = std::find(lines.begin(), lines.end(), "log: Team B Bot");
+  ASSERT_NE(teamB, lines.end()) << Dump(ghost);
+  ASSERT_LT(teamB + 2, lines.end());
+  EXPECT_EQ(*(teamB + 1), "log: (the line above 1 more times)");
+  EXPECT_EQ(*(teamB + 2), "log: Team A Bot");
+  const auto joinedB = Matching(ghost, "bot: \".+\" \\(team B\\) joined at \\(28\\.00, .*");
+  EXPECT_EQ(Matching(ghost, "bot: \".+\" \\(team A\\) joined at .*").size(), 1u);
+  ASSERT_FALSE(Matching(ghost, "bot: \".+\" \\(team B\\) dies at .*").empty()) << Dump(ghost);
+  EXPECT_GT(joinedB.size(), 2u) << "a dead ghost bot is created again at a point of its team";
+  // The player's side scores each death of an opposing bot.
+  const auto counters = Matching(ghost, "ghost: kills [0-9]+, deaths [1-9][0-9]*");
+  ASSERT_FALSE(counters.empty()) << Dump(ghost);
+  const auto results = Matching(ghost, "status: [123] .*");
+  EXPECT_FALSE(results.empty());
+  EXPECT_TRUE(Matching(ghost, "log: SpawnMobs").empty()) << "no room bots in a ghost match";
+
+  Child next(Game(data.path(), {"--map", "Harbor", "--round", "40", "--frames", "1200"}));
+  ASSERT_TRUE(next.started());
+  ASSERT_EQ(next.WaitExit(60.0), 0) << Dump(next);
+  EXPECT_TRUE(Matching(next, "log: Team [AB] Bot").empty()) << Dump(next);
+  EXPECT_EQ(Matching(next, "log: SpawnMobs").size(), 1u);
+}
+
 TEST(MatchRun, TwoGamesShareAMatchAndTheOtherTakesOverWhenTheMastersProcessDies) {
   Child server({ROOM_SERVER_EXE, "--port", "0"});
   ASSERT_TRUE(
