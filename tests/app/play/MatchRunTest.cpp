@@ -278,6 +278,46 @@ TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWhereItStands) {
   EXPECT_TRUE(server.WaitExit(5).has_value());
 }
 
+TEST(MatchRun, TwoGamesOnOneServerShowTheSameBotsAndTheSameKills) {
+  Child server({ROOM_SERVER_EXE, "--port", "0"});
+  ASSERT_TRUE(
+      Until([&] { return server.LineAfter("room_server: listening on ").has_value(); }, 10, {&server}));
+  const std::string address = *server.LineAfter("room_server: listening on ");
+  testsupport::TempDir dataA, dataB;
+  auto args = [&](const std::string& data, const std::string& name) {
+    return Game(data, {"--server", address, "--room", "B", "--round", "300", "--frames", "100000",
+                       "--nickname", name});
+  };
+  Child ann(args(dataA.path(), "ann"));
+  ASSERT_TRUE(Until([&] { return ann.SawLine("match: I join team A"); }, 20, {&server, &ann})) << Dump(ann);
+  Child bob(args(dataB.path(), "bob"));
+  const std::vector<Child*> all{&server, &ann, &bob};
+  const std::string joined = "bot: \".+\" \\(team [AB]\\) joined at .*";
+  const std::string kill = "feed: .+ \\[[0-9]+\\] .+ \\(streak [0-9]+\\)";
+  ASSERT_TRUE(Until(
+      [&] {
+        return Matching(ann, joined).size() == 6 && Matching(bob, joined).size() == 6 &&
+               Matching(bob, kill).size() >= 2;
+      },
+      60, all))
+      << Dump(ann) << Dump(bob);
+  // The same six bots by name and team (where each copy stood when it was first shown differs).
+  auto names = [&](const Child& c) {
+    std::set<std::string> out;
+    for (const std::string& l : Matching(c, joined)) out.insert(l.substr(0, l.find(" joined at ")));
+    return out;
+  };
+  EXPECT_EQ(names(ann), names(bob));
+  // bob's kill lines are the master's, in its order.
+  ASSERT_TRUE(Until([&] { return Matching(ann, kill).size() >= Matching(bob, kill).size(); }, 5, all));
+  const auto annKills = Matching(ann, kill), bobKills = Matching(bob, kill);
+  for (std::size_t i = 0; i < bobKills.size(); ++i) EXPECT_EQ(bobKills[i], annKills[i]) << i;
+  ann.Kill(SIGTERM);
+  bob.Kill(SIGTERM);
+  server.Kill(SIGTERM);
+  EXPECT_TRUE(server.WaitExit(5).has_value());
+}
+
 TEST(MatchRun, TheMenuShowsTheQuestsLevelStatisticsAndPaysItsCashVideoAndTheNextRunShowsTheMatchsCounts) {
   testsupport::TempDir data;
   Child first(Game(data.path(), {"--map", "Ice Town", "--round", "20", "--frames", "2400"}));
