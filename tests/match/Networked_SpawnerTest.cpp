@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/Enemy_Detection.h"
 #include "ai/Enemy_TakeDamage.h"
 #include "tests/ai/BotWorld.h"
 
@@ -150,8 +151,45 @@ TEST(Networked_Spawner, ABotsDeathAndRespawnReachEveryClientAndOnlyTheMasterMove
   EXPECT_TRUE(w.Logged(ann, "\"RemoteEnemyReset\""));
   EXPECT_GT(engine::Distance(w.Get<Shown>(ann, Bots).at(4).at, engine::Vec3(0.f, 0.f, 40.f)), 5.f)
       << "not warped (it was at " << before.x << ", " << before.z << ")";
+  // Nor can it give a bot another bot's id.
+  w.Do(bob, [] {
+    BotWorld::Bot(1)->GetComponent<Mob>()->RPC("Remote_SendInfoToOthers", net::RpcTarget::AllBuffered,
+                                               static_cast<std::int32_t>(AIPlayerIDBase + 5));
+  });
+  w.Step(3);
+  for (const int c : {ann, bob}) {
+    SCOPED_TRACE(c == ann ? "ann" : "bob");
+    EXPECT_EQ(w.Get<Shown>(c, Bots).size(), 6u) << "slot 1 keeps its id";
+  }
+  EXPECT_TRUE(w.Logged(ann, "\"Remote_SendInfoToOthers\""));
   // Nor does a non-master's spawner call create bots.
   w.SpawnMobs(bob, 1);
   w.StepFor(3.f);
   EXPECT_EQ(w.Get<int>(ann, BotWorld::BotCount), 6);
+}
+
+TEST(Networked_Spawner, WhenTheMasterLeavesTheNewMastersCopiesThinkAndTheBotsFightOn) {
+  BotWorld w;
+  const int ann = w.Client("ann");
+  const int bob = w.Client("bob");
+  w.SpawnMobs(ann, 1);
+  w.SpawnMobs(bob, 2);
+  w.StepFor(16.f);
+  ASSERT_EQ(w.Get<int>(bob, BotWorld::BotCount), 6);
+  const auto thinking = [] {
+    int on = 0;
+    for (int slot = 0; slot < Networked_Spawner::kSlots; ++slot)
+      on += BotWorld::Bot(slot)->GetComponent<Enemy_Detection>()->enabled();
+    return on;
+  };
+  const auto points = [&](int c) { return w.RoomInt(c, "TeamAScore") + w.RoomInt(c, "TeamBScore"); };
+  w.h.RemoveClient(ann);
+  ASSERT_TRUE(w.StepUntil(
+      bob, [] { return Net::IsMasterClient(); }, 200));
+  w.StepFor(Enemy_Health::kDeactivateSeconds + 1.f);  // any death the old master decided is over
+  const int before = points(bob);
+  EXPECT_EQ(w.Get<int>(bob, thinking), 6) << "every copy's perception on";
+  w.StepFor(30.f);
+  EXPECT_GT(points(bob), before) << "the new master's bots kill and are credited";
+  EXPECT_EQ(w.Get<int>(bob, BotWorld::BotCount), 6);
 }
