@@ -20,16 +20,12 @@
 #include <string>
 
 #include "ai/Mob.h"
-#include "core/save/SaveManager.h"
-#include "lobby/ConnectMenu.h"
+#include "bench/BenchMatch.h"
 #include "match/Networked_Spawner.h"
 #include "match/RoomController.h"
 #include "platform/engine/ClientHarness.h"
 #include "platform/net/Net.h"
 #include "player/PlayerNetwork.h"
-#include "scenes/MapSceneBuilder.h"
-#include "scenes/MenuSceneBuilder.h"
-#include "scenes/RoomControllerBuilder.h"
 
 namespace {
 
@@ -38,11 +34,6 @@ using net::Net;
 
 constexpr int kSoldiers = 12;
 constexpr float kFrame = 0.02f;  // one fixed step per frame
-
-bool SetUp(Engine&) {
-  const RoomController* rc = RoomController::Static();
-  return rc && rc->doneSetup;
-}
 
 // Paces the client's own soldier as a player walking back and forth would.
 void Pace(int client) {
@@ -63,40 +54,11 @@ void MatchFrame(benchmark::State& state, float frame, bool bots) {
     return;
   }
   engine::ClientHarness h;
-  net::LocalServer& server = h.Shared<net::LocalServer>();
   for (int i = 0; i < kSoldiers; ++i) {
-    engine::EngineConfig config;
-    config.app.persistentDataPath = dir;
-    const int client = h.AddClient(config, [&server, i](Engine& e) {
-      Net::UseServer(server);
-      {
-        Engine::ConstructionScope scope(e);
-        e.CreateGameObject("SaveManager")->AddComponent<SaveManager>()->IsDontDestroyOnLoad = true;
-      }
-      MapSceneBuilder::RegisterScenes(e);
-      MenuSceneBuilder::Register(e);
-      RoomControllerBuilder::Register(e);
-      engine::SceneManager::LoadScene(MenuSceneBuilder::kBuildIndex);
-      e.Step(0.05f);
-      ConnectMenu* menu = e.FindObjectOfType<ConnectMenu>();
-      menu->playerName = "soldier" + std::to_string(i);
-      menu->StartRoutine(menu->JoinCreateRoom("Bench", "Harbor", 16, "TDM", 3600.f, -1, true));
-    });
-    // One at a time, so each joins the room the first one made.
-    bool ready = false;
-    for (int f = 0; f < 400 && !ready; ++f) {
-      h.StepAll(0.05f);
-      h.Run(client, [&](Engine& e) { ready = SetUp(e); });
-    }
-    if (!ready) {
+    if (benchmatch::AddSoldier(h, dir, i, i % 2 + 1) < 0) {
       state.SkipWithError("a client found no match");
       return;
     }
-    h.Run(client, [i](Engine&) {
-      RoomController* rc = RoomController::Static();
-      rc->PrepareRespawn(i % 2 + 1, true);
-      rc->SpawnPlayer(i % 2 + 1);
-    });
   }
   if (bots) {
     for (int c = 0; c < kSoldiers; ++c) {
@@ -136,12 +98,12 @@ void MatchFrame(benchmark::State& state, float frame, bool bots) {
   }
   state.counters["remote_copies"] = static_cast<double>(remotes);
   if (bots) {
-    int kills = 0;
+    int points = 0;
     h.Run(0, [&](Engine&) {
       const RoomController* rc = RoomController::Static();
-      kills = rc->teamAScore + rc->teamBScore;
+      points = rc->teamAScore + rc->teamBScore;
     });
-    state.counters["team_points"] = kills;
+    state.counters["team_points"] = points;
   }
   for (int c = kSoldiers - 1; c >= 0; --c) h.RemoveClient(c);
   std::filesystem::remove_all(dir);

@@ -7,10 +7,11 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ai/Enemy_Health.h"
 #include "ai/Enemy_Master.h"
-#include "ai/Enemy_TakeDamage.h"
 #include "ai/Mob.h"
 #include "ai/Spawner.h"
 #include "app/play/FramePacer.h"
@@ -32,6 +33,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/ColorMarkup.h"
+#include "player/FPSWeapon.h"
 #include "player/PlayerNetwork.h"
 #include "player/PlayerWeapons.h"
 #include "scenes/MenuSceneBuilder.h"
@@ -45,15 +47,30 @@ constexpr float kFrame = 1.f / 60.f;
 // The stand-in pilot: the soldier paces this far to each side of its spawn point, once every few seconds.
 constexpr float kPaceMetres = 1.f;
 constexpr float kPaceSeconds = 4.f;
-// The stand-in gun: a shot this often at the nearest enemy bot in sight within range; every third at its
-// head.
-constexpr float kGunSeconds = 0.5f;
-constexpr float kGunRange = 40.f;
-constexpr float kGunDamage = 35.f;
-constexpr float kEyeHeight = 1.6f;
+// The stand-in pilot aims at enemy bots within this range.
+constexpr float kAimRange = 40.f;
 // A revived bot's place is printed once it stands at a spawn point, or this long after its revival.
 constexpr double kRespawnReport = 2.0;
 constexpr const char* kNoPoint = "no spawn point";
+
+// Counts the hits the local player deals a fighter, from its hub's damage events.
+class HitTally : public engine::Component {
+ public:
+  int* hits = nullptr;
+  void OnEnable() override {
+    hub_ = GetComponent<Enemy_Master>();
+    if (Enemy_Master* hub = hub_.get()) hub->EventEnemyDeductHealth.Subscribe(this, &HitTally::Hit);
+  }
+  void OnDisable() override {
+    if (Enemy_Master* hub = hub_.get()) hub->EventEnemyDeductHealth.Unsubscribe(this, &HitTally::Hit);
+  }
+  void Hit(int /*health*/, int killerID, int, int, int) {
+    if (hits && killerID == Net::LocalPlayer().actorNumber()) ++*hits;
+  }
+
+ private:
+  engine::Ref<Enemy_Master> hub_;
+};
 
 const char* TeamName(int team) {
   return team == 1 ? "A" : team == 2 ? "B" : "none";
@@ -118,7 +135,8 @@ class MatchPrinter {
     GhostCounters();
     QuestPanel();
     Soldier(*rc);
-    Gun(*rc);
+    Pilot(*rc);
+    PrintGuns();
     if (online_) PrintOthers(*rc);
   }
 
@@ -228,6 +246,7 @@ class MatchPrinter {
       const engine::Vec3 at = f.hub->transform().position();
       if (!seen.announced) {
         seen.announced = true;
+        f.hub->gameObject().AddComponent<HitTally>()->hits = &hits_;
         std::printf("bot: \"%s\" (team %s) joined at %s\n", f.name.c_str(), TeamName(f.team),
                     Where(at).c_str());
       }
@@ -261,52 +280,72 @@ class MatchPrinter {
     return kNoPoint;
   }
 
-  // The soldier's gun, until it fires by itself: while the soldier lives in a round that plays, a shot
-  // every kGunSeconds at the nearest enemy bot whose hit collider it sees within kGunRange, handed to
-  // that bot's hub as the hit collider's intake hands on a gun's hit, so the bot's death and the
-  // kill's credit take the real road.
-  void Gun(const RoomController& rc) {
-    const PlayerNetwork* soldier = rc.ourPlayer.get();
-    if (!soldier || !soldier->gameObject().activeInHierarchy() || soldier->playerKilled ||
-        rc.currentGameStatus != 0)
+  // The stand-in pilot's aim, in place of the touch input: the weapon camera turns straight to the
+  // nearest enemy bot whose torso it sees within kAimRange (every third bot it takes on, to its head)
+  // and the trigger is held while there is one; the gun's own hits then take the bot's damage road.
+  // The HUD that would close the opening scoreboard is not there yet, so the pilot closes it.
+  void Pilot(RoomController& rc) {
+    rc.showScoreBoard = false;
+    PlayerNetwork* soldier = rc.ourPlayer.get();
+    PlayerWeapons* weapons = soldier ? soldier->playerWeapons.get() : nullptr;
+    engine::GameObject* cam = weapons ? weapons->playerCamera.get() : nullptr;
+    if (!cam || !cam->activeInHierarchy() || soldier->playerKilled || rc.currentGameStatus != 0) {
+      GameSettings::mobileFiring = false;
       return;
-    const double now = Net::Time();
-    if (now < nextShot_) return;
-    nextShot_ = now + kGunSeconds;
-    const bool head = (shots_ + 1) % 3 == 0;
-    const engine::Vec3 eye = soldier->transform().position() + engine::Vec3(0.f, kEyeHeight, 0.f);
-    Enemy_TakeDamage* best = nullptr;
-    float bestDistance = kGunRange;
+    }
+    const engine::Vec3 eye = cam->transform().position();
+    const engine::GameObject* target = nullptr;
+    const Enemy_Master* targetBot = nullptr;
+    float best = kAimRange;
     for (const Fighter& f : Fighters()) {
       if (f.team == team_ || f.health->enemyHealth <= 0) continue;
-      for (Enemy_TakeDamage* box : f.hub->gameObject().GetComponentsInChildren<Enemy_TakeDamage>()) {
-        const auto* collider = box->GetComponent<physics::Collider>();
-        if (!collider || !collider->enabled() || (box->damageMultiplier == 2) != head) continue;
-        const engine::Vec3 aim = box->transform().position();
-        const float distance = engine::Distance(eye, aim);
-        if (distance >= bestDistance) continue;
-        physics::RaycastHit hit;
-        // The first thing on the line must be this bot (its own colliders; the soldier's are left out).
-        bool clear = true;
-        for (const physics::RaycastHit& h : physics::Physics::RaycastAll(eye, aim - eye, distance + 0.5f)) {
-          if (h.transform()->IsChildOf(soldier->transform())) continue;
-          clear = h.transform()->IsChildOf(f.hub->transform());
-          break;
-        }
-        if (!clear) continue;
-        best = box;
-        bestDistance = distance;
+      const bool head = f.hub == aimed_.get() ? aimHead_ : (engaged_ + 1) % 3 == 0;
+      for (engine::Transform* part : f.hub->transform().children()) {
+        if (part->gameObject().name() != (head ? "Head" : "Torso")) continue;
+        const float distance = engine::Distance(eye, part->position());
+        if (distance >= best || !InSight(*soldier, *f.hub, eye, part->position())) continue;
+        best = distance;
+        target = &part->gameObject();
+        targetBot = f.hub;
       }
     }
-    if (!best) return;
-    ++shots_;
-    // The hit as the intake turns a gun's message into it; the soldier holds no gun until the loadout
-    // wires them, so the event carries its first rifle's kill-feed icon.
-    const PlayerWeapons* weapons = soldier->playerWeapons.get();
-    const int gunID = weapons && !weapons->primaryWeapons.empty() ? weapons->primaryWeapons[0].gunID : 0;
-    if (Enemy_Master* hub = best->enemyMaster.get())
-      hub->CallEventEnemyDeductHealth(static_cast<int>(kGunDamage), Net::LocalPlayer().actorNumber(), team_,
-                                      gunID, best->damageMultiplier);
+    if (targetBot && targetBot != aimed_.get()) {
+      aimed_ = const_cast<Enemy_Master*>(targetBot);
+      aimHead_ = ++engaged_ % 3 == 0;
+    }
+    if (target) cam->transform().LookAt(target->transform().position());
+    GameSettings::mobileFiring = target != nullptr;
+
+    FPSWeapon* gun = weapons->currentSelectedWeapon.get();
+    if (gun != lastGun_.get()) {
+      lastGun_ = gun;
+      lastMagazine_ = gun ? gun->bulletsLeft : 0;
+    }
+    if (gun && gun->bulletsLeft < lastMagazine_) shots_ += lastMagazine_ - gun->bulletsLeft;
+    if (gun) lastMagazine_ = gun->bulletsLeft;
+  }
+
+  // Whether the first collider on the line from `eye` to `at` (the soldier's own left out) is the bot's.
+  static bool InSight(const PlayerNetwork& soldier, const Enemy_Master& bot, const engine::Vec3& eye,
+                      const engine::Vec3& at) {
+    const float distance = engine::Distance(eye, at);
+    for (const physics::RaycastHit& h : physics::Physics::RaycastAll(eye, at - eye, distance + 0.5f)) {
+      if (h.transform()->IsChildOf(soldier.transform())) continue;
+      return h.transform()->IsChildOf(bot.transform());
+    }
+    return false;
+  }
+
+  // Once a second with shots in it: the shots and the hits on the bots, that second's and in all.
+  void PrintGuns() {
+    const int second = static_cast<int>(Net::Time());
+    if (second == gunsSecond_) return;
+    gunsSecond_ = second;
+    if (shots_ == printedShots_ && hits_ == printedHits_) return;
+    std::printf("guns: %d shots, %d hits (%d shots, %d hits in all)\n", shots_ - printedShots_,
+                hits_ - printedHits_, shots_, hits_);
+    printedShots_ = shots_;
+    printedHits_ = hits_;
   }
 
   // The HUD's quest panel, until the HUD exists: the quest kinds read at its first update, then the
@@ -401,8 +440,13 @@ class MatchPrinter {
   bool bots_, ghost_;
   int ghostKill_ = 0, ghostDeath_ = 0;
   std::map<std::string, BotSeen> bots;
-  int shots_ = 0;
-  double nextShot_ = 0;
+  engine::Ref<Enemy_Master> aimed_;  // the bot the pilot last took on
+  bool aimHead_ = false;
+  int engaged_ = 0;
+  engine::Ref<FPSWeapon> lastGun_;
+  int lastMagazine_ = 0;
+  int shots_ = 0, hits_ = 0, printedShots_ = 0, printedHits_ = 0;
+  int gunsSecond_ = -1;
   bool questsRead_ = false;
   int questSecond_ = -1;
   std::string questText_;

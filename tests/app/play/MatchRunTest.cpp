@@ -83,6 +83,9 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
   EXPECT_FALSE(Matching(game, "feed: play joined").empty()) << "the default nickname joins its team";
   EXPECT_EQ(Matching(game, "bot: \".+\" \\(team [AB]\\) joined at \\(.*\\)").size(), 6u)
       << "the team choice's call brings the room's six bots";
+  // The pilot shoots the enemy bots it sees with the soldier's gun.
+  EXPECT_FALSE(Matching(game, "guns: [1-9][0-9]* shots, [0-9]+ hits \\(.*\\)").empty()) << Dump(game);
+  EXPECT_TRUE(Matching(game, "script: .*").empty()) << "no scripted kills beside real bots";
   // The soldier spawns at one of the first four of team A's five points, again at every new round.
   const auto spawns = Matching(game, "spawn: team A at point A[0-3] \\(.*\\)");
   EXPECT_GE(spawns.size(), 3u) << Dump(game);
