@@ -176,11 +176,15 @@ TEST(Networked_Spawner, WhenTheMasterLeavesTheNewMastersCopiesThinkAndTheBotsFig
   w.SpawnMobs(bob, 2);
   w.StepFor(16.f);
   ASSERT_EQ(w.Get<int>(bob, BotWorld::BotCount), 6);
-  const auto thinking = [] {
-    int on = 0;
-    for (int slot = 0; slot < Networked_Spawner::kSlots; ++slot)
-      on += BotWorld::Bot(slot)->GetComponent<Enemy_Detection>()->enabled();
-    return on;
+  // Living bots whose perception is off on this client (a dead one's is off until its respawn).
+  const auto idle = [] {
+    int off = 0;
+    for (int slot = 0; slot < Networked_Spawner::kSlots; ++slot) {
+      const Enemy_Master* bot = BotWorld::Bot(slot);
+      off += bot->GetComponent<Enemy_Health>()->enemyHealth > 0 &&
+             !bot->GetComponent<Enemy_Detection>()->enabled();
+    }
+    return off;
   };
   const auto points = [&](int c) { return w.RoomInt(c, "TeamAScore") + w.RoomInt(c, "TeamBScore"); };
   w.h.RemoveClient(ann);
@@ -188,7 +192,7 @@ TEST(Networked_Spawner, WhenTheMasterLeavesTheNewMastersCopiesThinkAndTheBotsFig
       bob, [] { return Net::IsMasterClient(); }, 200));
   w.StepFor(Enemy_Health::kDeactivateSeconds + 1.f);  // any death the old master decided is over
   const int before = points(bob);
-  EXPECT_EQ(w.Get<int>(bob, thinking), 6) << "every copy's perception on";
+  EXPECT_EQ(w.Get<int>(bob, idle), 0) << "every living copy's perception on";
   w.StepFor(30.f);
   EXPECT_GT(points(bob), before) << "the new master's bots kill and are credited";
   EXPECT_EQ(w.Get<int>(bob, BotWorld::BotCount), 6);

@@ -55,6 +55,12 @@ engine::Vec3 PositionIn(const std::string& line) {
   return engine::Vec3(std::stof(m[1]), std::stof(m[2]), std::stof(m[3]));
 }
 
+// The address a room server started on a free port listens on; empty when it said none within 10 s.
+std::string Listening(Child& server) {
+  Until([&] { return server.LineAfter("room_server: listening on ").has_value(); }, 10, {&server});
+  return server.LineAfter("room_server: listening on ").value_or("");
+}
+
 std::vector<std::string> Game(const std::string& data, std::vector<std::string> args) {
   std::vector<std::string> all{PLAY_EXE, "--data", data};
   all.insert(all.end(), args.begin(), args.end());
@@ -178,9 +184,8 @@ TEST(MatchRun, AGhostMatchCreatesTheGhostTeamsCountsTheirDeathsAndTheNextRunIsNo
 
 TEST(MatchRun, TwoGamesShareAMatchAndTheOtherTakesOverWhenTheMastersProcessDies) {
   Child server({ROOM_SERVER_EXE, "--port", "0"});
-  ASSERT_TRUE(
-      Until([&] { return server.LineAfter("room_server: listening on ").has_value(); }, 10, {&server}));
-  const std::string address = *server.LineAfter("room_server: listening on ");
+  const std::string address = Listening(server);
+  ASSERT_FALSE(address.empty()) << Dump(server);
   testsupport::TempDir dataA, dataB;
   const std::vector<std::string> match{"--server", address, "--room",   "R",
                                        "--round",  "6",     "--frames", "100000"};
@@ -243,9 +248,8 @@ TEST(MatchRun, TwoGamesShareAMatchAndTheOtherTakesOverWhenTheMastersProcessDies)
 
 TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWhereItStands) {
   Child server({ROOM_SERVER_EXE, "--port", "0"});
-  ASSERT_TRUE(
-      Until([&] { return server.LineAfter("room_server: listening on ").has_value(); }, 10, {&server}));
-  const std::string address = *server.LineAfter("room_server: listening on ");
+  const std::string address = Listening(server);
+  ASSERT_FALSE(address.empty()) << Dump(server);
   testsupport::TempDir dataA, dataB;
   auto args = [&](const std::string& data, const std::string& name) {
     return Game(data, {"--server", address, "--room", "S", "--round", "120", "--frames", "100000",
@@ -283,9 +287,8 @@ TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWhereItStands) {
 
 TEST(MatchRun, TwoGamesOnOneServerShowTheSameBotsAndTheSameKills) {
   Child server({ROOM_SERVER_EXE, "--port", "0"});
-  ASSERT_TRUE(
-      Until([&] { return server.LineAfter("room_server: listening on ").has_value(); }, 10, {&server}));
-  const std::string address = *server.LineAfter("room_server: listening on ");
+  const std::string address = Listening(server);
+  ASSERT_FALSE(address.empty()) << Dump(server);
   testsupport::TempDir dataA, dataB;
   auto args = [&](const std::string& data, const std::string& name) {
     return Game(data, {"--server", address, "--room", "B", "--round", "300", "--frames", "100000",
