@@ -14,8 +14,10 @@
 // - "GameManager/BotSystem/Spawner" carrying the ghost-mode bot spawner (Spawner: the ghost templates of
 //   each team from data/enemies.json, the map's team spawn points, a material per team, and its inactive
 //   placeholder "BosOyuncu" in every live slot); "GameManager/UI Root" (the HUD's root) carrying the
-//   match HUD (Nuvio_Control, enabled) and the match's reward counters (RewardSystem, switched off); and
-//   the two score tables of the scoreboard, "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo" and
+//   match HUD (Nuvio_Control, enabled) and the match's reward counters (RewardSystem, switched off), the
+//   end screen's button group "ButonlarEnd" (with "ScreenShotButton", bound to the HUD's ScreenShot) and
+//   the hidden share overlay "FacebookShareItems"; and the two score tables of the scoreboard,
+//   "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo" and
 //   ".../RebelPanel/Tablo", each of kScoreRows rows carrying a PlayerInfo and its widgets;
 // - "SpawnManager", its SpawnManager wired to all of the above.
 // Callers may rely on: a map whose navigation mesh cannot be built still loads (logged as an error,
