@@ -197,3 +197,60 @@ TEST(Networked_Spawner, WhenTheMasterLeavesTheNewMastersCopiesThinkAndTheBotsFig
   EXPECT_GT(points(bob), before) << "the new master's bots kill and are credited";
   EXPECT_EQ(w.Get<int>(bob, BotWorld::BotCount), 6);
 }
+
+TEST(Networked_Spawner, TwoMinutesOnHarborKillsOnBothTeamsRespawnsAtTeamPointsAndScoresAsCredited) {
+  BotWorld w;
+  const int ann = w.Client("ann", bottest::Harbor(600.f));
+  const int bob = w.Client("bob", bottest::Harbor(600.f));
+  w.Spawn(ann, 1);
+  w.Spawn(bob, 2);
+  w.SpawnMobs(ann, 1);
+  w.SpawnMobs(bob, 2);
+  w.StepFor(15.f);
+  // Each client watches its copies: a revived bot must stand at a point of its team within a second.
+  struct Watch {
+    bool dead = false;
+    int revivedFrames = -1;  // frames since the revival while not yet seen at a point
+  };
+  std::map<int, std::map<int, Watch>> watch;
+  int deaths = 0, misplaced = 0;
+  for (int frame = 0; frame < static_cast<int>(120.f / BotWorld::kFrame); ++frame) {
+    w.Step();
+    for (const int c : {ann, bob}) {
+      w.WithRc(c, [&](RoomController& rc) {
+        for (const auto& [slot, bot] : Bots()) {
+          Watch& seen = watch[c][slot];
+          const bool dead = bot.health <= 0;
+          if (dead && !seen.dead) deaths += c == ann;
+          if (!dead && seen.dead) seen.revivedFrames = 0;
+          seen.dead = dead;
+          if (seen.revivedFrames < 0) continue;
+          if (AtAPointOf(rc, bot.team, bot.at)) {
+            seen.revivedFrames = -1;
+          } else if (++seen.revivedFrames > static_cast<int>(1.f / BotWorld::kFrame)) {
+            ++misplaced;
+            seen.revivedFrames = -1;
+          }
+        }
+      });
+    }
+  }
+  EXPECT_GE(deaths, 4);
+  EXPECT_EQ(misplaced, 0) << "every dead bot back at its team's point on both clients";
+  for (const int c : {ann, bob}) {
+    SCOPED_TRACE(c == ann ? "ann" : "bob");
+    w.WithRc(c, [&](RoomController& rc) {
+      int credited[3] = {0, 0, 0};
+      for (int slot = 0; slot < Networked_Spawner::kSlots; ++slot)
+        credited[slot < 3 ? 1 : 2] += rc.GetAIKillCount(AIPlayerIDBase + slot);
+      for (const net::Player& p : Net::PlayerList()) {
+        const auto team = PlayerNetwork::PropInt(p, "Team"), kills = PlayerNetwork::PropInt(p, "Kills");
+        if (team && (*team == 1 || *team == 2)) credited[*team] += kills.value_or(0);
+      }
+      EXPECT_GT(rc.teamAScore, 0);
+      EXPECT_GT(rc.teamBScore, 0);
+      EXPECT_EQ(rc.teamAScore, credited[1]);
+      EXPECT_EQ(rc.teamBScore, credited[2]);
+    });
+  }
+}
