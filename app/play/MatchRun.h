@@ -17,7 +17,10 @@
 // objects "SoldierA"/"SoldierB" with their ids, names and room records) stand in a row in front of the
 // point ("bot: "Bot B1" (team B) stands at (x, y, z)"); the pilot turns the weapon camera straight to the
 // nearest living bot and holds the trigger while there is one, and the run prints once a second the
-// shots and hits ("guns: 12 shots, 9 hits (40 shots, 31 hits in all)") beside every kill line. Online it
+// shots and hits ("guns: 12 shots, 9 hits (40 shots, 31 hits in all)") with the view's field of view and
+// the gun's magazine and reserve ("gun: field of view 50.0, 18 / 150") beside every kill line; once the
+// first gun is ready the pilot presses aim once, and the frame after prints what it did
+// ("aim: aimed, field of view 53.7 easing to 50.0, 30 / 150"). Online it
 // prints once a second where it shows every other soldier
 // ("other: "bob" (actor 2, team B) at (x, y, z)"), the interpolated position of that soldier's copy.
 //

@@ -83,6 +83,11 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
   EXPECT_EQ(Matching(game, "bot: \"Bot B[1-3]\" \\(team B\\) stands at \\(.*\\)").size(), 3u) << Dump(game);
   EXPECT_GE(Matching(game, "feed: play \\[5\\] Bot B[1-3] \\(streak [0-9]+\\)").size(), 3u) << Dump(game);
   EXPECT_FALSE(Matching(game, "guns: [1-9][0-9]* shots, [1-9][0-9]* hits \\(.*\\)").empty());
+  // The Mac10 aims through its iron sights: the view eases from 60 toward 50 degrees.
+  EXPECT_EQ(
+      Matching(game, "aim: aimed, field of view 5[0-9]\\.[0-9] easing to 50\\.0, [0-9]+ / [0-9]+").size(), 1u)
+      << Dump(game);
+  EXPECT_FALSE(Matching(game, "gun: field of view [56][0-9]\\.[0-9], [0-9]+ / [0-9]+").empty());
   EXPECT_TRUE(Matching(game, "script: Bot .*").empty()) << "no scripted bot kills beside real bots";
   // The soldier spawns at one of the first four of team A's five points, again at every new round.
   const auto spawns = Matching(game, "spawn: team A at point A[0-3] \\(.*\\)");
