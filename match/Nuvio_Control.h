@@ -76,6 +76,9 @@ class Nuvio_Control : public engine::Component {
   bool headHunterSkillActive = false;
   engine::Ref<engine::GameObject> aimButton;  // hidden for guns that cannot aim
   engine::Ref<ui::Slider> fireSlider;         // the sniper's automatic-fire progress
+  // The sniper scope's picture (shown while a scope aims) and the screenshot button (shown while a
+  // billboard advert is straight ahead).
+  engine::Ref<engine::GameObject> sniperScope, screenShotGo;
   // One target bar: the value shown over its maximum.
   struct TargetBar {
     int valueCurrent = 0;

@@ -27,6 +27,7 @@
 #include "match/RakipIsimB.h"
 #include "match/RoomController.h"
 #include "match/SpawnManager.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/net/Net.h"
@@ -137,7 +138,7 @@ class MatchPrinter {
     QuestPanel();
     Soldier(*rc);
     Pilot(*rc);
-    PrintGuns();
+    PrintGuns(*rc);
     if (online_) PrintOthers(*rc);
   }
 
@@ -318,6 +319,7 @@ class MatchPrinter {
     GameSettings::mobileFiring = target != nullptr;
 
     FPSWeapon* gun = weapons->currentSelectedWeapon.get();
+    AimOnce(*weapons, gun);
     if (gun != lastGun_.get()) {
       lastGun_ = gun;
       lastMagazine_ = gun ? gun->bulletsLeft : 0;
@@ -337,8 +339,9 @@ class MatchPrinter {
     return false;
   }
 
-  // Once a second with shots in it: the shots and the hits on the bots, that second's and in all.
-  void PrintGuns() {
+  // Once a second with shots in it: the shots and the hits on the bots, that second's and in all, then
+  // the field of view and the gun's "magazine / reserve".
+  void PrintGuns(const RoomController& rc) {
     const int second = static_cast<int>(Net::Time());
     if (second == gunsSecond_) return;
     gunsSecond_ = second;
@@ -347,6 +350,11 @@ class MatchPrinter {
                 hits_ - printedHits_, shots_, hits_);
     printedShots_ = shots_;
     printedHits_ = hits_;
+    const PlayerNetwork* soldier = rc.ourPlayer.get();
+    const PlayerWeapons* weapons = soldier ? soldier->playerWeapons.get() : nullptr;
+    const FPSWeapon* gun = weapons ? weapons->currentSelectedWeapon.get() : nullptr;
+    if (gun && gun->wSettings)
+      std::printf("gun: field of view %s, %s\n", Fov(*weapons).c_str(), Ammo(*gun).c_str());
   }
 
   // The HUD's quest panel, until the HUD exists: the quest kinds read at its first update, then the
@@ -419,6 +427,36 @@ class MatchPrinter {
     std::printf("spawn: team %s at %s %s\n", TeamName(team_), point.c_str(), Where(spawnPos_).c_str());
   }
 
+  // The aim button, pressed once when the first gun is ready; the frame after, what the press did.
+  void AimOnce(const PlayerWeapons& weapons, const FPSWeapon* gun) {
+    if (!gun || !gun->wSettings) return;
+    if (!aimPressed_) {
+      if (!gun->doneTaking) return;
+      GameSettings::mobileAiming = true;
+      aimPressed_ = true;
+      return;
+    }
+    if (aimReported_ || GameSettings::mobileAiming) return;
+    aimReported_ = true;
+    std::printf("aim: %s, field of view %s easing to %s, %s\n", weapons.isAimed ? "aimed" : "not aimed",
+                Fov(weapons).c_str(), Number(GameSettings::currentFOV).c_str(), Ammo(*gun).c_str());
+  }
+
+  static std::string Number(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(v));
+    return text;
+  }
+  static std::string Fov(const PlayerWeapons& weapons) {
+    const engine::Camera* view = weapons.mainPlayerCamera.get();
+    return Number(view ? view->fieldOfView : GameSettings::currentFOV);
+  }
+  // What the HUD shows of the gun: the live counts in its record.
+  static std::string Ammo(const FPSWeapon& gun) {
+    return std::to_string(gun.wSettings->bulletsPerClip) + " / " +
+           std::to_string(gun.wSettings->reserveBullets);
+  }
+
   // Once a second, where this client shows every other soldier (its interpolated position).
   void PrintOthers(const RoomController& rc) {
     const int second = static_cast<int>(Net::Time());
@@ -456,6 +494,7 @@ class MatchPrinter {
   bool pendingSpawn_ = false;
   bool reportStand_ = false;
   engine::Vec3 spawnPos_{0.f}, spawnRight_{1.f, 0.f, 0.f};
+  bool aimPressed_ = false, aimReported_ = false;
   double spawnTime_ = 0;
   int othersSecond_ = -1;
   bool ready_ = false;

@@ -92,6 +92,11 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
   // The pilot shoots the enemy bots it sees with the soldier's gun.
   EXPECT_FALSE(Matching(game, "guns: [1-9][0-9]* shots, [0-9]+ hits \\(.*\\)").empty()) << Dump(game);
   EXPECT_TRUE(Matching(game, "script: .*").empty()) << "no scripted kills beside real bots";
+  // The Mac10 aims through its iron sights: the view eases from 60 toward 50 degrees.
+  EXPECT_EQ(
+      Matching(game, "aim: aimed, field of view 5[0-9]\\.[0-9] easing to 50\\.0, [0-9]+ / [0-9]+").size(), 1u)
+      << Dump(game);
+  EXPECT_FALSE(Matching(game, "gun: field of view [56][0-9]\\.[0-9], [0-9]+ / [0-9]+").empty());
   // The soldier spawns at one of the first four of team A's five points, again at every new round.
   const auto spawns = Matching(game, "spawn: team A at point A[0-3] \\(.*\\)");
   EXPECT_GE(spawns.size(), 3u) << Dump(game);
