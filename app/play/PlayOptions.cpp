@@ -105,6 +105,11 @@ std::optional<int> PlayOptions::Parse(int argc, char** argv, PlayOptions& out) {
                  "match: seconds between the scripted bot kills that stand in for the bots; 0: none")
       ->capture_default_str()
       ->needs(round);
+  cli.add_option("--campaign", out.campaignLevel,
+                 "play campaign level 0 to 3 from the menu's single-player screen, a pilot along its road")
+      ->check(CLI::Range(0, 3))
+      ->excludes(round)
+      ->excludes(server);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -30,7 +30,9 @@ struct PlayOptions {
   std::string roomMap;
   // With --round: play a match of rounds this long, in seconds (MatchRun); 0: no match.
   float roundDuration = 0.f;
-  float botKillEvery = 3.f;  // seconds between the match mode's scripted bot kills; 0: none
+  float botKillEvery = 3.f;
+  // With --campaign: the campaign level the single-player screen starts (CampaignRun); -1: none.
+  int campaignLevel = -1;  // seconds between the match mode's scripted bot kills; 0: none
   // The backend server, host:port; empty: the embedded backend in the data folder.
   std::string backend;
   // How the pilot logs in when the login panel waits: "guest", "account", "register" or "social";

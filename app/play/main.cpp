@@ -2,12 +2,14 @@
 // boots the runtime into scene 0, goes through the privacy notice and the login to the menu (logging
 // out and in again with --logout), shows the menu's quests, level, statistics and its cash video,
 // optionally loads a map's scene, and runs frames at a fixed step, or
-// with --server spends them in a room of a room server, or with --round plays a match. Each part lives
+// with --server spends them in a room of a room server, with --round plays a match, or with --campaign
+// plays a campaign level. Each part lives
 // in its own class here: PlayOptions (the command line), DataFolder (where the saved data goes),
 // HeadlessRun (the local scenes), StartupRun (scene 0 to the menu), MenuRun (the menu), RoomWatch (the room
-// on a server), MatchRun (the match).
+// on a server), MatchRun (the match), CampaignRun (a campaign level).
 #include <cstdio>
 
+#include "app/play/CampaignRun.h"
 #include "app/play/DataFolder.h"
 #include "app/play/HeadlessRun.h"
 #include "app/play/LogPrinter.h"
@@ -74,6 +76,11 @@ int main(int argc, char** argv) {
   menu.Show();
   menu.CashVideo();
   int framesLeft = options.frames - 1;
+  if (options.campaignLevel >= 0) {
+    const int exitCode = CampaignRun::Run(game, options, framesLeft);
+    local.PrintSummary();
+    return exitCode;
+  }
   if (options.roundDuration > 0.f) {
     const int exitCode = MatchRun::Run(game, options, framesLeft);
     local.PrintSummary();
