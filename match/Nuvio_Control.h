@@ -8,6 +8,9 @@
 // - lostConnectionGO is the connection-lost panel; the match controller shows it when the room is left.
 // - The panels below are shown and hidden by the soldier's set-up; a panel that is not set is left
 //   alone. targetBarFollower.worldCamera is the camera the target bars follow their target with.
+// - The guns read the skill flags and autoFire, fill the target bars (energyBarScript, armorBarScript:
+//   a current value over a maximum) and name the bars' target (targetBarFollower.target); EnergyBarAc
+//   shows the bars (energyBarGo) and keeps them up for energyBarSayac = 2 s.
 // - The kill-camera widgets are written by the local soldier's death; each is used only when it is set.
 // - OdulVerOyunIci(n) plays the kill-cash particles at once and runs the grant: after 0.2 s the pop-up
 //   reads "+n"; 0.85 s later the several-coins sound, then four blinks of the reward sparkle (0.02 s
@@ -32,6 +35,10 @@ namespace engine {
 class Transform;
 }
 
+namespace ui {
+class Slider;
+}
+
 class Nuvio_Control : public engine::Component {
  public:
   static Nuvio_Control* Static();
@@ -53,8 +60,27 @@ class Nuvio_Control : public engine::Component {
   // Makes the target bars of the last hit follow their target on screen.
   struct TargetBarFollower {
     engine::Ref<engine::GameObject> worldCamera;
+    engine::Ref<engine::GameObject> target;  // what the bars follow: the last target hit
   } targetBarFollower;
 
+  // ---- what the guns read and fill ----
+  bool autoFire = false;  // each gun starts its automatic fire when deployed
+  bool vampireMode = false;
+  bool criticalChanceModeActive = false;
+  bool criticalBulletActive = false;
+  bool armorHitSkillActive = false;
+  bool headHunterSkillActive = false;
+  engine::Ref<engine::GameObject> aimButton;  // hidden for guns that cannot aim
+  engine::Ref<ui::Slider> fireSlider;         // the sniper's automatic-fire progress
+  // One target bar: the value shown over its maximum.
+  struct TargetBar {
+    int valueCurrent = 0;
+    int valueMax = 1000;
+  };
+  engine::Ref<engine::GameObject> energyBarGo;  // the target bars' panel
+  TargetBar energyBarScript;                    // the last target's health
+  TargetBar armorBarScript;                     // the last target's armour
+  float energyBarSayac = 2.f;                   // seconds the target bars stay up
   // ---- the kill camera ----
   engine::Ref<ui::Label> killerName, gunLevel, armorLevel, damageText, enemyHealth_Text, enemyArmor_Text;
   engine::Ref<ui::ProgressBar> damageSlider, enemyHealthSlider, enemyArmorSlider;
@@ -101,6 +127,19 @@ class Nuvio_Control : public engine::Component {
   void SkipScoreBoard();
   // The best-team badge: 0 hides both, 1 shows team A's, 2 team B's.
   void MVP(int teamID);
+
+  // ---- the guns' feedback ----
+  // Shows the target bars for the next 2 s.
+  void EnergyBarAc();
+  // The hit marker (head or body) with its sound.
+  void StartAimHitEffect(bool head);
+  // The floating damage text, red or white.
+  void Hud_Text_Goster(const std::string& damage, bool red);
+  // Life and armour steal of a hit.
+  void Vampire(int gelenCan);
+  void VampireArmor(int gelenArmor);
+  // Publishes the gun in hand ("GunID", "GunLv", "GunDmg") 1 s later.
+  void Start_Gun_SetCustomProperties();
 
   // ---- the quests' banner and the rewards of the HUD's videos -------------------------------------
   // The quest-completed banner: shown with its scale pop, hidden 2.5 s later.

@@ -79,7 +79,11 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
   EXPECT_GE(rounds.size(), 3u) << "the first round and the ones after each result";
   EXPECT_FALSE(Matching(game, "clock: 00:0[1-5]").empty());
   EXPECT_FALSE(Matching(game, "feed: play joined").empty()) << "the default nickname joins its team";
-  EXPECT_FALSE(Matching(game, "feed: Bot .* \\[5\\] Bot .*").empty());
+  // The training bots stand in front of the first spawn point; the pilot shoots them dead with the Mac10.
+  EXPECT_EQ(Matching(game, "bot: \"Bot B[1-3]\" \\(team B\\) stands at \\(.*\\)").size(), 3u) << Dump(game);
+  EXPECT_GE(Matching(game, "feed: play \\[5\\] Bot B[1-3] \\(streak [0-9]+\\)").size(), 3u) << Dump(game);
+  EXPECT_FALSE(Matching(game, "guns: [1-9][0-9]* shots, [1-9][0-9]* hits \\(.*\\)").empty());
+  EXPECT_TRUE(Matching(game, "script: Bot .*").empty()) << "no scripted bot kills beside real bots";
   // The soldier spawns at one of the first four of team A's five points, again at every new round.
   const auto spawns = Matching(game, "spawn: team A at point A[0-3] \\(.*\\)");
   EXPECT_GE(spawns.size(), 3u) << Dump(game);
