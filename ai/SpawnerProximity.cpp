@@ -18,6 +18,38 @@ void SingleplayerMusic(bool play) {
 
 }  // namespace
 
+const std::vector<std::string>& SpawnerProximity::EnemyTypeNames() {
+  static const std::vector<std::string> names{"Skeleton_0",
+                                              "Skeleton_1",
+                                              "Skeleton_2",
+                                              "Skeleton_Archer_0",
+                                              "Skeleton_Archer_1",
+                                              "Skeleton_Archer_Boss",
+                                              "Minotaur_0",
+                                              "Minotaur_1",
+                                              "Minotaur_2",
+                                              "Minotaur_Boss",
+                                              "MagicTortoise_0",
+                                              "MagicTortoise_1",
+                                              "MagicTortoise_Boss",
+                                              "Wolf_0",
+                                              "Wolf_1",
+                                              "Wolf_Boss",
+                                              "Cobra_0",
+                                              "Cobra_1",
+                                              "Cobra_2",
+                                              "Cobra_Boss",
+                                              "Manticore_0",
+                                              "Manticore_1",
+                                              "Bat_0",
+                                              "Bat_1",
+                                              "Bat_2",
+                                              "Bat_Boss",
+                                              "BatMelee_0",
+                                              "CobraRanger_0"};
+  return names;
+}
+
 void SpawnerProximity::SetInitialReferences() {
   originrepeatTime = repeatTime;
   myTransform = &gameObject();

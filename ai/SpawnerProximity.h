@@ -18,6 +18,7 @@
 // - Switching the zone off stops its routines at once; enemies already released stay.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -63,6 +64,9 @@ class SpawnerProximity : public engine::Component {
     BatMelee_0,
     CobraRanger_0,
   };
+  // The kinds' names by value ("Skeleton_0" ... "CobraRanger_0"), as level data names them.
+  static const std::vector<std::string>& EnemyTypeNames();
+
   static constexpr float kPollSeconds = 0.5f;
   static constexpr float kHandOverSeconds = 0.1f;
 

@@ -84,42 +84,10 @@ void BuildCheckpointManager(const MapObject& object, engine::GameObject& target)
 using Kind_ = VornakAI::SpawnerProximity::EnemyType;
 
 // The enemy type of a type name ("Wolf_0" ...), the pool's list number.
-const std::vector<std::string>& EnemyTypeNames() {
-  static const std::vector<std::string> names{"Skeleton_0",
-                                              "Skeleton_1",
-                                              "Skeleton_2",
-                                              "Skeleton_Archer_0",
-                                              "Skeleton_Archer_1",
-                                              "Skeleton_Archer_Boss",
-                                              "Minotaur_0",
-                                              "Minotaur_1",
-                                              "Minotaur_2",
-                                              "Minotaur_Boss",
-                                              "MagicTortoise_0",
-                                              "MagicTortoise_1",
-                                              "MagicTortoise_Boss",
-                                              "Wolf_0",
-                                              "Wolf_1",
-                                              "Wolf_Boss",
-                                              "Cobra_0",
-                                              "Cobra_1",
-                                              "Cobra_2",
-                                              "Cobra_Boss",
-                                              "Manticore_0",
-                                              "Manticore_1",
-                                              "Bat_0",
-                                              "Bat_1",
-                                              "Bat_2",
-                                              "Bat_Boss",
-                                              "BatMelee_0",
-                                              "CobraRanger_0"};
-  return names;
-}
-
 int EnemyType(const engine::DataNode& node) {
-  const std::string name = node.String(EnemyTypeNames());
-  return static_cast<int>(std::find(EnemyTypeNames().begin(), EnemyTypeNames().end(), name) -
-                          EnemyTypeNames().begin());
+  const std::vector<std::string>& names = VornakAI::SpawnerProximity::EnemyTypeNames();
+  const std::string name = node.String(names);
+  return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
 }
 
 void CheckEnemy(const engine::DataNode& f) {
