@@ -15,6 +15,7 @@
 #include "ai/TrapSound.h"
 #include "ai/TutorBox.h"
 #include "economy/GunRentSystem.h"
+#include "match/MapPropKinds.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/DataChecks.h"
@@ -302,10 +303,6 @@ void BuildTutorBox(const MapObject& object, engine::GameObject& target) {
   target.AddComponent<TutorBox>()->boxColider = target.GetComponent<physics::Collider>();
 }
 
-void NoFields(const engine::DataNode& f) {
-  engine::data::OnlyKeys(f, {});
-}
-
 void SizeOnly(const engine::DataNode& f) {
   engine::data::OnlyKeys(f, {"size"});
   engine::data::Size(f["size"]);
@@ -329,10 +326,10 @@ const std::vector<Kind>& Table() {
        BuildCheckpointManager},
       {"TutorBox", true, SizeOnly, BuildTutorBox},
       {"Enemy", true, CheckEnemy, BuildEnemy},
-      {"Enemy_Pooling", true, NoFields,
+      {"Enemy_Pooling", true, MapPropKinds::CheckNoFields,
        [](const MapObject&, engine::GameObject& target) { target.AddComponent<Enemy_Pooling>(); }, LinkPool},
       {"SpawnerProximity", true, CheckZone, BuildZone, LinkZone},
-      {"MonsterSpawnerManager", true, NoFields,
+      {"MonsterSpawnerManager", true, MapPropKinds::CheckNoFields,
        [](const MapObject&, engine::GameObject& target) { target.AddComponent<MonsterSpawnerManager>(); },
        LinkZoneRegistry},
       {"DoorManager", true, CheckDoor, BuildDoor, LinkDoor},
@@ -345,6 +342,13 @@ const std::vector<Kind>& Table() {
          engine::data::Size(f["size"]);
        },
        BuildFloorWeapon},
+      {"TextureOffset", true, MapPropKinds::CheckTextureOffset, MapPropKinds::BuildTextureOffset},
+      {"lensManager", true, MapPropKinds::CheckLens, MapPropKinds::BuildLens},
+      {"RotateLog", true, MapPropKinds::CheckNoFields, MapPropKinds::BuildRotateLog},
+      {"Rotate", true, MapPropKinds::CheckRotate, MapPropKinds::BuildRotate},
+      {"LightFlicker", true, MapPropKinds::CheckLightFlicker, MapPropKinds::BuildLightFlicker},
+      {"CubeAnimatorControl", true, MapPropKinds::CheckNoFields, MapPropKinds::BuildCubeAnimator},
+      {"OyuncuPano", true, MapPropKinds::CheckBillboard, MapPropKinds::BuildBillboard},
       {MapObjectKinds::kBuySpot, false, SizeOnly, SizedTrigger},
       {MapObjectKinds::kLadder, false, SizeOnly, SizedTrigger},
       {MapObjectKinds::kWater, false, SizeOnly, SizedTrigger},

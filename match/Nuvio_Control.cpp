@@ -8,6 +8,7 @@
 #include "core/singletons/LastWoken.h"
 #include "core/sound/ParticleManager.h"
 #include "core/sound/SoundController.h"
+#include "services/FacebookManager.h"
 
 Nuvio_Control* Nuvio_Control::Static() {
   return LastWoken<Nuvio_Control>::Get();
@@ -15,6 +16,11 @@ Nuvio_Control* Nuvio_Control::Static() {
 
 void Nuvio_Control::Start() {
   LastWoken<Nuvio_Control>::Set(this);
+}
+
+void Nuvio_Control::ScreenShot() {
+  if (SoundController* sounds = SoundController::Static()) sounds->PlayScreenShot();
+  FacebookManager::Instance()->ScreenShot();
 }
 
 void Nuvio_Control::GetWeaponButton(bool show, int ID) {

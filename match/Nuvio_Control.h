@@ -6,6 +6,8 @@
 // - GetWeaponButton(true, ID) shows the take-weapon button and remembers ID; GetWeaponButton(false, ID)
 //   hides the button and keeps the remembered ID. A button that is not set is left alone.
 // - lostConnectionGO is the connection-lost panel; the match controller shows it when the room is left.
+// - butonlarEnd (the end screen's buttons) and facebookShareItems (the share overlay) are shown and
+//   hidden by the screenshot share around the captured frame.
 // - The panels below are shown and hidden by the soldier's set-up; a panel that is not set is left
 //   alone. targetBarFollower.worldCamera is the camera the target bars follow their target with.
 // - The guns read the skill flags and autoFire, fill the target bars (energyBarScript, armorBarScript:
@@ -43,9 +45,11 @@ class Nuvio_Control : public engine::Component {
  public:
   static Nuvio_Control* Static();
 
-  engine::Ref<engine::GameObject> getWeaponButton;   // the take-weapon button of a floor weapon
-  int getWeaponID = 0;                               // the primary entry the button switches to
-  engine::Ref<engine::GameObject> lostConnectionGO;  // shown when the room is left
+  engine::Ref<engine::GameObject> getWeaponButton;     // the take-weapon button of a floor weapon
+  int getWeaponID = 0;                                 // the primary entry the button switches to
+  engine::Ref<engine::GameObject> lostConnectionGO;    // shown when the room is left
+  engine::Ref<engine::GameObject> butonlarEnd;         // the end-of-round button group
+  engine::Ref<engine::GameObject> facebookShareItems;  // the share overlay of a screenshot
 
   // ---- panels the soldier's set-up shows and hides ----
   engine::Ref<engine::GameObject> PanelTDM;             // team result and scoreboard panel
@@ -111,6 +115,9 @@ class Nuvio_Control : public engine::Component {
   void ShowDamageIndicator(const engine::Vec3& from, engine::Transform* target);
   // Shows the health-kit count.
   void CanKutusuReset();
+  // The end screen's screenshot button: the screenshot sound, then the social account's screenshot
+  // share (no login is checked; without a login the post fails inside the social service).
+  void ScreenShot();
   // Called by the floor weapons of the map as the player enters (show) or leaves (hide) them.
   void GetWeaponButton(bool show, int ID);
   // Disables and hides the spawn buttons.

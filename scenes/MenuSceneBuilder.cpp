@@ -15,6 +15,7 @@
 #include "scenes/MenuEconomyBuilder.h"
 #include "scenes/MenuProgressBuilder.h"
 #include "scenes/MenuSinglePlayerBuilder.h"
+#include "scenes/MenuSocialBuilder.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ void MenuSceneBuilder::Register(Engine& e, const MapRegistry& maps, const Weapon
   auto onlineMaps = std::make_shared<const std::vector<std::string>>(OnlineMaps(maps));
   auto weapons = std::make_shared<const WeaponCatalogue>(catalogue);
   auto data = std::make_shared<const ProgressionData>(progression);
+  MenuSocialBuilder::Register(e);
   e.scenes().Register(kBuildIndex, "Menu",
                       [onlineMaps, weapons, data](Engine& en) { Build(en, *onlineMaps, *weapons, *data); });
 }
@@ -133,5 +135,6 @@ ConnectMenu* MenuSceneBuilder::Build(Engine& e, const std::vector<std::string>& 
   MenuEconomyBuilder::Build(e, catalogue);
   MenuProgressBuilder::Build(e, progression, menu->girisEkrani, menu->hangarPerde);
   MenuSinglePlayerBuilder::Build(e, *menu);
+  MenuSocialBuilder::Build(e, menu->girisEkrani);
   return menu;
 }

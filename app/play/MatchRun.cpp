@@ -13,6 +13,7 @@
 #include "ai/Enemy_Master.h"
 #include "app/play/FramePacer.h"
 #include "app/play/PlayOptions.h"
+#include "app/play/PropWatch.h"
 #include "core/save/SaveManager.h"
 #include "core/settings/GameSettings.h"
 #include "economy/QuestController.h"
@@ -426,6 +427,7 @@ void PrintLoadedMap(engine::Engine& game, const engine::SceneInfo& scene) {
                 spawns->SpawnPointsA.size(), spawns->SpawnPointsB.size(), spawns->BuySpots.size(),
                 spawns->Ladders.size());
   }
+  PropWatch::Print(game, "loaded");
 }
 
 }  // namespace
@@ -509,6 +511,7 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
     }
     printer.Frame(game);
   }
+  PropWatch::Print(game, "at the end");
   log->Flush();
   return 0;
 }
