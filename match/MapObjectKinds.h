@@ -31,6 +31,7 @@
 // CheckpointManager with sonLevel; a "GunRentSystem" gets its trigger box and its GunRentSystem.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,10 +57,20 @@ class MapObjectKinds {
   // Fails unless the object's kind is known and its fields pass the kind's check.
   static void CheckObject(const MapObject& object, const engine::DataNode& objectNode);
   static void CheckMap(const MapData& map, const engine::DataNode& objectsNode);
+  // The campaign's rules (part of CheckMap): at most one enemy pool, zone registry and pickup pool
+  // per map, each present in a campaign level; zones need the registry and the pool; a zone's links
+  // name exactly one object of the right kind; its kinds are placed in the level; no two zones start
+  // at one checkpoint; a campaign level has zones for checkpoints 0, 1 and 2.
+  static void CheckCampaignPieces(const MapData& map, const engine::DataNode& objectsNode);
 
   // Gives `target` (already named, placed and parented by the scene builder) what `object`'s kind
   // needs. An object whose kind has no builder is logged as an error and left bare; nothing throws.
   static void Build(const MapObject& object, engine::GameObject& target);
+  // Once every object of the map is built: wires `object`'s references to other objects, found by
+  // name with `byName` (nullptr for none). Kinds without references do nothing.
+  using Lookup = std::function<engine::GameObject*(const std::string& name)>;
+  static void Link(const MapData& map, const MapObject& object, engine::GameObject& target,
+                   const Lookup& byName);
   // The volume as the object its builder takes: kind `kind`, the volume's name and pose, field "size".
   static MapObject VolumeObject(const char* kind, const MapVolume& volume, const std::string& file,
                                 const std::string& path);

@@ -1,5 +1,6 @@
 #include "scenes/MapSceneBuilder.h"
 
+#include <map>
 #include <memory>
 
 #include "ai/EnemyCatalogue.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Material.h"
 #include "platform/ui/Sprite.h"
+#include "scenes/EnemyBuilder.h"
 
 namespace {
 
@@ -86,9 +88,19 @@ std::vector<Ref<GameObject>> BuildVolumes(Engine& e, const MapData& map, const c
 
 void BuildObjects(Engine& e, const MapData& map) {
   GameObject* parent = Child(e, "Objects", nullptr);
+  std::vector<GameObject*> built;
+  std::map<std::string, GameObject*> byName;
   for (const MapObject& object : map.objects) {
-    MapObjectKinds::Build(object, *Child(e, object.name, parent, object.pose));
+    GameObject* go = Child(e, object.name, parent, object.pose);
+    MapObjectKinds::Build(object, *go);
+    built.push_back(go);
+    byName.emplace(object.name, go);  // the map's checks keep linked names unique
   }
+  const MapObjectKinds::Lookup lookup = [&byName](const std::string& name) -> GameObject* {
+    const auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
+  };
+  for (std::size_t i = 0; i < built.size(); ++i) MapObjectKinds::Link(map, map.objects[i], *built[i], lookup);
 }
 
 template <class W>
@@ -160,6 +172,8 @@ void MapSceneBuilder::RegisterScenes(engine::Engine& e, const MapRegistry& maps)
   auto& scenes = e.scenes();
   if (!scenes.builders.count(kStartScene)) scenes.Register(kStartScene, "Start", [](Engine&) {});
   if (!scenes.builders.count(kMenuScene)) scenes.Register(kMenuScene, "Menu", [](Engine&) {});
+  // The campaign levels place fighters from their templates.
+  if (!e.HasTemplate("LocalEnemy")) EnemyBuilder::Register(e);
   for (const MapData& map : maps.maps()) {
     auto data = std::make_shared<const MapData>(map);
     scenes.Register(map.buildIndex, map.MapName, [data](Engine& en) { Build(en, *data); });

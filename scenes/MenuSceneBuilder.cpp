@@ -14,6 +14,7 @@
 #include "player/WeaponCatalogue.h"
 #include "scenes/MenuEconomyBuilder.h"
 #include "scenes/MenuProgressBuilder.h"
+#include "scenes/MenuSinglePlayerBuilder.h"
 #include "scenes/MenuSocialBuilder.h"
 
 namespace {
@@ -133,6 +134,7 @@ ConnectMenu* MenuSceneBuilder::Build(Engine& e, const std::vector<std::string>& 
   WireLobby(e, menu, onlineMaps);
   MenuEconomyBuilder::Build(e, catalogue);
   MenuProgressBuilder::Build(e, progression, menu->girisEkrani, menu->hangarPerde);
+  MenuSinglePlayerBuilder::Build(e, *menu);
   MenuSocialBuilder::Build(e, menu->girisEkrani);
   return menu;
 }

@@ -113,6 +113,11 @@ std::optional<int> PlayOptions::Parse(int argc, char** argv, PlayOptions& out) {
          "--no-bots", [&out](std::int64_t) { out.bots = false; },
          "match: the room gets no bots (the team choice does not call the bot spawner)")
       ->needs(round);
+  cli.add_option("--campaign", out.campaignLevel,
+                 "play campaign level 0 to 3 from the menu's single-player screen, a pilot along its road")
+      ->check(CLI::Range(0, 3))
+      ->excludes(round)
+      ->excludes(server);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -32,6 +32,8 @@ struct PlayOptions {
   float roundDuration = 0.f;
   bool ghost = false;  // --ghost: the match is a ghost match ("ghostMode" 1 saved before the room)
   bool bots = true;    // the match mode's team choice calls the bot spawner (--no-bots: it does not)
+  // With --campaign: the campaign level the single-player screen starts (CampaignRun); -1: none.
+  int campaignLevel = -1;
   // The backend server, host:port; empty: the embedded backend in the data folder.
   std::string backend;
   // How the pilot logs in when the login panel waits: "guest", "account", "register" or "social";

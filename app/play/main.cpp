@@ -3,13 +3,15 @@
 // out and in again with --logout), prints the notifications the start scheduled, shows the menu's
 // quests, level, statistics and its cash video, with --social-menu logs in from the social panel and
 // drives the legacy web database, optionally loads a map's scene, and runs frames at a fixed step, or
-// with --server spends them in a room of a room server, or with --round plays a match. Each part lives
+// with --server spends them in a room of a room server, with --round plays a match, or with --campaign
+// plays a campaign level. Each part lives
 // in its own class here: PlayOptions (the command line), DataFolder (where the saved data goes),
 // HeadlessRun (the local scenes), StartupRun (scene 0 to the menu), MenuRun (the menu), ServicesRun
 // (notifications, the social panel and the web database), RoomWatch (the room on a server), MatchRun
-// (the match).
+// (the match), CampaignRun (a campaign level).
 #include <cstdio>
 
+#include "app/play/CampaignRun.h"
 #include "app/play/DataFolder.h"
 #include "app/play/HeadlessRun.h"
 #include "app/play/LogPrinter.h"
@@ -83,6 +85,11 @@ int main(int argc, char** argv) {
     return PlayOptions::kRunFailed;
   }
   int framesLeft = options.frames - 1;
+  if (options.campaignLevel >= 0) {
+    const int exitCode = CampaignRun::Run(game, options, framesLeft);
+    local.PrintSummary();
+    return exitCode;
+  }
   if (options.roundDuration > 0.f) {
     const int exitCode = MatchRun::Run(game, options, framesLeft);
     local.PrintSummary();

@@ -158,6 +158,8 @@ TEST(PlayProcess, CommandLineErrorsExitWithTwoBeforeAnythingRuns) {
        "play: --login register reads the password from $PLAY_PASSWORD, which is not set"},
       {{"--login", "magic"}, "--login"},
       {{"--bogus"}, "--bogus"},
+      {{"--campaign", "4"}, "--campaign"},
+      {{"--campaign", "1", "--round", "5"}, "--campaign"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
