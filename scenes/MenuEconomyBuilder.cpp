@@ -7,16 +7,19 @@
 
 #include "economy/CoinController.h"
 #include "economy/SilahSecim.h"
+#include "economy/SkinSistemi.h"
 #include "economy/UpgradeMaterialEffect.h"
 #include "platform/audio/ParticleSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Material.h"
 #include "platform/ui/MeshRenderer.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Texture.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/TweenScale.h"
@@ -264,6 +267,59 @@ void BuildVideoButtons(Engine& e, SilahSecim* a, GameObject* screen, GameObject*
   }
 }
 
+// The skin screen and the case screen: 22 skin textures, the weapon models' materials by weapon index.
+SkinSistemi* BuildSkins(Engine& e, SilahSecim* a, GameObject* root) {
+  GameObject* skinRoot = Child(e, "SkinSistemi", root);
+  auto* k = skinRoot->AddComponent<SkinSistemi>();
+  for (int i = 0; i < SkinSistemi::kSkins; ++i)
+    k->skins.push_back(std::make_shared<ui::Texture>("Skin" + std::to_string(i), 256, 256));
+  k->gunMaterials.resize(SilahSecim::kWeapons);
+  for (const SilahSecim::Screens* models : {&a->pistols, &a->smgs, &a->rifles, &a->shotguns, &a->snipers}) {
+    for (const Screen& model : *models) {
+      auto* glow = model ? model->GetComponent<UpgradeMaterialEffect>() : nullptr;
+      if (glow && glow->weaponIndex >= 0 && glow->weaponIndex < SilahSecim::kWeapons)
+        k->gunMaterials[static_cast<std::size_t>(glow->weaponIndex)] = glow->gunMaterial;
+    }
+  }
+  k->silahEkrani = a->silahEkrani;
+  GameObject* skins = Child(e, "SkinEkrani", skinRoot, false);
+  k->skinEkrani = skins;
+  auto bind = [&e, k](const std::string& name, GameObject* parent, const char* handler) {
+    auto* b = Widget<ui::Button>(e, name, parent);
+    b->AddOnClick(k, handler);
+    return &b->gameObject();
+  };
+  for (int i = 0; i < SkinSistemi::kSkins; ++i) {
+    GameObject* item = bind("Skin" + std::to_string(i), skins, ("Skin" + std::to_string(i)).c_str());
+    k->kilitler.emplace_back(Child(e, "Lock", item));
+  }
+  bind("DefaultSkin", skins, "DefaultSkin");
+  k->applyButtonGo = bind("ApplySkin", skins, "ApplySkin");
+  k->openBoxButton = bind("OpenBox", skins, "CaseEkraniAc");
+  bind("Back", skins, "Back");
+  auto* spray = Child(e, "Spray", skins)->AddComponent<audio::ParticleSystem>();
+  k->sprayEffect = spray;
+
+  GameObject* cases = Child(e, "CaseEkrani", skinRoot, false);
+  k->caseEkrani = cases;
+  GameObject* closed = Child(e, "CaseClosed", cases);
+  k->caseClosed = closed;
+  auto* tween = closed->AddComponent<ui::TweenScale>();
+  tween->duration = 1.f;
+  tween->setEnabled(false);
+  k->caseTweenScale = tween;
+  k->caseOpened = Child(e, "CaseOpened", cases, false);
+  k->gelenSkin = Widget<ui::Image>(e, "GelenSkin", k->caseOpened.get());
+  bind("Get", k->caseOpened.get(), "Get");
+  k->caseOpenButtons = {bind("OpenCaseGold", cases, "OpenCaseGold"),
+                        bind("VideoIzle_Case", cases, "VideoIzle_Case")};
+  bind("Close", cases, "CaseEkraniKapa");
+  if (a->skinButtonGO) a->skinButtonGO->GetComponent<ui::Button>()->AddOnClick(k, "SkinEkraniAc");
+  if (GameObject* video = e.Find("Arsenal/SilahEkrani/CaseButton"))
+    video->GetComponent<ui::Button>()->AddOnClick(k, "VideoIzle_Case");
+  return k;
+}
+
 // The result screens of an upgrade and the menu's free-upgrade objects.
 void BuildUpgradeScreens(Engine& e, SilahSecim* a, GameObject* root, GameObject* stage) {
   a->silahSahnesi = stage;
@@ -341,5 +397,6 @@ MenuEconomyBuilder::Built MenuEconomyBuilder::Build(Engine& e, const WeaponCatal
   a->videoYokEkrani = Dialog(e, "VideoYokEkrani", root, a);
   a->odulAldinEkrani = Dialog(e, "OdulAldinEkrani", root, a);
   BuildUpgradeScreens(e, a, root, stage);
+  BuildSkins(e, a, root);
   return built;
 }
