@@ -14,6 +14,7 @@
 #include "player/WeaponCatalogue.h"
 #include "scenes/MenuEconomyBuilder.h"
 #include "scenes/MenuProgressBuilder.h"
+#include "scenes/MenuRewardsBuilder.h"
 
 namespace {
 
@@ -131,5 +132,6 @@ ConnectMenu* MenuSceneBuilder::Build(Engine& e, const std::vector<std::string>& 
   WireLobby(e, menu, onlineMaps);
   MenuEconomyBuilder::Build(e, catalogue);
   MenuProgressBuilder::Build(e, progression, menu->girisEkrani, menu->hangarPerde);
+  MenuRewardsBuilder::Build(e, menu->girisEkrani, menu->hangarPerde);
   return menu;
 }

@@ -11,7 +11,8 @@
 //   "Lobby/LogoutButton", whose LogoutButton ends the login;
 // - the wallet and the arsenal (MenuEconomyBuilder);
 // - the quests, the level badge and the statistics (MenuProgressBuilder), on the lobby's entry screen
-//   and backdrop.
+//   and backdrop;
+// - the free rewards (MenuRewardsBuilder): the rank prize, on the same entry screen and backdrop.
 #pragma once
 
 #include <string>

@@ -1,0 +1,34 @@
+// Builds the free rewards of the menu scene: the rank prize and what later joins it, what the editor
+// placed for them, written in code. Part of the menu scene (MenuSceneBuilder).
+//
+// Build creates, inside the caller's construction scope:
+// - "RankCounter": the rank prize's accumulator on its own root object, kept alive across scene loads
+//   (a later menu's copy destroys itself);
+// - "RankSystem": the rank panel with its icons "Rank0".."Rank5", the menu's label "CashMenu" and
+//   collect button "CollectMenu" (bound to RankEkraniAc), and the prize screen "RankCashEkrani"
+//   (hidden, with a scale tween) holding "Cash", "Collect" (GetRankPrize) and "Double" (ShowVideo).
+//   Its entry screen and backdrop are the lobby's, given here.
+// Nothing here throws.
+#pragma once
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+
+namespace engine {
+class Engine;
+}
+
+class RankCounter;
+class RankSystem;
+
+class MenuRewardsBuilder {
+ public:
+  static constexpr int kRankIcons = 6;
+
+  struct Built {
+    RankCounter* rankCounter = nullptr;
+    RankSystem* rankSystem = nullptr;
+  };
+  static Built Build(engine::Engine& engine, const engine::Ref<engine::GameObject>& girisEkrani,
+                     const engine::Ref<engine::GameObject>& perde);
+};
