@@ -7,7 +7,12 @@
 // - "RankSystem": the rank panel with its icons "Rank0".."Rank5", the menu's label "CashMenu" and
 //   collect button "CollectMenu" (bound to RankEkraniAc), and the prize screen "RankCashEkrani"
 //   (hidden, with a scale tween) holding "Cash", "Collect" (GetRankPrize) and "Double" (ShowVideo).
-//   Its entry screen and backdrop are the lobby's, given here.
+//   Its entry screen and backdrop are the lobby's, given here;
+// - "BoxPrizeSystem": the win box with "PrizeSlider", "PrizeText", "GetPrizeButton" (PrizeEkraniniAc),
+//   the box screen "OpenBoxEkrani" ("CloseBox/Open", "OpenBox" with "Gold", "Cash", "Get"), the bonus
+//   offer "OpenFreeBoxEkrani" ("ClosedVideoBox" with "Accept" and "Cancel", "OpenedVideoBox" with
+//   "Gold", "Cash", "Get") and the menu's video box "OpenedVideoBox_FromMainMenu" ("Gold", "Cash",
+//   "Get").
 // Nothing here throws.
 #pragma once
 
@@ -18,6 +23,7 @@ namespace engine {
 class Engine;
 }
 
+class BoxPrizeSystem;
 class RankCounter;
 class RankSystem;
 
@@ -28,6 +34,7 @@ class MenuRewardsBuilder {
   struct Built {
     RankCounter* rankCounter = nullptr;
     RankSystem* rankSystem = nullptr;
+    BoxPrizeSystem* winBox = nullptr;
   };
   static Built Build(engine::Engine& engine, const engine::Ref<engine::GameObject>& girisEkrani,
                      const engine::Ref<engine::GameObject>& perde);
