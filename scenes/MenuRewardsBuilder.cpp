@@ -3,12 +3,21 @@
 #include <string>
 
 #include "economy/BoxPrizeSystem.h"
+#include "economy/IntegrationTimedRewards.h"
 #include "economy/RankCounter.h"
 #include "economy/RankSystem.h"
+#include "economy/RewardsData.h"
+#include "economy/SpinReward.h"
+#include "economy/SpinSound.h"
+#include "economy/TimedRewards.h"
+#include "economy/TimedRewardsInterface.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PrizeWheel.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TweenScale.h"
 
 namespace {
@@ -95,13 +104,62 @@ BoxPrizeSystem* BuildWinBox(Engine& e, const engine::Ref<GameObject>& girisEkran
   return box;
 }
 
+// The timed rewards: the kept-alive countdowns, their holder and presenter, the spin screen and wheel.
+SpinReward* BuildSpin(Engine& e, const RewardsData& data) {
+  auto* timed = Child(e, TimedRewards::kObjectName, nullptr)->AddComponent<TimedRewards>();
+  timed->worldClockUrl = data.worldClockUrl;
+  timed->maxTime = data.maxTime;
+
+  GameObject* root = Child(e, "TimedRewards", nullptr);
+  root->AddComponent<IntegrationTimedRewards>();
+  auto* presenter = root->AddComponent<TimedRewardsInterface>();
+  GameObject* canvas = Child(e, "Canvas", root, false);
+  presenter->canvas = canvas;
+  presenter->panelDebug = Child(e, "PanelDebug", canvas, false);
+  presenter->buttonClaim = HandlerButton(e, "ButtonClaim", canvas, presenter, "OnClaimClick");
+  GameObject* reward = Child(e, "PanelReward", canvas, false);
+  presenter->panelReward = reward;
+  presenter->textReward = Text(e, "Text", reward);
+  presenter->imageRewardMessage = Child(e, "Image", reward)->AddComponent<ui::Image>();
+  presenter->buttonCloseReward = HandlerButton(e, "Close", reward, presenter, "OnCloseClick");
+  GameObject* available = Child(e, "PanelAvailableRewards", canvas, false);
+  presenter->panelAvailableRewards = available;
+  presenter->rewardsGroup = Child(e, "Group", available);
+
+  GameObject* screen = Child(e, "SpinEkrani", nullptr);
+  auto* spin = screen->AddComponent<SpinReward>();
+  spin->spinBilgilendirmeText = Text(e, "Info", screen);
+  auto* button = Child(e, "SpinButton", screen)->AddComponent<ui::Button>();
+  spin->spinButtonGO = &button->gameObject();
+  spin->bildirimGO = Child(e, "Badge", screen, false);
+  GameObject* wheelObject = Child(e, "Wheel", screen);
+  auto* wheel = wheelObject->AddComponent<ui::PrizeWheel>();
+  for (const RewardsData::Slice& slice : data.wheel) wheel->slices.push_back({slice.amount, slice.kind});
+  wheel->SetSpinButton(button);
+  GameObject* pointer = Child(e, "Pointer", screen);
+  pointer->AddComponent<SpinSound>();
+  wheel->SetPointer(pointer);
+  wheel->AddOnReward("cash", spin, "OduluVerNuvio");
+  wheel->AddOnReward("gold", spin, "OduluVerNuvioGem");
+
+  GameObject* strip = Child(e, "Strip", screen);
+  for (int i = 0; i < MenuRewardsBuilder::kStripLabels; ++i)
+    spin->odulTexts.emplace_back(Text(e, "Label" + std::to_string(i), strip));
+  spin->odulText = Text(e, "Result", strip);
+  spin->odulEffectSprite = Child(e, "Sparkle", strip)->AddComponent<ui::Sprite>();
+  spin->odulEffectSprite->setEnabled(false);
+  return spin;
+}
+
 }  // namespace
 
-MenuRewardsBuilder::Built MenuRewardsBuilder::Build(Engine& e, const engine::Ref<GameObject>& girisEkrani,
+MenuRewardsBuilder::Built MenuRewardsBuilder::Build(Engine& e, const RewardsData& data,
+                                                    const engine::Ref<GameObject>& girisEkrani,
                                                     const engine::Ref<GameObject>& perde) {
   Built built;
   built.rankCounter = Child(e, RankCounter::kObjectName, nullptr)->AddComponent<RankCounter>();
   built.rankSystem = BuildRankSystem(e, girisEkrani, perde);
   built.winBox = BuildWinBox(e, girisEkrani);
+  built.spin = BuildSpin(e, data);
   return built;
 }

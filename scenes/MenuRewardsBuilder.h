@@ -12,7 +12,13 @@
 //   the box screen "OpenBoxEkrani" ("CloseBox/Open", "OpenBox" with "Gold", "Cash", "Get"), the bonus
 //   offer "OpenFreeBoxEkrani" ("ClosedVideoBox" with "Accept" and "Cancel", "OpenedVideoBox" with
 //   "Gold", "Cash", "Get") and the menu's video box "OpenedVideoBox_FromMainMenu" ("Gold", "Cash",
-//   "Get").
+//   "Get");
+// - "TimedRewardsManager": the kept-alive countdowns (TimedRewards) on the world clock of the data;
+//   "TimedRewards": their holder (IntegrationTimedRewards) and presenter (TimedRewardsInterface, its
+//   claim panel "Canvas" hidden); "SpinEkrani": the spin screen (SpinReward) with "Info", "SpinButton"
+//   (it spins "Wheel", the prize wheel of the data's slices, cash paying OduluVerNuvio and gold
+//   OduluVerNuvioGem), "Badge", "Pointer" (SpinSound) and the prize strip "Strip" ("Label0".."Label30",
+//   "Result", "Sparkle"; no button is bound to its Spin).
 // Nothing here throws.
 #pragma once
 
@@ -26,16 +32,21 @@ class Engine;
 class BoxPrizeSystem;
 class RankCounter;
 class RankSystem;
+class SpinReward;
+struct RewardsData;
 
 class MenuRewardsBuilder {
  public:
   static constexpr int kRankIcons = 6;
+  static constexpr int kStripLabels = 31;
 
   struct Built {
     RankCounter* rankCounter = nullptr;
     RankSystem* rankSystem = nullptr;
     BoxPrizeSystem* winBox = nullptr;
+    SpinReward* spin = nullptr;
   };
-  static Built Build(engine::Engine& engine, const engine::Ref<engine::GameObject>& girisEkrani,
+  static Built Build(engine::Engine& engine, const RewardsData& data,
+                     const engine::Ref<engine::GameObject>& girisEkrani,
                      const engine::Ref<engine::GameObject>& perde);
 };

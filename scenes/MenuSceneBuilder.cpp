@@ -4,6 +4,7 @@
 
 #include "core/login/LogoutButton.h"
 #include "economy/ProgressionData.h"
+#include "economy/RewardsData.h"
 #include "lobby/ConnectMenu.h"
 #include "match/MapRegistry.h"
 #include "platform/engine/Engine.h"
@@ -112,6 +113,7 @@ void MenuSceneBuilder::Register(Engine& e, const MapRegistry& maps, const Weapon
   auto onlineMaps = std::make_shared<const std::vector<std::string>>(OnlineMaps(maps));
   auto weapons = std::make_shared<const WeaponCatalogue>(catalogue);
   auto data = std::make_shared<const ProgressionData>(progression);
+  RewardsData::Shipped();  // read now, so that building the scene reads no file
   e.scenes().Register(kBuildIndex, "Menu",
                       [onlineMaps, weapons, data](Engine& en) { Build(en, *onlineMaps, *weapons, *data); });
 }
@@ -132,6 +134,6 @@ ConnectMenu* MenuSceneBuilder::Build(Engine& e, const std::vector<std::string>& 
   WireLobby(e, menu, onlineMaps);
   MenuEconomyBuilder::Build(e, catalogue);
   MenuProgressBuilder::Build(e, progression, menu->girisEkrani, menu->hangarPerde);
-  MenuRewardsBuilder::Build(e, menu->girisEkrani, menu->hangarPerde);
+  MenuRewardsBuilder::Build(e, RewardsData::Shipped(), menu->girisEkrani, menu->hangarPerde);
   return menu;
 }
