@@ -40,6 +40,8 @@ class TimedRewards : public DailyRewardsCore {
   void ClaimReward(int rewardIdx);
   void Reset();
   const Reward* GetReward(int index) const;
+  // The countdowns are restored from the clock and running.
+  bool restored() const { return restored_; }
 
   void Awake() override;
   void Start() override;
