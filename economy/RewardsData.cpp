@@ -25,14 +25,15 @@ RewardsData RewardsData::Parse(const std::string& text, const std::string& name)
 }
 
 RewardsData RewardsData::FromNode(const engine::DataNode& root) {
-  engine::data::OnlyKeys(
-      root, {"worldClockUrl", "onlineTimeUrl", "maxTime", "cashWaitsMs", "goldWaitsMs", "wheel"});
+  engine::data::OnlyKeys(root, {"worldClockUrl", "onlineTimeUrl", "maxTime", "cashWaitsMs", "goldWaitsMs",
+                                "boxWaitMs", "wheel"});
   RewardsData d;
   d.worldClockUrl = root["worldClockUrl"].String();
   d.onlineTimeUrl = root["onlineTimeUrl"].String();
   d.maxTime = root["maxTime"].Float(1.f, 86400.f);
   d.cashWaitsMs = Waits(root["cashWaitsMs"]);
   d.goldWaitsMs = Waits(root["goldWaitsMs"]);
+  d.boxWaitMs = root["boxWaitMs"].Int(1, 2000000000);
   const engine::DataNode wheel = root["wheel"];
   if (wheel.size() < 2 || wheel.size() > 24) wheel.Fail("must hold 2 to 24 slices");
   for (const engine::DataNode& n : wheel.Items()) {

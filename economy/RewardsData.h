@@ -21,6 +21,7 @@ struct RewardsData {
   float maxTime = 3600.f;
   std::vector<long long> cashWaitsMs;  // the free-cash chain, steps 0..3
   std::vector<long long> goldWaitsMs;  // the free-gold chain, steps 0..3
+  long long boxWaitMs = 1800000;       // the free-cash panel's box offer
   struct Slice {
     int amount = 0;
     std::string kind;

@@ -1,8 +1,10 @@
 #include "scenes/MenuRewardsBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "economy/BoxPrizeSystem.h"
+#include "economy/FreeMoneyManager.h"
 #include "economy/IntegrationTimedRewards.h"
 #include "economy/RankCounter.h"
 #include "economy/RankSystem.h"
@@ -11,6 +13,7 @@
 #include "economy/SpinSound.h"
 #include "economy/TimedRewards.h"
 #include "economy/TimedRewardsInterface.h"
+#include "economy/TimedVideo.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -151,6 +154,37 @@ SpinReward* BuildSpin(Engine& e, const RewardsData& data) {
   return spin;
 }
 
+// One timed video offer: its button (bound to WatchVideo) and countdown label.
+TimedVideo* Offer(Engine& e, GameObject* panel, const std::string& name, int id, long long waitMs, bool cash,
+                  bool gold) {
+  GameObject* go = Child(e, name, panel);
+  auto* offer = go->AddComponent<TimedVideo>();
+  offer->id = id;
+  offer->msToWait = static_cast<float>(waitMs);
+  offer->isGold = cash;
+  offer->isDiamond = gold;
+  offer->isBox = !cash && !gold;
+  offer->videoButton = HandlerButton(e, "Button", go, offer, "WatchVideo");
+  offer->videoTimer = Text(e, "Timer", go);
+  return offer;
+}
+
+// A panel of four chained offers of one currency, with its chain manager.
+FreeMoneyManager* Chain(Engine& e, GameObject* panel, const std::vector<long long>& waits, bool cash) {
+  auto* manager = panel->AddComponent<FreeMoneyManager>();
+  engine::Ref<TimedVideo>* slots[] = {&manager->timedVideoScript_0, &manager->timedVideoScript_1,
+                                      &manager->timedVideoScript_2, &manager->timedVideoScript_3};
+  TimedVideo* previous = nullptr;
+  for (int i = 0; i < 4; ++i) {
+    TimedVideo* offer = Offer(e, panel, (cash ? "Cash" : "Gold") + std::to_string(i), i,
+                              waits[static_cast<std::size_t>(i)], cash, !cash);
+    *slots[i] = offer;
+    if (previous) previous->sonrakiTimedVideo = offer;
+    previous = offer;
+  }
+  return manager;
+}
+
 }  // namespace
 
 MenuRewardsBuilder::Built MenuRewardsBuilder::Build(Engine& e, const RewardsData& data,
@@ -161,5 +195,9 @@ MenuRewardsBuilder::Built MenuRewardsBuilder::Build(Engine& e, const RewardsData
   built.rankSystem = BuildRankSystem(e, girisEkrani, perde);
   built.winBox = BuildWinBox(e, girisEkrani);
   built.spin = BuildSpin(e, data);
+  GameObject* freeCash = Child(e, "FreeCashPanel", nullptr);
+  built.freeCash = Chain(e, freeCash, data.cashWaitsMs, true);
+  built.boxOffer = Offer(e, freeCash, "Box", 0, data.boxWaitMs, false, false);
+  built.freeGold = Chain(e, Child(e, "FreeGoldPanel", nullptr), data.goldWaitsMs, false);
   return built;
 }

@@ -18,7 +18,10 @@
 //   claim panel "Canvas" hidden); "SpinEkrani": the spin screen (SpinReward) with "Info", "SpinButton"
 //   (it spins "Wheel", the prize wheel of the data's slices, cash paying OduluVerNuvio and gold
 //   OduluVerNuvioGem), "Badge", "Pointer" (SpinSound) and the prize strip "Strip" ("Label0".."Label30",
-//   "Result", "Sparkle"; no button is bound to its Spin).
+//   "Result", "Sparkle"; no button is bound to its Spin);
+// - "FreeCashPanel": the cash chain "Cash0".."Cash3" (TimedVideo, ids 0..3, chained, each with
+//   "Button" bound to WatchVideo and "Timer") with its FreeMoneyManager, and the box offer "Box";
+//   "FreeGoldPanel": the gold chain "Gold0".."Gold3" with its manager. The waits come from the data.
 // Nothing here throws.
 #pragma once
 
@@ -31,7 +34,9 @@ class Engine;
 
 class BoxPrizeSystem;
 class RankCounter;
+class FreeMoneyManager;
 class RankSystem;
+class TimedVideo;
 class SpinReward;
 struct RewardsData;
 
@@ -45,6 +50,9 @@ class MenuRewardsBuilder {
     RankSystem* rankSystem = nullptr;
     BoxPrizeSystem* winBox = nullptr;
     SpinReward* spin = nullptr;
+    FreeMoneyManager* freeCash = nullptr;
+    FreeMoneyManager* freeGold = nullptr;
+    TimedVideo* boxOffer = nullptr;
   };
   static Built Build(engine::Engine& engine, const RewardsData& data,
                      const engine::Ref<engine::GameObject>& girisEkrani,
