@@ -14,6 +14,7 @@
 #include "economy/SpinReward.h"
 #include "economy/TimedRewards.h"
 #include "economy/TimedRewardsInterface.h"
+#include "economy/TimedVideo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -49,7 +50,31 @@ void MenuEconomyRun::Run() {
   Upgrades();
   GoldCase();
   WinBox();
+  TimedCashVideo(30.f);
   Spin();
+}
+
+void MenuEconomyRun::TimedCashVideo(float limitSeconds) {
+  engine::GameObject* offer = game_.Find("FreeCashPanel/Cash0");
+  auto* video = offer ? offer->GetComponent<TimedVideo>() : nullptr;
+  if (!video || !video->videoButton) {
+    std::printf("menu: timed cash video: no offer\n");
+    return;
+  }
+  float waited = 0.f;
+  for (; waited < limitSeconds && !video->videoButton->isEnabled(); waited += kStep) game_.Step(kStep);
+  if (!video->videoButton->isEnabled()) {
+    std::printf("menu: timed cash video: offer 0 reads \"%s\", not offered in %.0f s\n",
+                video->videoTimer ? video->videoTimer->text().c_str() : "", limitSeconds);
+    return;
+  }
+  const int before = Cash();
+  video->videoButton->Press();
+  float shown = 0.f;
+  for (; shown < limitSeconds && Cash() == before; shown += kStep) game_.Step(kStep);
+  Seconds(0.3f);
+  std::printf("menu: timed cash video: offer 0 after %.1f s paid %d cash (cash %d); it reads \"%s\" now\n",
+              waited, Cash() - before, Cash(), video->videoTimer ? video->videoTimer->text().c_str() : "");
 }
 
 void MenuEconomyRun::RankPrize() {

@@ -1,6 +1,7 @@
 // The menu's economy as a player meets it, headless: the pilot collects the rank prize, tries an
 // upgrade of the armour and one of the equipped primary (printing the roll, the level and the price),
-// opens a gold skin case, shows the win box (collecting it when a won match has made it ready), and
+// opens a gold skin case, shows the win box (collecting it when a won match has made it ready), watches
+// the free-cash panel's first timed video, and
 // follows the free spin's countdown on the world clock, spinning the wheel when it is ready.
 //
 // Callers may rely on: Countdown() steps at most `limitSeconds` of game time waiting for the world clock
@@ -26,6 +27,7 @@ class MenuEconomyRun {
   void Upgrades();
   void GoldCase();
   void WinBox();
+  void TimedCashVideo(float limitSeconds);
   void Spin();
   engine::Engine& game_;
 };
