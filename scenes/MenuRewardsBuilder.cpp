@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/BoxPrizeSystem.h"
+#include "economy/EcpmOfferSystem.h"
 #include "economy/FreeMoneyManager.h"
 #include "economy/IntegrationTimedRewards.h"
 #include "economy/RankCounter.h"
@@ -199,5 +200,15 @@ MenuRewardsBuilder::Built MenuRewardsBuilder::Build(Engine& e, const RewardsData
   built.freeCash = Chain(e, freeCash, data.cashWaitsMs, true);
   built.boxOffer = Offer(e, freeCash, "Box", 0, data.boxWaitMs, false, false);
   built.freeGold = Chain(e, Child(e, "FreeGoldPanel", nullptr), data.goldWaitsMs, false);
+  GameObject* ecpmRoot = Child(e, "EcpmOffer", nullptr);
+  auto* ecpm = ecpmRoot->AddComponent<EcpmOfferSystem>();
+  GameObject* offer = Child(e, "FreeCoinOffer", ecpmRoot, false);
+  ecpm->freeCoinOffer = offer;
+  GameObject* ready = Child(e, "Ready", offer, false);
+  ecpm->readyOffer = ready;
+  ecpm->coinText = Text(e, "Coins", ready);
+  HandlerButton(e, "Button", ready, ecpm, "ShowVideo");
+  ecpm->loadingOffer = Child(e, "Loading", offer, false);
+  built.ecpm = ecpm;
   return built;
 }

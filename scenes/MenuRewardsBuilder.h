@@ -21,7 +21,9 @@
 //   "Result", "Sparkle"; no button is bound to its Spin);
 // - "FreeCashPanel": the cash chain "Cash0".."Cash3" (TimedVideo, ids 0..3, chained, each with
 //   "Button" bound to WatchVideo and "Timer") with its FreeMoneyManager, and the box offer "Box";
-//   "FreeGoldPanel": the gold chain "Gold0".."Gold3" with its manager. The waits come from the data.
+//   "FreeGoldPanel": the gold chain "Gold0".."Gold3" with its manager. The waits come from the data;
+// - "EcpmOffer": the eCPM offer (EcpmOfferSystem) with "FreeCoinOffer" (hidden) holding "Ready"
+//   ("Coins", "Button" bound to ShowVideo) and "Loading".
 // Nothing here throws.
 #pragma once
 
@@ -34,6 +36,7 @@ class Engine;
 
 class BoxPrizeSystem;
 class RankCounter;
+class EcpmOfferSystem;
 class FreeMoneyManager;
 class RankSystem;
 class TimedVideo;
@@ -53,6 +56,7 @@ class MenuRewardsBuilder {
     FreeMoneyManager* freeCash = nullptr;
     FreeMoneyManager* freeGold = nullptr;
     TimedVideo* boxOffer = nullptr;
+    EcpmOfferSystem* ecpm = nullptr;
   };
   static Built Build(engine::Engine& engine, const RewardsData& data,
                      const engine::Ref<engine::GameObject>& girisEkrani,
