@@ -16,7 +16,9 @@
 #include "platform/ui/Label.h"
 
 class EcpmOfferSystem : public engine::Component {
-  ENGINE_NAMED_METHODS(EcpmOfferSystem, engine::Component) { t.Add("ShowVideo", &EcpmOfferSystem::ShowVideo); }
+  ENGINE_NAMED_METHODS(EcpmOfferSystem, engine::Component) {
+    t.Add("ShowVideo", &EcpmOfferSystem::ShowVideo);
+  }
 
  public:
   engine::Ref<engine::GameObject> freeCoinOffer, readyOffer, loadingOffer;

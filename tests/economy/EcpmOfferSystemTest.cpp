@@ -25,8 +25,8 @@ TEST_F(Ecpm, TheOfferFollowsTheLoadedAdvertsWorthAndTheLoad) {
     bool shown, readyShown, loadingShown;
   };
   const Case cases[] = {
-      {5, true, false, true, true, false},  {1, true, false, false, false, false},
-      {1, true, true, true, false, true},   {5, false, true, true, false, true},
+      {5, true, false, true, true, false},    {1, true, false, false, false, false},
+      {1, true, true, true, false, true},     {5, false, true, true, false, true},
       {0, false, false, false, false, false},
   };
   OpenMenu();
