@@ -6,9 +6,11 @@
 #include "core/sound/SoundController.h"
 
 namespace {
+
 void Click() {
-  if (SoundController* s = SoundController::Static()) s->PlayClickSound();
+  if (SoundController* sound = SoundController::Static()) sound->PlayClickSound();
 }
+
 }  // namespace
 
 GiftFromDeveloper* GiftFromDeveloper::Static() {
@@ -20,13 +22,13 @@ void GiftFromDeveloper::Awake() {
 }
 
 void GiftFromDeveloper::OpenDevGift() {
-  if (ui::Label* l = giftAmountLabel.get()) l->setText(std::to_string(giftAmount));
-  if (engine::GameObject* p = devGiftEkrani.get()) p->SetActive(true);
+  if (giftAmountLabel) giftAmountLabel->setText(std::to_string(giftAmount));
+  if (devGiftEkrani) devGiftEkrani->SetActive(true);
   Click();
 }
 
 void GiftFromDeveloper::GetDevGift() {
-  if (engine::GameObject* p = devGiftEkrani.get()) p->SetActive(false);
-  if (engine::GameObject* b = devGiftButton.get()) b->SetActive(false);
+  if (devGiftEkrani) devGiftEkrani->SetActive(false);
+  if (devGiftButton) devGiftButton->SetActive(false);
   Click();
 }

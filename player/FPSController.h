@@ -4,10 +4,13 @@
 // Callers may rely on: walkSpeed and runSpeed are the template's speeds (units per second);
 // movementState is the state the soldier streams (0 normal, 1 slow, 2 crouched, which only the
 // third-person animation shows, 3 airborne, 4 on a ladder); pn is the soldier, set by the soldier when
-// it starts. The soldier switches the component off on remote copies.
+// it starts. The soldier switches the component off on remote copies. Read by the guns and the weapon
+// bob: isMoving, isGrounded, speed, isCrouching, isSprintingSlowly; firstPersonViewRotation is the view
+// kick each shot sets (degrees).
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
 class PlayerNetwork;
@@ -17,5 +20,11 @@ class FPSController : public engine::Component {
   float walkSpeed = 9.f;
   float runSpeed = 11.f;
   int movementState = 0;
+  bool isMoving = false;
+  bool isGrounded = false;
+  bool isCrouching = false;
+  bool isSprintingSlowly = false;
+  float speed = 0.f;
+  engine::Vec3 firstPersonViewRotation{0.f};  // degrees
   engine::Ref<PlayerNetwork> pn;
 };

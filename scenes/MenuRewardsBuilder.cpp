@@ -6,7 +6,6 @@
 #include "economy/BoxPrizeSystem.h"
 #include "economy/EcpmOfferSystem.h"
 #include "economy/FreeMoneyManager.h"
-#include "economy/GiftFromDeveloper.h"
 #include "economy/IntegrationTimedRewards.h"
 #include "economy/RankCounter.h"
 #include "economy/RankSystem.h"
@@ -212,14 +211,5 @@ MenuRewardsBuilder::Built MenuRewardsBuilder::Build(Engine& e, const RewardsData
   ecpm->loadingOffer = Child(e, "Loading", offer, false);
   built.ecpm = ecpm;
 
-  GameObject* giftRoot = Child(e, "GiftFromDeveloper", nullptr);
-  auto* gift = giftRoot->AddComponent<GiftFromDeveloper>();
-  gift->devGiftButton =
-      &HandlerButton(e, "DevGiftButton", giftRoot, gift, "OpenDevGift", false)->gameObject();
-  GameObject* giftPanel = Child(e, "DevGiftEkrani", giftRoot, false);
-  gift->devGiftEkrani = giftPanel;
-  gift->giftAmountLabel = Text(e, "Amount", giftPanel);
-  HandlerButton(e, "Get", giftPanel, gift, "GetDevGift");
-  built.gift = gift;
   return built;
 }

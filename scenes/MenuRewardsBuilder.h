@@ -23,9 +23,7 @@
 //   "Button" bound to WatchVideo and "Timer") with its FreeMoneyManager, and the box offer "Box";
 //   "FreeGoldPanel": the gold chain "Gold0".."Gold3" with its manager. The waits come from the data;
 // - "EcpmOffer": the eCPM offer (EcpmOfferSystem) with "FreeCoinOffer" (hidden) holding "Ready"
-//   ("Coins", "Button" bound to ShowVideo) and "Loading";
-// - "GiftFromDeveloper": the developer gift with "DevGiftButton" (hidden, OpenDevGift) and the panel
-//   "DevGiftEkrani" (hidden: "Amount", "Get" bound to GetDevGift).
+//   ("Coins", "Button" bound to ShowVideo) and "Loading".
 // The daily-gift strip, TestSil and RecordYonetim sit in no scene.
 // Nothing here throws.
 #pragma once
@@ -41,7 +39,6 @@ class BoxPrizeSystem;
 class RankCounter;
 class EcpmOfferSystem;
 class FreeMoneyManager;
-class GiftFromDeveloper;
 class RankSystem;
 class TimedVideo;
 class SpinReward;
@@ -61,7 +58,6 @@ class MenuRewardsBuilder {
     FreeMoneyManager* freeGold = nullptr;
     TimedVideo* boxOffer = nullptr;
     EcpmOfferSystem* ecpm = nullptr;
-    GiftFromDeveloper* gift = nullptr;
   };
   static Built Build(engine::Engine& engine, const RewardsData& data,
                      const engine::Ref<engine::GameObject>& girisEkrani,

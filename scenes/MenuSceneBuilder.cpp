@@ -16,6 +16,7 @@
 #include "scenes/MenuEconomyBuilder.h"
 #include "scenes/MenuProgressBuilder.h"
 #include "scenes/MenuRewardsBuilder.h"
+#include "scenes/MenuSocialBuilder.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ void MenuSceneBuilder::Register(Engine& e, const MapRegistry& maps, const Weapon
   auto weapons = std::make_shared<const WeaponCatalogue>(catalogue);
   auto data = std::make_shared<const ProgressionData>(progression);
   RewardsData::Shipped();  // read now, so that building the scene reads no file
+  MenuSocialBuilder::Register(e);
   e.scenes().Register(kBuildIndex, "Menu",
                       [onlineMaps, weapons, data](Engine& en) { Build(en, *onlineMaps, *weapons, *data); });
 }
@@ -135,5 +137,6 @@ ConnectMenu* MenuSceneBuilder::Build(Engine& e, const std::vector<std::string>& 
   MenuEconomyBuilder::Build(e, catalogue);
   MenuProgressBuilder::Build(e, progression, menu->girisEkrani, menu->hangarPerde);
   MenuRewardsBuilder::Build(e, RewardsData::Shipped(), menu->girisEkrani, menu->hangarPerde);
+  MenuSocialBuilder::Build(e, menu->girisEkrani);
   return menu;
 }

@@ -1,13 +1,15 @@
 // The headless game: reads and checks its command line and its data folder before anything runs, then
 // boots the runtime into scene 0, goes through the privacy notice and the login to the menu (logging
-// out and in again with --logout), shows the menu's quests, level, statistics and its cash video, then
-// its economy (MenuEconomyRun: rank prize, upgrades, a gold case, the win box, the free spin on the
-// embedded world clock, which the run starts),
-// optionally loads a map's scene, and runs frames at a fixed step, or
-// with --server spends them in a room of a room server, or with --round plays a match. Each part lives
-// in its own class here: PlayOptions (the command line), DataFolder (where the saved data goes),
-// HeadlessRun (the local scenes), StartupRun (scene 0 to the menu), MenuRun (the menu), RoomWatch (the room
-// on a server), MatchRun (the match).
+// out and in again with --logout), prints the notifications the start scheduled, shows the menu's
+// quests, level, statistics and its cash video, then its economy (MenuEconomyRun: rank prize, upgrades,
+// a gold case, the win box, a timed video, the free spin on the embedded world clock, which the run
+// starts), with --social-menu logs in from the social panel and drives the legacy web database,
+// optionally loads a map's scene, and runs frames at a fixed step, or with --server spends them in a
+// room of a room server, or with --round plays a match. Each part lives in its own class here:
+// PlayOptions (the command line), DataFolder (where the saved data goes), HeadlessRun (the local
+// scenes), StartupRun (scene 0 to the menu), MenuRun (the menu), MenuEconomyRun (the menu's economy),
+// ServicesRun (notifications, the social panel and the web database), RoomWatch (the room on a
+// server), MatchRun (the match).
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -20,6 +22,7 @@
 #include "app/play/MenuRun.h"
 #include "app/play/PlayOptions.h"
 #include "app/play/RoomWatch.h"
+#include "app/play/ServicesRun.h"
 #include "app/play/StartupRun.h"
 #include "economy/RewardsData.h"
 #include "platform/backend/BackendClient.h"
@@ -95,12 +98,18 @@ int main(int argc, char** argv) {
     local.PrintSummary();
     return PlayOptions::kRunFailed;
   }
+  ServicesRun services(game);
+  services.PrintNotifications();
   MenuRun menu(game);
   menu.Show();
   MenuEconomyRun economy(game);
   economy.Countdown();
   menu.CashVideo();
   economy.Run();
+  if (options.socialMenu && !services.SocialMenu()) {
+    local.PrintSummary();
+    return PlayOptions::kRunFailed;
+  }
   int framesLeft = options.frames - 1;
   if (options.roundDuration > 0.f) {
     const int exitCode = MatchRun::Run(game, options, framesLeft);
