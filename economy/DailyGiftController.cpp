@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/save/SaveManager.h"
+#include "economy/DailyRewardsCore.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/Device.h"
@@ -20,13 +21,7 @@ constexpr std::array<const char*, 12> kMonths = {"January",   "February", "March
                                                  "September", "October",  "November", "December"};
 
 bool Number(const std::string& s, std::size_t pos, std::size_t count, int& out) {
-  if (pos + count > s.size()) return false;
-  out = 0;
-  for (std::size_t i = pos; i < pos + count; ++i) {
-    if (s[i] < '0' || s[i] > '9') return false;
-    out = out * 10 + (s[i] - '0');
-  }
-  return true;
+  return DailyRewardsCore::Digits(s, pos, count, out);
 }
 
 }  // namespace

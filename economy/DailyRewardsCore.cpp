@@ -15,15 +15,8 @@ namespace {
 using DateTime = services::LocalDateTime;
 using std::chrono::minutes;
 
-// Reads `count` digits at `pos`; false when any is not a digit.
 bool Digits(const std::string& s, std::size_t pos, std::size_t count, int& out) {
-  if (pos + count > s.size()) return false;
-  out = 0;
-  for (std::size_t i = pos; i < pos + count; ++i) {
-    if (s[i] < '0' || s[i] > '9') return false;
-    out = out * 10 + (s[i] - '0');
-  }
-  return true;
+  return DailyRewardsCore::Digits(s, pos, count, out);
 }
 
 // "+hh:mm" / "-hh:mm" at `pos`, exactly to the end.
@@ -48,6 +41,16 @@ std::optional<std::chrono::local_time<DateTime::Ticks>> DateAndMinutes(const std
 }
 
 }  // namespace
+
+bool DailyRewardsCore::Digits(const std::string& s, std::size_t pos, std::size_t count, int& out) {
+  if (pos + count > s.size()) return false;
+  out = 0;
+  for (std::size_t i = pos; i < pos + count; ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    out = out * 10 + (s[i] - '0');
+  }
+  return true;
+}
 
 std::optional<DateTime> DailyRewardsCore::ParseWorldClockTime(const std::string& text) {
   const auto local = DateAndMinutes(text);

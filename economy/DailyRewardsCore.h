@@ -51,4 +51,6 @@ class DailyRewardsCore : public engine::Component {
   static DateTime Add(const DateTime& at, double seconds);
   // Seconds from `from` to `to`.
   static double Seconds(const DateTime& from, const DateTime& to);
+  // The `count` decimal digits at `pos` of `s` as a number; false when any is missing or no digit.
+  static bool Digits(const std::string& s, std::size_t pos, std::size_t count, int& out);
 };
