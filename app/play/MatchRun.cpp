@@ -116,6 +116,7 @@ class MatchPrinter {
       } else {
         std::printf("status: %d (%s), scores %d:%d, at net %.2f\n", status_, StatusText(status_),
                     rc->teamAScore, rc->teamBScore, rc->referenceTime);
+        if (status_ == team_) CountWin();
       }
     }
     if (rc->teamAScore != scoreA_ || rc->teamBScore != scoreB_) {
@@ -399,12 +400,24 @@ class MatchPrinter {
     if (!soldier || !soldier->thisT || !soldier->gameObject().activeInHierarchy()) return;
     if (reportStand_) {
       reportStand_ = false;
-      std::printf("soldier: \"%s\" stands at %s\n", soldier->gameObject().name().c_str(),
-                  Where(soldier->transform().position()).c_str());
+      const auto armourLevel = PlayerNetwork::PropInt(Net::LocalPlayer(), "ArmorLv");
+      std::printf("soldier: \"%s\" stands at %s, armour %d (\"ArmorLv\" %d)\n",
+                  soldier->gameObject().name().c_str(), Where(soldier->transform().position()).c_str(),
+                  soldier->playerArmor, armourLevel.value_or(-1));
     }
     if (rc.currentGameStatus != 0) return;
     const float phase = static_cast<float>(Net::Time() - spawnTime_) * 6.2831853f / kPaceSeconds;
     soldier->transform().setPosition(spawnPos_ + spawnRight_ * (kPaceMetres * std::sin(phase)));
+  }
+
+  // A round our team won counts for the quests and the menu's win box, as the result screen will.
+  void CountWin() {
+    QuestController* quests = QuestController::instance();
+    if (!quests) return;
+    quests->WinEkle(0);
+    std::printf(
+        "script: the won round counts for the win box, \"Prize\" %d (standing in for the result screen)\n",
+        SaveManager::GetInt("Prize"));
   }
 
   void PrintSpawn(RoomController& rc) {

@@ -42,6 +42,9 @@ struct PlayOptions {
   std::string user;
   std::string passwordVariable = "PLAY_PASSWORD";
   bool logout = false;  // once in the menu, log out and log in again
+  // Minutes the device's clock and the embedded world clock are wound forward before the menu (a
+  // later visit: the free spin's hour may have passed).
+  int windClocks = 0;
   // In the menu, log in from the social panel and drive the web-database client against an embedded
   // server (ServicesRun).
   bool socialMenu = false;

@@ -101,6 +101,14 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
   const auto spawns = Matching(game, "spawn: team A at point A[0-3] \\(.*\\)");
   EXPECT_GE(spawns.size(), 3u) << Dump(game);
   EXPECT_EQ(Matching(game, "soldier: \"play\" stands at \\(.*\\)").size(), spawns.size());
+  // The menu's pilot upgraded the armour first (a fresh profile's level 0 always succeeds): the soldier
+  // starts with its points and shows its level to the room.
+  ASSERT_EQ(Matching(game, "menu: armour \\+0: roll [0-9]+ against 100, level now 1, \"ArmorValue\" 160, .*")
+                .size(),
+            1u)
+      << Dump(game);
+  EXPECT_EQ(Matching(game, "soldier: \"play\" stands at \\(.*\\), armour 160 \\(\"ArmorLv\" 1\\)").size(),
+            spawns.size());
 }
 
 TEST(MatchRun, TheRoomsBotsFightDieComeBackAtTheirTeamsPointsAndEveryKillScoresForItsTeam) {
