@@ -284,9 +284,9 @@ class MatchPrinter {
   }
 
   // The stand-in pilot's aim, in place of the touch input: the weapon camera turns straight to the
-  // nearest enemy bot whose torso it sees within kAimRange (every third bot it takes on, to its head)
-  // and the trigger is held while there is one; the gun's own hits then take the bot's damage road.
-  // The HUD that would close the opening scoreboard is not there yet, so the pilot closes it.
+  // nearest enemy bot whose torso it sees within kAimRange (the first bot it takes on and every third after
+  // it, to its head) and the trigger is held while there is one; the gun's own hits then take the bot's
+  // damage road. The HUD that would close the opening scoreboard is not there yet, so the pilot closes it.
   void Pilot(RoomController& rc) {
     rc.showScoreBoard = false;
     PlayerNetwork* soldier = rc.ourPlayer.get();
@@ -302,7 +302,7 @@ class MatchPrinter {
     float best = kAimRange;
     for (const Fighter& f : Fighters()) {
       if (f.team == team_ || f.health->enemyHealth <= 0) continue;
-      const bool head = f.hub == aimed_.get() ? aimHead_ : (engaged_ + 1) % 3 == 0;
+      const bool head = f.hub == aimed_.get() ? aimHead_ : (engaged_ + 1) % 3 == 1;
       for (engine::Transform* part : f.hub->transform().children()) {
         if (part->gameObject().name() != (head ? "Head" : "Torso")) continue;
         const float distance = engine::Distance(eye, part->position());
@@ -314,7 +314,7 @@ class MatchPrinter {
     }
     if (targetBot && targetBot != aimed_.get()) {
       aimed_ = const_cast<Enemy_Master*>(targetBot);
-      aimHead_ = ++engaged_ % 3 == 0;
+      aimHead_ = ++engaged_ % 3 == 1;
     }
     if (target) cam->transform().LookAt(target->transform().position());
     GameSettings::mobileFiring = target != nullptr;
