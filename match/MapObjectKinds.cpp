@@ -7,6 +7,7 @@
 #include "ai/Checkpoint.h"
 #include "ai/CheckpointManager.h"
 #include "economy/GunRentSystem.h"
+#include "match/MapMonsterKind.h"
 #include "match/MapPropKinds.h"
 #include "platform/engine/DataChecks.h"
 #include "platform/engine/Debug.h"
@@ -103,6 +104,7 @@ const std::vector<Kind>& Table() {
       {"LightFlicker", true, MapPropKinds::CheckLightFlicker, MapPropKinds::BuildLightFlicker},
       {"CubeAnimatorControl", true, MapPropKinds::CheckNoFields, MapPropKinds::BuildCubeAnimator},
       {"OyuncuPano", true, MapPropKinds::CheckBillboard, MapPropKinds::BuildBillboard},
+      {"Monster", true, MapMonsterKind::Check, MapMonsterKind::Build},
       {MapObjectKinds::kBuySpot, false, SizeOnly, SizedTrigger},
       {MapObjectKinds::kLadder, false, SizeOnly, SizedTrigger},
       {MapObjectKinds::kWater, false, SizeOnly, SizedTrigger},
