@@ -15,6 +15,7 @@
 #include "ai/TrapSound.h"
 #include "ai/TutorBox.h"
 #include "economy/GunRentSystem.h"
+#include "match/MapMonsterKind.h"
 #include "match/MapPropKinds.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/audio/AudioClip.h"
@@ -349,6 +350,7 @@ const std::vector<Kind>& Table() {
       {"LightFlicker", true, MapPropKinds::CheckLightFlicker, MapPropKinds::BuildLightFlicker},
       {"CubeAnimatorControl", true, MapPropKinds::CheckNoFields, MapPropKinds::BuildCubeAnimator},
       {"OyuncuPano", true, MapPropKinds::CheckBillboard, MapPropKinds::BuildBillboard},
+      {"Monster", true, MapMonsterKind::Check, MapMonsterKind::Build},
       {MapObjectKinds::kBuySpot, false, SizeOnly, SizedTrigger},
       {MapObjectKinds::kLadder, false, SizeOnly, SizedTrigger},
       {MapObjectKinds::kWater, false, SizeOnly, SizedTrigger},

@@ -19,6 +19,7 @@
 //   "ump45" or "p90") and "size" (its trigger box).
 // - The scene props "TextureOffset", "lensManager", "RotateLog", "Rotate", "LightFlicker",
 //   "CubeAnimatorControl" and the player billboard "OyuncuPano": fields and builders in MapPropKinds.h.
+// - "Monster": a roaming creature hunting the player (no shipped map holds one): MapMonsterKind.h.
 //
 // Map-wide rules (CheckMap): checkpoint spots need exactly one registry; ids are unique; the ids of the
 // spots that are not end points run from 0 without gaps (the registry's list is indexed by id); a map
