@@ -9,6 +9,8 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "player/LadderScript.h"
+#include "player/Water.h"
 
 namespace {
 
@@ -47,6 +49,13 @@ void BuildFloorWeapon(const MapObject& object, engine::GameObject& target) {
   target.AddComponent<GunRentSystem>()->gun = FloorGun(f["gun"]);
 }
 
+// A volume with the component that acts in it.
+template <class C>
+void ActingVolume(const MapObject& object, engine::GameObject& target) {
+  SizedTrigger(object, target);
+  target.AddComponent<C>();
+}
+
 void SizeOnly(const engine::DataNode& f) {
   engine::data::OnlyKeys(f, {"size"});
   engine::data::Size(f["size"]);
@@ -77,8 +86,8 @@ const std::vector<Kind>& Table() {
        },
        BuildFloorWeapon},
       {MapObjectKinds::kBuySpot, false, SizeOnly, SizedTrigger},
-      {MapObjectKinds::kLadder, false, SizeOnly, SizedTrigger},
-      {MapObjectKinds::kWater, false, SizeOnly, SizedTrigger},
+      {MapObjectKinds::kLadder, false, SizeOnly, ActingVolume<LadderScript>},
+      {MapObjectKinds::kWater, false, SizeOnly, ActingVolume<Water>},
   };
   return table;
 }

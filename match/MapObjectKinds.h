@@ -24,8 +24,8 @@
 // level's start, and an end point.
 //
 // What the builders give: every volume, a "Checkpoint" with a "size" and a "TutorBox" get a static
-// trigger box of that size; a "CheckpointManager" is a bare object; a "GunRentSystem" gets its trigger
-// box and its GunRentSystem.
+// trigger box of that size, a ladder also its LadderScript and a water volume its Water; a
+// "CheckpointManager" is a bare object; a "GunRentSystem" gets its trigger box and its GunRentSystem.
 #pragma once
 
 #include <string>

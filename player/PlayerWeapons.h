@@ -15,8 +15,9 @@
 class FPSWeapon;
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 class PlayerWeapons : public engine::Component {
  public:
@@ -69,4 +70,5 @@ class PlayerWeapons : public engine::Component {
   bool isFiring = false;
   bool isAimed = false;
   int previousWeaponIndex = 0;
+  engine::Ref<engine::GameObject> playerCamera;  // the view camera's object (its transform)
 };

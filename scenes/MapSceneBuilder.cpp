@@ -12,7 +12,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 
 namespace {
@@ -103,6 +105,28 @@ void BuildScoreTable(Engine& e, GameObject* table) {
   }
 }
 
+// A picture of the touch controls' canvas, `size` pixels large (the canvas draws at scale 1).
+GameObject* CanvasImage(Engine& e, const std::string& name, GameObject* parent, engine::Vec2 size) {
+  GameObject* go = Child(e, name, parent);
+  go->AddComponent<ui::RectTransform>()->sizeDelta = size;
+  go->AddComponent<ui::Image>()->setRaycastTarget(false);
+  return go;
+}
+
+// The touch controls' layer: the crosshair bars, the four edge hit indicators and the stick, which the
+// match's touch input sets up (and hides) when it starts.
+GameObject* BuildCanvas(Engine& e) {
+  GameObject* canvas = Child(e, "Canvas", nullptr);
+  canvas->AddComponent<ui::Canvas>();
+  GameObject* crosshair = Child(e, "CrosshairRoot", canvas);
+  for (int j = 0; j < 4; ++j) CanvasImage(e, "Crosshair " + std::to_string(j), crosshair, {1.f, 7.f});
+  for (int i = 0; i < 4; ++i) CanvasImage(e, "HitDetector " + std::to_string(i), canvas, {64.f, 64.f});
+  const engine::Vec2 knob(MapSceneBuilder::kStickKnobPixels, MapSceneBuilder::kStickKnobPixels);
+  CanvasImage(e, "Moviment Circle", canvas, knob);
+  CanvasImage(e, "Moviment Button", canvas, knob);
+  return canvas;
+}
+
 void BuildGameManager(Engine& e) {
   GameObject* manager = Child(e, "GameManager", nullptr);
   Child(e, "Spawner", Child(e, "BotSystem", manager))->AddComponent<Spawner>();
@@ -137,8 +161,6 @@ void MapSceneBuilder::Build(engine::Engine& e, const MapData& map) {
   BuildVolumes(e, map, MapObjectKinds::kWater, "Water", "water", map.water);
   BuildObjects(e, map);
 
-  GameObject* canvas = Child(e, "Canvas", nullptr);
-  canvas->AddComponent<ui::Canvas>();
-  spawns->canvas = canvas;
+  spawns->canvas = BuildCanvas(e);
   BuildGameManager(e);
 }

@@ -15,6 +15,7 @@
 #include "platform/net/NetView.h"
 #include "player/BuyMenu.h"
 #include "player/FPSMouseLook.h"
+#include "player/MouseLock.h"
 #include "player/WeaponCatalogue.h"
 
 namespace {
@@ -28,12 +29,16 @@ engine::GameObject* Build(engine::Engine& e) {
   root->AddComponent<Scoreboard>();
   root->AddComponent<BuyMenu>();
   root->AddComponent<OptionsSettings>();
-  root->AddComponent<RoomUI>();
+  auto* touches = root->AddComponent<RoomUI>();
+  touches->whiteTexture = std::make_shared<ui::Texture>("whiteTexture", 1, 1);
+  touches->hitDetectorTexture = std::make_shared<ui::Texture>("hitDetectorTexture");
+  touches->navigationButton = std::make_shared<ui::Texture>("navigationButton");
   root->AddComponent<audio::AudioSource>();
+  root->AddComponent<MouseLock>();
 
   engine::GameObject* cam = e.CreateGameObject("WelcomeCamera", &root->transform());
   rc->welcomeCamera = cam->AddComponent<engine::Camera>();
-  cam->AddComponent<FPSMouseLook>();
+  cam->AddComponent<FPSMouseLook>()->axes = FPSMouseLook::RotationAxes::MouseOrbit;
 
   if (const SpawnManager* spawns = SpawnManager::Static()) {
     rc->teamASpawnPoints.resize(spawns->SpawnPointsA.size());
