@@ -211,8 +211,9 @@ void SoldierAnimation::PlayReloadAnimation(float /*duration*/) {
 }
 
 void SoldierAnimation::DoHitMovement() {
-  hitPosition = Vec2(static_cast<float>(engine::Random::Range(-15, 15)),
-                     static_cast<float>(engine::Random::Range(-15, 15)));
+  const int x = engine::Random::Range(-15, 15);  // drawn in this order: across, then up
+  const int y = engine::Random::Range(-15, 15);
+  hitPosition = Vec2(static_cast<float>(x), static_cast<float>(y));
   if (!gameObject().activeInHierarchy()) return;
   StopRoutine(flinch_);
   flinch_ = StartRoutine(HitMovement());

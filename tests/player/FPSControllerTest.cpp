@@ -18,9 +18,9 @@ TEST(FPSController, WalksAtItsSpeedSlowsOnAFullDiagonalAndSmoothsTheStick) {
   };
   // A full diagonal is the slow mode (2/3 of 9) and moves at 0.75 of it; a half diagonal keeps the
   // walking speed at 0.75; pushing straight sideways is a normal walk.
-  for (const Case c : {Case{{0.f, 1.f}, 9.f, 0}, Case{{1.f, 1.f}, 6.f * 0.75f * std::sqrt(2.f), 1},
-                       Case{{0.5f, 0.5f}, 9.f * 0.75f * std::sqrt(0.5f), 0}, Case{{1.f, 0.f}, 9.f, 0},
-                       Case{{0.f, 0.95f}, 9.f * 0.95f, 0}}) {
+  for (const Case& c : {Case{{0.f, 1.f}, 9.f, 0}, Case{{1.f, 1.f}, 6.f * 0.75f * std::sqrt(2.f), 1},
+                        Case{{0.5f, 0.5f}, 9.f * 0.75f * std::sqrt(0.5f), 0}, Case{{1.f, 0.f}, 9.f, 0},
+                        Case{{0.f, 0.95f}, 9.f * 0.95f, 0}}) {
     SCOPED_TRACE(testing::Message() << c.stick.x << ", " << c.stick.y);
     MoveScene scene;
     const Soldier s = scene.Standing({0.f, 0.f, -20.f});
@@ -74,8 +74,8 @@ TEST(FPSController, AFallFartherThanTheThresholdHurtsByTheWholeDrop) {
     bool hurts;
     int damage;
   };
-  for (const Case c : {Case{9.9f, false, 0}, Case{10.05f, true, -100}, Case{10.5f, true, -100},
-                       Case{12.7f, true, -120}, Case{20.3f, true, -200}}) {
+  for (const Case& c : {Case{9.9f, false, 0}, Case{10.05f, true, -100}, Case{10.5f, true, -100},
+                        Case{12.7f, true, -120}, Case{20.3f, true, -200}}) {
     SCOPED_TRACE(c.drop);
     MoveScene scene;
     const Soldier s = scene.Standing({0.f, 0.f, -20.f});
@@ -156,7 +156,7 @@ TEST(FPSController, ClimbsUpWhileLookingLevelAndDownWhileLookingDown) {
     float startY;
     bool up;
   };
-  for (const Case c : {Case{0.f, 0.f, true}, Case{-30.f, 0.f, true}, Case{45.f, 3.f, false}}) {
+  for (const Case& c : {Case{0.f, 0.f, true}, Case{-30.f, 0.f, true}, Case{45.f, 3.f, false}}) {
     SCOPED_TRACE(c.pitch);
     MoveScene scene;
     const Soldier s = scene.Add({0.f, c.startY + 0.05f, 19.8f});

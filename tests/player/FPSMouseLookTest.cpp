@@ -59,8 +59,8 @@ TEST(FPSMouseLook, TurnsBySensitivityTimesFieldOfViewRatioWhateverTheFrameTime) 
   struct Case {
     float sensitivity, fov, look, degrees;
   };
-  for (const Case c : {Case{1.5f, 60.f, 2.f, 3.f}, Case{2.f, 30.f, 3.f, 3.f}, Case{2.f, 60.f, 3.f, 6.f},
-                       Case{1.f, 15.f, -4.f, -1.f}}) {
+  for (const Case& c : {Case{1.5f, 60.f, 2.f, 3.f}, Case{2.f, 30.f, 3.f, 3.f}, Case{2.f, 60.f, 3.f, 6.f},
+                        Case{1.f, 15.f, -4.f, -1.f}}) {
     SCOPED_TRACE(c.degrees);
     LookRig rig(Axes::MouseX);
     GameSettings::mouseSensitivity = c.sensitivity;
@@ -106,7 +106,7 @@ TEST(FPSMouseLook, ClampAngleWrapsOnceEachWayThenClamps) {
   struct Case {
     float angle, min, max, result;
   };
-  for (const Case c :
+  for (const Case& c :
        {Case{30.f, -60.f, 60.f, 30.f}, Case{70.f, -60.f, 60.f, 60.f}, Case{-70.f, -60.f, 60.f, -60.f},
         Case{362.f, -360.f, 360.f, 2.f}, Case{-362.f, -360.f, 360.f, -2.f}, Case{-361.f, -60.f, 60.f, -1.f},
         Case{800.f, -1000.f, 1000.f, 440.f}, Case{-800.f, -1000.f, 1000.f, -440.f},
