@@ -4,9 +4,12 @@
 #include <map>
 #include <set>
 
+#include "ai/Checkpoint.h"
+#include "ai/CheckpointManager.h"
 #include "economy/GunRentSystem.h"
 #include "platform/engine/DataChecks.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "player/LadderScript.h"
@@ -49,6 +52,22 @@ void BuildFloorWeapon(const MapObject& object, engine::GameObject& target) {
   target.AddComponent<GunRentSystem>()->gun = FloorGun(f["gun"]);
 }
 
+// A spot with a volume is armed: it carries its visible marker as its first child, which goes once the
+// spot is the saved one.
+void BuildCheckpoint(const MapObject& object, engine::GameObject& target) {
+  const engine::DataNode f = object.fields();
+  auto* spot = target.AddComponent<Checkpoint>();
+  spot->checkpointID = f["checkpointID"].Int();
+  spot->endGamePoint = f.BoolOr("endGamePoint", false);
+  if (!f.Has("size")) return;
+  TriggerBox(target, f["size"].Vec3Value());
+  target.engine().CreateGameObject("Marker", &target.transform());
+}
+
+void BuildCheckpointManager(const MapObject& object, engine::GameObject& target) {
+  target.AddComponent<CheckpointManager>()->sonLevel = object.fields().BoolOr("sonLevel", false);
+}
+
 // A volume with the component that acts in it.
 template <class C>
 void ActingVolume(const MapObject& object, engine::GameObject& target) {
@@ -70,13 +89,13 @@ const std::vector<Kind>& Table() {
          f.BoolOr("endGamePoint", false);
          if (f.Has("size")) engine::data::Size(f["size"]);
        },
-       SizedTrigger},
+       BuildCheckpoint},
       {"CheckpointManager", true,
        [](const engine::DataNode& f) {
          engine::data::OnlyKeys(f, {"sonLevel"});
          f.BoolOr("sonLevel", false);
        },
-       [](const MapObject&, engine::GameObject&) {}},
+       BuildCheckpointManager},
       {"TutorBox", true, SizeOnly, SizedTrigger},
       {"GunRentSystem", true,
        [](const engine::DataNode& f) {

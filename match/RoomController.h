@@ -6,7 +6,8 @@
 // Definitions are split by concern: RoomController.cpp (creation, the five set-up steps, heartbeat and
 // take-over, per-frame duties, membership events, the leave road, bots), RoomControllerClock.cpp (the
 // round clock and status machine), RoomControllerRoster.cpp (roster and bot records),
-// RoomControllerFeed.cpp (the kill feed).
+// RoomControllerFeed.cpp (the kill feed), RoomControllerSpawn.cpp (spawn and respawn of the local
+// soldier).
 //
 // What callers may rely on:
 // - Static() and GameSettings::rc are this controller while it lives (Static from creation, rc from
@@ -31,6 +32,19 @@
 // - Remote counts and feed lines from peers act only within what the sender may do (see the handlers);
 //   feed texts from peers are cut to 64 characters and their colour markup is escaped.
 // - Leaving the room (or losing it) shows the HUD's connection-lost panel and loads scene 1 after 1 s.
+// - Spawn: PrepareRespawn(team, wasSwitched) sets the camera (a team join: the welcome camera at its
+//   set-up pose and "Team", "PlayerHP" -1, "PlayerArmor" -1 in one write; a death, -killer id: the
+//   welcome camera orbiting the killer, or the soldier's body when the killer is gone) and, while the
+//   round plays, restarts the respawn countdown (waitBeforeRespawn seconds, then currentRespawnTime -1
+//   and the HUD's forced-spawn buttons). SpawnPlayer(team) draws a point of the team's list ("TDM":
+//   an index from [0, count - 1), so never a list's last point unless it is the only one; "FFA": |r|
+//   with r from [2 - c, c - 2) over both lists, c their total length; any other mode: none), creates the
+//   soldier there over the network at the first spawn and moves, shows and PoolSpawns it at later ones
+//   (a campaign level uses the saved checkpoint's pose instead), then switches the welcome camera off
+//   and restarts the 30 s purchase window; an index a list does not hold gives no point. Every step is
+//   guarded: with no point a first spawn creates nothing and a respawn leaves the soldier hidden, and the
+//   welcome camera still goes off and the purchase window still starts. SpawnPlayer with a team other
+//   than 1 or 2 makes a spectator ("Team" 0, the welcome camera at its set-up pose).
 #pragma once
 
 #include <array>
@@ -89,6 +103,8 @@ class RoomController : public net::NetBehaviour {
   static constexpr std::int32_t kPhaseStartRT = 270;
   static constexpr float kFeedLineSeconds = 5.f;
   static constexpr std::size_t kFeedTextChars = 64;
+  static constexpr int kPurchaseSeconds = 30;
+  static constexpr float kApplyWeaponsDelay = 0.035f;
 
   static RoomController* Static();
 
@@ -152,7 +168,7 @@ class RoomController : public net::NetBehaviour {
   float masterAFKtimeout = 3.f;
   Objects playersAI;  // the roster: every soldier and bot object
 
-  // The respawn countdown (started by the spawn code), stopped when a round ends.
+  // The respawn countdown, stopped when a round ends.
   engine::RoutineHandle respawnCountdown;
   // Network time of the last heartbeat that counted here, from another client (0 before any).
   double lastMasterStateTime = 0;
@@ -206,6 +222,12 @@ class RoomController : public net::NetBehaviour {
   void GhostReportKill(const std::string& killerName, const std::string& killedNameGhost, int weaponIDGhost,
                        int killedTeamGhost, int ourTeamGhost, int strike);
   void JoinedTeam(int team);
+
+  // ---- spawn and respawn of the local soldier -----------------------------------------------------------
+  void PrepareRespawn(int team, bool wasSwitched);
+  void SpawnPlayer(int team);
+  // The spawn point SpawnPlayer draws for `team` in the current mode (one draw); nullptr for none.
+  engine::GameObject* ChooseSpawnPoint(int team);
 
   // ---- remote calls (handlers; every client) ------------------------------------------------------------
   void SendMasterState(const net::RpcInfo& info);
@@ -274,5 +296,11 @@ class RoomController : public net::NetBehaviour {
   void FillDostIsimler();
   std::string NationName(int actor) const;
 
+  // Spawn parts.
+  engine::Routine RespawnCountdown();
+  engine::Routine PurchaseTimer();
+  void SwitchWelcomeCamera(bool on);
+
   engine::RoutineHandle resetKillsRoutine_;
+  engine::RoutineHandle purchaseTimer_;
 };

@@ -100,6 +100,8 @@ engine::Routine FPSMouseLook::MoveToTarget() {
   const engine::Quat r = OrbitRotation();
   engine::Transform& t = transform();
   t.setRotation(r);
+  // The flight starts in the next frame: the caller's placement of the camera holds for this one.
+  co_await engine::NextFrame();
   while (engine::GameObject* orbited = target.get()) {
     const Vec3 goal = orbited->transform().position() + r * Vec3(0.f, 0.f, -distance);
     if (engine::Distance(t.position(), goal) <= kArrived) break;

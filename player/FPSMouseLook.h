@@ -13,8 +13,9 @@
 //   then clamps to [min, max].
 // - Recoil() raises the pitch by about 0.29 degrees over four frames at 60 frames per second (with
 //   recoilAmount 0.15); the kick is never taken back. A shot during a running kick restarts its steps.
-// - AssignTarget(t1): with a target the camera turns at once to 25 degrees above the target's yaw and
-//   flies straight to `distance` behind it at 79 units per second (a newer fly-in stops an older one),
+// - AssignTarget(t1): with a target the camera turns at once to 25 degrees above the target's yaw and,
+//   from the next frame on, flies straight to `distance` behind it at 79 units per second (a newer
+//   fly-in stops an older one),
 //   then orbits it by touch look; a target that goes away during the flight ends the flight where the
 //   camera is. With none it keeps its place, takes its own yaw and stops orbiting.
 #pragma once

@@ -1,8 +1,10 @@
 // One gun of a soldier: the first-person gun of the owner's view or the third-person gun of a remote
 // copy (hit-scan fire, spread, ammunition, reload, aim and deploy).
 //
-// Callers may rely on: wSettings is the weapon's record in the soldier's lists (the weapon manager
-// wires it; it lives as long as the soldier), or nullptr before that.
+// Callers may rely on: wSettings is the weapon's record in the soldier's lists (its kill-feed icon
+// gunID among it), which the enemies' damage intake reads for the weapon of the local player's shot.
+// ReloadNetworkSync plays a reload that another client started on this copy's gun (the third-person
+// reload); it sends nothing.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -10,5 +12,7 @@
 
 class FPSWeapon : public engine::Component {
  public:
-  PlayerWeapons::WeaponSet* wSettings = nullptr;
+  PlayerWeapons::WeaponSet wSettings;
+
+  void ReloadNetworkSync();
 };

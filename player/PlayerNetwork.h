@@ -1,25 +1,194 @@
-// The networked soldier: one per human in a match (replication, damage, death, kill credit, spawn).
+// The networked soldier: the component at the root of every human soldier of a match. The match
+// controller creates one per player through the room service (Net::Instantiate of the soldier
+// template), so every client holds a copy: the owner's copy carries the first-person view and writes the
+// state stream; remote copies show the third-person model and follow the stream. The object stays for
+// the whole match and is reused at every respawn.
 //
-// Callers may rely on: playerWeapons is the soldier's weapons object (the match controller switches
-// it off when a round ends); SetBoxes binds and tags the soldier's hit colliders as friend or foe of
-// the local team (the roster calls it on every soldier when the local team changes); playerKilled is
-// whether the soldier is dead; onWater whether it stands in a water volume (the volume sets it).
+// Definitions: PlayerNetwork.cpp (set-up, per-frame work, the effect calls), PlayerNetworkStream.cpp
+// (the state stream, its buffer and the interpolation of remote copies).
+//
+// Callers may rely on:
+// - Set-up runs once, in Start, on every client, in this order: speeds, names and modes, unreliable
+//   stream, the links between soldier, loadout, movement and animation (then PlayerWeapons::QuickSetup),
+//   the object's name (the owner's nickname) and layer (13 in a campaign, else 2); then the owner's part
+//   (weapon set-up routine, one write of "PlayerArmor", "PlayerHP" 1000 and "Strike" 0, the HUD's panels,
+//   the first-person view, the tag "Player", the main camera and OnPlayerSpawn with it) or the remote
+//   part (owner-only components off, the third-person model, SetBoxes 0.5 s later, the match
+//   controller's otherPlayers); then team and player id from the owner, country and name, and the look:
+//   look playerID % 3 of team A for team 1, of team B for any other team.
+// - The stream carries, in order: position, aim point (weapon camera + its forward x 100), weapon index,
+//   firing flag, movement state, health, armour. A message that is short or of other kinds changes
+//   nothing; a weapon index outside the loadout is ignored (no switch); the movement state is clamped to
+//   0..4. Each message read is stored, stamped with its send time, at the front of the 20-entry buffer.
+// - A remote copy stands where InterpolatePosition puts it: 0.37 s behind the network clock, between the
+//   two buffered states around that moment, at the newest state when that is older (no extrapolation).
+// - "FireRemoteRPC", "DoReloadRemote", "RecoveryParticleRPC" and "PoolSpawnRPC" act only when the server
+//   stamped the soldier's owner as their sender; anything else is logged and ignored.
+// - OnPlayerSpawn is raised once per owner set-up with the main camera (Camera::main(): the soldier's
+//   weapon camera once the welcome camera is off).
 #pragma once
 
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/ParticleSystem.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
 #include "platform/net/NetBehaviour.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Texture.h"
 #include "player/DamageValues.h"
 #include "player/PlayerWeapons.h"
 
-class PlayerNetwork : public net::NetBehaviour {
- public:
-  engine::Ref<PlayerWeapons> playerWeapons;  // the soldier's weapons object
-  bool playerKilled = false;
-  bool onWater = false;
+class ComboManager;
+class FPSController;
+class FPSMouseLook;
+class PlayerNetworkInfo;
+class RakipSkinChange;
+class SoldierAnimation;
 
+namespace physics {
+class CharacterController;
+class Collider;
+}  // namespace physics
+
+class PlayerNetwork : public net::NetBehaviour {
+  NET_RPC_METHODS(PlayerNetwork, net::NetBehaviour) { AddRpcs(t); }
+
+ public:
+  // One received position with the network time at which its owner sent it.
+  struct State {
+    double timestamp = 0;
+    engine::Vec3 pos{0.f};
+    engine::Quat rot{0.f, 0.f, 0.f, 0.f};  // not used
+  };
+
+  static constexpr int kBufferedStates = 20;
+  static constexpr int kLayer = 2;
+  static constexpr int kCampaignLayer = 13;
+  static constexpr float kAimDistance = 100.f;
+  static constexpr int kMovementStates = 5;  // 0 normal .. 4 on a ladder
+
+  using Objects = std::vector<engine::Ref<engine::GameObject>>;
+  using Colliders = std::vector<engine::Ref<physics::Collider>>;
+
+  // Raised once per owner set-up with the main camera.
+  static thread_local engine::Event<engine::Camera*> OnPlayerSpawn;
+
+  // ---- fields, in the order of the soldier's record -----------------------------------------------
+  engine::Ref<PlayerNetworkInfo> _playerNetworkInfo;
+  engine::Ref<engine::GameObject> recoveryGO;
+  engine::Ref<audio::ParticleSystem> recoveryParticle;
+  int gelenDamage = 0;
+  engine::Ref<physics::CharacterController> characterController;
+  engine::Ref<engine::GameObject> hitBoxForAI;
+  int mapIndex = 0;
+  engine::Ref<RakipSkinChange> rakipSkinChangeScript;
+  std::array<std::string, 4> dostIsimler, rakipIsimler;
+  engine::Ref<ComboManager> comboManagerScript;
+  engine::Ref<SoldierAnimation> soldierAnimation;
+  engine::Ref<engine::GameObject> spawnEffectGO;
+  engine::Ref<audio::ParticleSystem> spawnEffectParticle;
+  engine::Ref<engine::GameObject> soldierBody0;  // the body of the look chosen at set-up
+  engine::Ref<engine::GameObject> armaMeshRenderer, playerFlagMeshRenderer;
+  Objects teamALookGO, teamBLookGO;  // the three looks of each team
+  std::shared_ptr<ui::Texture> formaTextureA, formaTextureB;
+  engine::Ref<PlayerWeapons> playerWeapons;
+  engine::Ref<engine::GameObject> firstPersonView;
+  engine::Ref<engine::GameObject> nameLabelTransform;  // the name tag's object (its transform)
+  engine::Ref<ui::Label> nameLabel;
+  engine::Ref<audio::AudioSource> playerAudio, walkingAudio;
+  std::vector<audio::ClipRef> hitSound, walkingSounds, walkingSoundsWater, ladderSounds;
+  Colliders headHitBoxes, torsoHitBoxes, limbsHitBoxes;
+  engine::Vec3 playerPos{0.f}, aimPos{0.f};
+  engine::Vec3 smoothAimPos{0.f};
+  float positionSmoother = 17.5f;
+  float d = 0.f;
+  engine::Ref<FPSController> fpsController;
+  engine::Ref<FPSMouseLook> localMouseLook;
+  engine::Ref<FPSMouseLook> cameraMouseLook;
+  engine::Transform* thisT = nullptr;  // the soldier root, once set up (it lives as long as this)
+  int playerID = 0;
+  bool playerKilled = false;
+  int currentWeaponIndex = -1, previousWeaponIndex = -1;
+  bool isFiringRemote = false;
+  int playerTeam = 0;
+  int ulkeInt = 0, rakipUlkeInt = 0;
+  engine::Ref<engine::Camera> mainCamera;
+  engine::Ref<engine::GameObject> mainCameraT;  // the main camera's object (its transform)
+  int lastWeaponID = 0;
+  int lastBodyPart = -1;
+  std::string ghostRakip0Isim;
+  double interpolationBackTime = 0.37;
+  std::array<State, kBufferedStates> m_BufferedState{};
+  int m_TimestampCount = 0;
+  int movementStateLocal = -1;
+  bool onWater = false;
+  int receivedMovementState = -1;
+  float stepLength = 0.f;
+  bool ghostMode = false, singleMode = false;
+  std::vector<std::shared_ptr<ui::Texture>> bayrakTextures;
+  bool nationFightSkinUpdate = false, nationFight = false;
+  float originWalkSpeed = 0.f, originRunSpeed = 0.f;
+  int playerArmor = 0;
+  int hpOnStart = 1000;
+  int currentHP = 1000, currentArmor = 0;
+  int currentHP_remote = 1000, currentArmor_remote = 0;
+
+  // ---- engine and stream steps ---------------------------------------------------------------------
+  void Start() override;
+  void Update() override;
+  void OnSerializeView(net::NetStream& stream, const net::StreamInfo& info) override;
+
+  // Places a remote copy on its buffered states (every frame, before the rest of its frame work).
+  void InterpolatePosition();
+
+  // ---- effect calls: the owner sends, every other copy replays --------------------------------------
+  void FireSingleRemote();
+  void FireRemoteRPC(const net::RpcInfo& info);
+  void DoReload();
+  void DoReloadRemote(const net::RpcInfo& info);
+  void RecoveryParticleRemote();
+  void RecoveryParticleRPC(const net::RpcInfo& info);
+
+  // ---- respawn, hit boxes, presentation ------------------------------------------------------------
+  // Announces the respawn of the reused soldier to every client ("PoolSpawnRPC", the sender included).
+  void PoolSpawn();
+  void PoolSpawnRPC(const net::RpcInfo& info);
   // Binds and tags the soldier's hit colliders as friend or foe of the local team.
   void SetBoxes();
   // Asks the master to resolve damage to this soldier (hits by players, falls).
   void ApplyDamage(DamageValues values, const engine::Vec3& fromPosition);
+  // Fills the nation match's team-mate and opponent names.
+  void SetDostDusmanIsim();
+  // Puts the country's flag on the flag renderer.
+  void FlagUpdate();
+  // Restarts the footsteps for the movement state in movementStateLocal.
+  void RestartFootsteps();
+
+ private:
+  static void AddRpcs(net::RpcTable& t);
+
+  void OwnerSetup();
+  void RemoteSetup();
+  void ChooseLook();
+  void RemoteFrame();
+  // The main camera, looked up again when the one held is gone or inactive; nullptr without one.
+  engine::Camera* MainCamera();
+  // True when the server stamped the soldier's owner as the sender; otherwise logs the refusal.
+  bool FromOwner(const net::RpcInfo& info, const char* call) const;
+  bool WeaponIndexInLoadout(int index) const;
+
+  engine::Routine WeaponSetupControl();
+  engine::Routine SetBoxesAfterSetup();
+  engine::Routine KursunIslemez();
+  engine::Routine DostDusmanIsimUpdate();
 };

@@ -1,8 +1,10 @@
 // The soldier's weapon manager and its weapon record `PlayerWeapons::WeaponSet` with its enumerations
 // (the catalogue fills one per weapon, see WeaponCatalogue).
 //
-// The component holds the soldier's weapon lists and the manager's plain fields and has no behaviour
-// of its own; docs/player.md lists what is still to come.
+// Callers may rely on: the three lists hold the soldier's weapons (the soldier template fills them from
+// the catalogue), so a weapon index is valid for the soldier when it is below their total length;
+// playerCamera is the view camera's object, whose forward is the aim; the soldier gives the manager
+// itself, its animation and its movement component before it calls QuickSetup.
 #pragma once
 
 #include <string>
@@ -12,7 +14,10 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
+class FPSController;
 class FPSWeapon;
+class PlayerNetwork;
+class SoldierAnimation;
 
 namespace engine {
 class GameObject;
@@ -71,4 +76,19 @@ class PlayerWeapons : public engine::Component {
   bool isAimed = false;
   int previousWeaponIndex = 0;
   engine::Ref<engine::GameObject> playerCamera;  // the view camera's object (its transform)
+  engine::Ref<SoldierAnimation> soldierAnimation;
+  engine::Ref<PlayerNetwork> playerNetwork;
+  engine::Ref<FPSController> fpsController;
+
+  // The number of weapon indices the soldier holds: secondary, primary and special entries together.
+  int weaponCount() const {
+    return static_cast<int>(secondaryWeapons.size() + primaryWeapons.size() + specialWeapons.size());
+  }
+
+  // Wires the guns to their records and selects the first ones; isLocal on the owner's client.
+  void QuickSetup(bool isLocal);
+  // A remote copy: switches to the third-person gun of totalWeapons[globalWeaponIndex].
+  void SwitchWeaponRemote();
+  // A remote copy: fires the gun in hand as far as its fire rate allows.
+  void FireRemote();
 };

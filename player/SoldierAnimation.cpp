@@ -129,8 +129,7 @@ void SoldierAnimation::CalculatePlayerSpeed() {
 // ---- per frame -------------------------------------------------------------------------------------------
 
 void SoldierAnimation::ApplyWeaponPose(const FPSWeapon& gun) {
-  const PlayerWeapons::FireType type =
-      gun.wSettings ? gun.wSettings->fireType : PlayerWeapons::FireType::MachineGun;
+  const PlayerWeapons::FireType type = gun.wSettings.fireType;
   bool pistol = false, knife = false;
   const WeaponAnimationSet* set = &normalSet;
   if (type == PlayerWeapons::FireType::Pistol) {

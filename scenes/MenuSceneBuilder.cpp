@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/login/LogoutButton.h"
 #include "lobby/ConnectMenu.h"
 #include "match/MapRegistry.h"
 #include "platform/engine/Engine.h"
@@ -79,6 +80,10 @@ void WireLobby(Engine& e, ConnectMenu* menu, const std::vector<std::string>& onl
   menu->searchingBar = bar->AddComponent<ui::ProgressBar>();
   menu->loadingBarGO = bar;
   menu->loadingText = Child(e, "LoadingText", bar)->AddComponent<ui::Label>();
+
+  GameObject* logout = Child(e, "LogoutButton", lobby);
+  logout->AddComponent<ui::Button>()->AddOnClick(logout->AddComponent<LogoutButton>(), "OnClickButton");
+  Child(e, "Text", logout)->AddComponent<ui::Label>()->setText("Logout");
 
   menu->mapsNames = onlineMaps;
   menu->availableMaps.clear();

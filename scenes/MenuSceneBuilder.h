@@ -5,8 +5,9 @@
 // reads no file and throws nothing. Build creates, inside the scene load's construction scope:
 // - "ConnectMenu", the lobby's controller, wired to the lobby's screens, labels and buttons under
 //   "Lobby" (only the entry screen "girisEkrani" shown), with the online maps of the list as its map
-//   names and available maps, and the searching bar "LoadingBar" (hidden, a progress bar, the lobby's
-//   `searchingBar`) with its label "LoadingText", which the match hand-off fills;
+//   names and available maps, the searching bar "LoadingBar" (hidden, a progress bar, the lobby's
+//   `searchingBar`) with its label "LoadingText", which the match hand-off fills, and
+//   "Lobby/LogoutButton", whose LogoutButton ends the login;
 // - the wallet and the arsenal (MenuEconomyBuilder).
 #pragma once
 

@@ -17,6 +17,7 @@
 #include "player/FPSMouseLook.h"
 #include "player/MouseLock.h"
 #include "player/WeaponCatalogue.h"
+#include "scenes/SoldierTemplateBuilder.h"
 
 namespace {
 
@@ -36,7 +37,11 @@ engine::GameObject* Build(engine::Engine& e) {
   root->AddComponent<audio::AudioSource>();
   root->AddComponent<MouseLock>();
 
+  rc->playerTemplate = SoldierTemplateBuilder::kTemplateName;
   engine::GameObject* cam = e.CreateGameObject("WelcomeCamera", &root->transform());
+  // Created before any soldier, it is the main camera whenever it is on; the local soldier's weapon
+  // camera is the main camera while the welcome camera is off.
+  cam->setTag("MainCamera");
   rc->welcomeCamera = cam->AddComponent<engine::Camera>();
   cam->AddComponent<FPSMouseLook>()->axes = FPSMouseLook::RotationAxes::MouseOrbit;
 
@@ -56,4 +61,5 @@ engine::GameObject* Build(engine::Engine& e) {
 
 void RoomControllerBuilder::Register(engine::Engine& e) {
   e.RegisterTemplate(kTemplateName, Build);
+  SoldierTemplateBuilder::Register(e);
 }

@@ -1,11 +1,12 @@
 // The match controller's template, "_RoomController": what the editor placed on the controller's
 // object, written in code.
 //
-// Register adds the template to a client; the lobby's hand-off instantiates it (instance
-// "_RoomController(Clone)") once a map scene has loaded. The object carries, in this order: its network
-// view, RoomController, Networked_Spawner, MultiplayerChat, Scoreboard, BuyMenu, OptionsSettings,
-// RoomUI (with its bar, edge-indicator and knob pictures), an audio source and MouseLock, and a child
-// "WelcomeCamera" with the camera and its look component (orbiting), which the controller takes as its
+// Register adds the template to a client, with the soldier template its playerTemplate names
+// (SoldierTemplateBuilder); the lobby's hand-off instantiates it (instance "_RoomController(Clone)")
+// once a map scene has loaded. The object carries, in this order: its network view, RoomController,
+// Networked_Spawner, MultiplayerChat, Scoreboard, BuyMenu, OptionsSettings, RoomUI (with its bar,
+// edge-indicator and knob pictures), an audio source and MouseLock, and a child "WelcomeCamera", tagged
+// "MainCamera", with the camera and its look component (orbiting), which the controller takes as its
 // welcome camera.
 //
 // Callers may rely on: the template is built when it is instantiated, so its spawn arrays are exactly

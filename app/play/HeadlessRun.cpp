@@ -5,37 +5,17 @@
 #include <sstream>
 
 #include "core/save/SaveManager.h"
-#include "core/singletons/ScreenFader.h"
-#include "core/sound/SoundController.h"
 #include "match/MapRegistry.h"
 #include "match/SpawnManager.h"
 #include "platform/audio/AudioRecorder.h"
-#include "platform/audio/ClipLibrary.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/ui/Image.h"
+#include "platform/services/AppEnvironment.h"
 #include "scenes/MapSceneBuilder.h"
 #include "scenes/MenuSceneBuilder.h"
+#include "scenes/StartSceneBuilder.h"
 
 namespace {
-
-void BuildStartScene(engine::Engine& e) {
-  auto* store = e.CreateGameObject("SaveManager")->AddComponent<SaveManager>();
-  store->IsDontDestroyOnLoad = true;
-
-  auto* faderObject = e.CreateGameObject("ScreenFader");
-  auto* image = faderObject->AddComponent<ui::Image>();
-  image->setColor(ui::Color::black());
-  faderObject->AddComponent<ScreenFader>()->fadeImage = image;
-
-  auto* sound = e.CreateGameObject("SoundController")->AddComponent<SoundController>();
-  for (int i = 0; i < 2; ++i) {
-    auto* channel = e.CreateGameObject("Channel" + std::to_string(i), &sound->transform());
-    sound->audioSources.push_back(channel->AddComponent<audio::AudioSource>());
-  }
-  sound->ayarlanacakKaynaklar = sound->audioSources;
-  sound->clickSound = audio::ClipLibrary::Current().Register("click", 0.15f);
-}
 
 std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -47,7 +27,9 @@ std::string ReadText(const std::string& path) {
 }  // namespace
 
 void HeadlessRun::Boot() {
-  game_.scenes().Register(0, "Start", BuildStartScene);
+  // The earlier version's preference files are looked for in the data folder, not the phone's.
+  services::AppEnvironment::Current().setLegacyPreferencesFolder(engine::Application::persistentDataPath());
+  StartSceneBuilder::Register(game_);
   try {
     MapSceneBuilder::RegisterScenes(game_);
     mapsRegistered_ = true;
@@ -68,30 +50,13 @@ void HeadlessRun::Boot() {
   SaveManager* store = SaveManager::Instance();
   const std::string folder = SaveManager::GetPersistenPath();
   std::printf("store: data folder %s\n", folder.c_str());
-  std::printf("store: login method %d (no login yet: values stay in the memory-only list)\n",
+  std::printf("store: login method %d as stored (it logs in by itself once the privacy notice is accepted)\n",
               store->loginInfo ? static_cast<int>(store->loginInfo->loginMethod) : -1);
 
-  // The start-up scene fades in from black, as the login screen asks when it starts.
-  ScreenFader::FadeToTransparent([] { std::printf("fader: transparent, touches pass\n"); });
-
-  SaveManager::SetInt("TotalCoin", SaveManager::GetInt("TotalCoin") + 150);
-  SaveManager::SetFloat("Ses", 0.75f);
-  SaveManager::SetString("FromSingle", "0");
-  std::printf(
-      "store: memory-only list has %zu entries: TotalCoin=%d Ses=%.2f FromSingle=\"%s\" (as int %d)\n",
-      store->dataCacheForNotLoginedUser()->size(), SaveManager::GetInt("TotalCoin"),
-      SaveManager::GetFloat("Ses"), SaveManager::GetString("FromSingle").c_str(),
-      SaveManager::GetInt("FromSingle"));
-  if (SoundController* sound = SoundController::Static()) sound->PlayClickSound();
-
-  // Without a login method a forced write writes the login record only.
+  // Before any login a forced write writes the login record only.
   store->SaveLocal(true);
   const std::string loginFile = folder + "/" + SaveManager::kLoginFileName;
   std::printf("store: wrote %s: %s\n", loginFile.c_str(), ReadText(loginFile).c_str());
-  store->LoadLoginInfo();
-  std::printf("store: read it back: login method %d\n", static_cast<int>(store->loginInfo->loginMethod));
-  std::printf("store: a guest named \"Guest1234\" would save to %s\n",
-              SaveManager::ProfileFilePath("Guest1234").c_str());
 }
 
 bool HeadlessRun::ShowMap(const std::string& mapName) {

@@ -1,10 +1,9 @@
-// The headless game's local part on one client engine: the build list (scene 0 and every map), the
-// start-up scene with the save store shown at work, a map's scene on request, and plain frames.
+// The headless game's local part on one client engine: the build list (the start-up scene, the menu
+// and every map), the start-up scene's first frame with the save store's data folder and login record,
+// a map's scene on request, and plain frames. StartupRun takes the start-up scene to the menu.
 //
-// Scene 0 holds the save store (kept across scenes), the screen fader and the sound player. Before any
-// login the store keeps values in its memory-only list; Boot shows that list at work and the login
-// record file it writes and reads back in the data folder. Everything prints to stdout, a line per fact.
-// Callers may rely on: Boot runs exactly one frame, ShowMap one more; frames() counts the frames run.
+// Everything prints to stdout, a line per fact. Callers may rely on: Boot runs exactly one frame and
+// writes the login record (before any login, the login file only); ShowMap runs one more.
 #pragma once
 
 #include <string>

@@ -1,5 +1,7 @@
 #include "app/play/MatchRun.h"
 
+#include "app/play/LogPrinter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include "core/settings/GameSettings.h"
 #include "lobby/ConnectMenu.h"
 #include "match/MapRegistry.h"
+#include "match/PlayerNetworkInfo.h"
 #include "match/RoomController.h"
 #include "match/SpawnManager.h"
 #include "platform/engine/Engine.h"
@@ -17,6 +20,7 @@
 #include "platform/net/Net.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/ColorMarkup.h"
+#include "player/PlayerNetwork.h"
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/RoomControllerBuilder.h"
 
@@ -25,6 +29,19 @@ using net::Net;
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
+// The stand-in pilot: the soldier paces this far to each side of its spawn point, once every few seconds.
+constexpr float kPaceMetres = 1.f;
+constexpr float kPaceSeconds = 4.f;
+
+const char* TeamName(int team) {
+  return team == 1 ? "A" : team == 2 ? "B" : "none";
+}
+
+std::string Where(const engine::Vec3& p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+  return text;
+}
 
 const char* StatusText(int status) {
   switch (status) {
@@ -34,35 +51,6 @@ const char* StatusText(int status) {
     default: return "draw";
   }
 }
-
-// Prints log lines, a run of the same line once with its count (the result phase logs every step).
-class LogPrinter {
- public:
-  void operator()(const engine::LogEntry& e) {
-    if (e.text == last_) {
-      ++repeats_;
-      quietFrames_ = 0;
-      return;
-    }
-    Flush();
-    std::printf("log: %s\n", e.text.c_str());
-    last_ = e.text;
-  }
-  // At the end of a frame: a run of repeats that has stopped for half a second is reported.
-  void EndFrame() {
-    if (repeats_ > 0 && ++quietFrames_ >= 30) Flush();
-  }
-  void Flush() {
-    if (repeats_ > 0) std::printf("log: (the line above %d more times)\n", repeats_);
-    repeats_ = 0;
-    last_.clear();
-  }
-
- private:
-  std::string last_;
-  int repeats_ = 0;
-  int quietFrames_ = 0;
-};
 
 // Watches the match controller once a frame and prints what changed.
 class MatchPrinter {
@@ -79,6 +67,8 @@ class MatchPrinter {
       if (!clockRunning_) return;
     }
     if (rc->currentGameStatus != status_) {
+      // A new round: the post-round screens will spawn the player again; until they exist, this does.
+      if (rc->currentGameStatus == 0 && team_ != 0) pendingSpawn_ = true;
       status_ = rc->currentGameStatus;
       if (status_ == 0) {
         std::printf("status: 0 (playing), a round from net %.2f\n", rc->referenceTime);
@@ -103,7 +93,11 @@ class MatchPrinter {
     }
     PrintNewLines(*rc);
     ScriptBotKill(game, *rc);
+    Soldier(*rc);
+    if (online_) PrintOthers(*rc);
   }
+
+  void SetOnline(bool online) { online_ = online; }
 
   void MasterSwitched(const net::Player& master) {
     const RoomController* rc = RoomController::Static();
@@ -131,10 +125,10 @@ class MatchPrinter {
       const std::int32_t* t = team ? team->Get<std::int32_t>() : nullptr;
       if (t && (*t == 1 || *t == 2)) ++counts[*t];
     }
-    const int team = counts[1] <= counts[2] ? 1 : 2;
-    Net::LocalPlayer().SetProperties({{"Team", static_cast<std::int32_t>(team)}});
-    rc.JoinedTeam(team);
-    std::printf("match: I join team %s\n", team == 1 ? "A" : "B");
+    team_ = counts[1] <= counts[2] ? 1 : 2;
+    rc.PrepareRespawn(team_, true);
+    pendingSpawn_ = true;
+    std::printf("match: I join team %s\n", TeamName(team_));
     std::printf("status: %d (%s), a %s from net %.2f\n", status_, StatusText(status_),
                 status_ == 0 ? "round" : "result", rc.referenceTime);
   }
@@ -175,7 +169,71 @@ class MatchPrinter {
     rc.GhostReportKill(killerName, victimName, 5, victim, killer, 1);
   }
 
+  // The spawn button, until the spawn screens exist: once the countdown has run out in a round that
+  // plays; then the stand-in pilot paces the soldier so the others see it move.
+  void Soldier(RoomController& rc) {
+    if (pendingSpawn_ && rc.currentGameStatus == 0 && rc.currentRespawnTime == -1) {
+      pendingSpawn_ = false;
+      rc.SpawnPlayer(team_);
+      PrintSpawn(rc);
+      reportStand_ = true;
+      return;
+    }
+    PlayerNetwork* soldier = rc.ourPlayer.get();
+    if (!soldier || !soldier->thisT || !soldier->gameObject().activeInHierarchy()) return;
+    if (reportStand_) {
+      reportStand_ = false;
+      std::printf("soldier: \"%s\" stands at %s\n", soldier->gameObject().name().c_str(),
+                  Where(soldier->transform().position()).c_str());
+    }
+    if (rc.currentGameStatus != 0) return;
+    const float phase = static_cast<float>(Net::Time() - spawnTime_) * 6.2831853f / kPaceSeconds;
+    soldier->transform().setPosition(spawnPos_ + spawnRight_ * (kPaceMetres * std::sin(phase)));
+  }
+
+  void PrintSpawn(RoomController& rc) {
+    const PlayerNetwork* soldier = rc.ourPlayer.get();
+    if (!soldier || !soldier->gameObject().activeSelf()) {
+      std::printf("spawn: no spawn point for team %s\n", TeamName(team_));
+      return;
+    }
+    spawnPos_ = soldier->transform().position();
+    spawnRight_ = soldier->transform().right();
+    spawnTime_ = Net::Time();
+    std::string point = rc.singleMode ? "the saved checkpoint" : "point";
+    for (const auto* list : {&rc.teamASpawnPoints, &rc.teamBSpawnPoints}) {
+      for (std::size_t i = 0; i < list->size(); ++i) {
+        const engine::GameObject* p = (*list)[i].get();
+        if (p && engine::Distance(p->transform().position(), spawnPos_) < 1e-3f)
+          point = std::string("point ") + (list == &rc.teamASpawnPoints ? "A" : "B") + std::to_string(i);
+      }
+    }
+    std::printf("spawn: team %s at %s %s\n", TeamName(team_), point.c_str(), Where(spawnPos_).c_str());
+  }
+
+  // Once a second, where this client shows every other soldier (its interpolated position).
+  void PrintOthers(const RoomController& rc) {
+    const int second = static_cast<int>(Net::Time());
+    if (second == othersSecond_) return;
+    othersSecond_ = second;
+    for (const auto& ref : rc.otherPlayers) {
+      const PlayerNetwork* other = ref.get();
+      if (!other || other->m_TimestampCount == 0) continue;
+      const PlayerNetworkInfo* card = other->_playerNetworkInfo.get();
+      std::printf("other: \"%s\" (actor %d, team %s) at %s\n", other->gameObject().name().c_str(),
+                  other->playerID, TeamName(card ? card->teamID : 0),
+                  Where(other->transform().position()).c_str());
+    }
+  }
+
   float botKillEvery_;
+  bool online_ = false;
+  int team_ = 0;
+  bool pendingSpawn_ = false;
+  bool reportStand_ = false;
+  engine::Vec3 spawnPos_{0.f}, spawnRight_{1.f, 0.f, 0.f};
+  double spawnTime_ = 0;
+  int othersSecond_ = -1;
   bool ready_ = false;
   bool clockRunning_ = false;
   int status_ = 0;
@@ -205,8 +263,7 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
   const bool online = !options.server.empty();
   const std::string map = online ? options.roomMap : !options.mapName.empty() ? options.mapName : "Ice Town";
 
-  auto log = std::make_shared<LogPrinter>();
-  game.log().setListener([log](const engine::LogEntry& e) { (*log)(e); });
+  auto log = LogPrinter::Install(game);
   RoomControllerBuilder::Register(game);  // the boot has registered the menu scene
   engine::SceneManager::LoadScene(MenuSceneBuilder::kBuildIndex);
   game.Step(kFrame);
@@ -218,6 +275,7 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
   menu->playerName = options.nickname;
 
   MatchPrinter printer(options.botKillEvery);
+  printer.SetOnline(online);
   Net::Events().joinedRoom.Subscribe([] {
     const net::Value* mapName = Net::RoomProperty("MapName");
     std::printf("hand-off: joined room \"%s\" as actor %d%s, loading \"%s\"\n", Net::RoomName().c_str(),
@@ -277,7 +335,6 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
       return PlayOptions::kRunFailed;
     }
     printer.Frame(game);
-    log->EndFrame();
   }
   log->Flush();
   return 0;

@@ -7,9 +7,14 @@
 // map PlayOptions settled (roomMap: --map, else the first online map). It then runs the frames, paced
 // to real time while networked, and prints what a player would follow: the hand-off, the clock once a
 // second, status changes with the scores, score changes, feed lines and master changes. Standing in
-// for the team choice and the bots, it sets the local player's "Team" as the team choice will (the
-// smaller team, team A on a tie) with its join line, and on the master scores a scripted bot kill every
-// --bot-kills seconds of play (AddTeamScoreAI and a feed line, the calls a bot's death makes).
+// for the team choice and the bots, it joins the smaller team (team A on a tie) with
+// RoomController::PrepareRespawn(team, true), as the team choice will, and on the master scores a
+// scripted bot kill every --bot-kills seconds of play (AddTeamScoreAI and a feed line, the calls a bot's
+// death makes). Standing in for the spawn screens, it calls SpawnPlayer once the respawn countdown has
+// run out and again at every new round, printing the point ("spawn: team A at point A2 (x, y, z)") and,
+// a frame later, where the soldier stands; a stand-in pilot then paces the soldier 1 m to each side of
+// the point every 4 s. Online it prints once a second where it shows every other soldier
+// ("other: "bob" (actor 2, team B) at (x, y, z)"), the interpolated position of that soldier's copy.
 //
 // Callers may rely on: the answer is the exit code: 0 once the frames ran; PlayOptions::kRunFailed,
 // with a line on stderr, when no match was set up within --timeout seconds (online), the lobby

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/play/DataFolder.h"
 #include "match/MapRegistry.h"
@@ -61,18 +62,30 @@ std::optional<int> PlayOptions::Parse(int argc, char** argv, PlayOptions& out) {
   const std::string defaultData = DataFolder::Default();
   out.dataDir = defaultData;
   CLI::App cli{
-      "The headless game client: boots the start-up scene, shows the save store at work,\n"
-      "optionally loads a map's scene or joins a room on a room server, and runs frames.",
+      "The headless game client: starts in the start-up scene, where a pilot accepts the privacy\n"
+      "notice and logs in, waits for the menu, then optionally loads a map's scene or joins a room\n"
+      "on a room server, and runs frames.",
       "play"};
   cli.footer(Footer(defaultData));
   auto* data =
       cli.add_option("--data", out.dataDir, "folder for the player's saved data")->capture_default_str();
   cli.add_option("--map", out.mapName, "after the start-up scene, load this map's scene (its MapName)");
-  cli.add_option("--frames", out.frames, "frames to run, at least 1 (with --server: frames in the room)")
+  cli.add_option("--frames", out.frames,
+                 "frames to run once in the menu, at least 1 (with --server: frames in the room)")
       ->capture_default_str();
   cli.add_option("--seed", out.seed, "random seed")->capture_default_str();
   cli.add_option("--backend", out.backend,
                  "backend server host:port (default: the embedded backend in the data folder)");
+  cli.add_option("--login", out.login,
+                 "the login button the pilot uses when the login panel waits: guest, account (sign in), "
+                 "register (sign up) or social")
+      ->capture_default_str()
+      ->check(CLI::IsMember({"guest", "account", "register", "social"}));
+  cli.add_option("--user", out.user, "the own account's user name (--login account or register)");
+  cli.add_option("--password-env", out.passwordVariable,
+                 "the environment variable that holds the own account's password (never printed)")
+      ->capture_default_str();
+  cli.add_flag("--logout", out.logout, "once in the menu, log out and log in again with --login");
   bool listMaps = false;
   cli.add_flag("--list-maps", listMaps, "print the shipped maps' names, one a line, and exit");
   auto* server = cli.add_option("--server", out.server, "room server host:port: join a room there");
@@ -122,6 +135,12 @@ std::optional<int> PlayOptions::Parse(int argc, char** argv, PlayOptions& out) {
 std::string PlayOptions::Check() {
   if (dataDir.empty()) return "no data folder: neither $XDG_DATA_HOME nor $HOME is set; pass --data";
   if (frames < 1) return "--frames must be at least 1 (got " + std::to_string(frames) + ")";
+  if (login == "account" || login == "register") {
+    if (user.empty()) return "--login " + login + " needs --user";
+    const char* password = std::getenv(passwordVariable.c_str());
+    if (!password || !*password)
+      return "--login " + login + " reads the password from $" + passwordVariable + ", which is not set";
+  }
   if (!server.empty()) {
     if (!net::ServerAddress::Parse(server)) return "--server \"" + server + "\" is not host:port";
     if (!(timeout > 0.0 && timeout <= 600.0)) return "--timeout must be above 0 and at most 600 seconds";

@@ -33,6 +33,12 @@ struct PlayOptions {
   float botKillEvery = 3.f;  // seconds between the match mode's scripted bot kills; 0: none
   // The backend server, host:port; empty: the embedded backend in the data folder.
   std::string backend;
+  // How the pilot logs in when the login panel waits: "guest", "account", "register" or "social";
+  // own accounts take --user and the password in the environment variable passwordVariable.
+  std::string login = "guest";
+  std::string user;
+  std::string passwordVariable = "PLAY_PASSWORD";
+  bool logout = false;  // once in the menu, log out and log in again
 
   static std::optional<int> Parse(int argc, char** argv, PlayOptions& out);
 

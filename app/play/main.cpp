@@ -1,15 +1,19 @@
 // The headless game: reads and checks its command line and its data folder before anything runs, then
-// boots the runtime into scene 0, optionally loads a map's scene, and runs frames at a fixed step, or
+// boots the runtime into scene 0, goes through the privacy notice and the login to the menu (logging
+// out and in again with --logout), optionally loads a map's scene, and runs frames at a fixed step, or
 // with --server spends them in a room of a room server, or with --round plays a match. Each part lives
 // in its own class here: PlayOptions (the command line), DataFolder (where the saved data goes),
-// HeadlessRun (the local scenes), RoomWatch (the room on a server), MatchRun (the match).
+// HeadlessRun (the local scenes), StartupRun (scene 0 to the menu), RoomWatch (the room on a server),
+// MatchRun (the match).
 #include <cstdio>
 
 #include "app/play/DataFolder.h"
 #include "app/play/HeadlessRun.h"
+#include "app/play/LogPrinter.h"
 #include "app/play/MatchRun.h"
 #include "app/play/PlayOptions.h"
 #include "app/play/RoomWatch.h"
+#include "app/play/StartupRun.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/engine/Engine.h"
 
@@ -19,6 +23,21 @@ int RefuseDataFolder(const PlayOptions& options, const std::string& why) {
   std::fprintf(stderr, "play: data folder %s%s cannot be used: %s\n", options.dataDir.c_str(),
                options.dataDirGiven ? "" : " (the default; --data chooses another)", why.c_str());
   return PlayOptions::kUsageError;
+}
+
+StartupRun::Choice StartupChoice(const PlayOptions& options) {
+  StartupRun::Choice choice;
+  const std::pair<const char*, StartupRun::Login> logins[] = {{"guest", StartupRun::Login::Guest},
+                                                              {"account", StartupRun::Login::Account},
+                                                              {"register", StartupRun::Login::Register},
+                                                              {"social", StartupRun::Login::Social}};
+  for (const auto& [name, login] : logins) {
+    if (options.login == name) choice.login = login;
+  }
+  choice.user = options.user;
+  choice.passwordVariable = options.passwordVariable;
+  choice.paced = !options.backend.empty();  // a backend server answers on the wall clock
+  return choice;
 }
 
 }  // namespace
@@ -40,10 +59,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "play: bad --backend address: %s\n", backendError.c_str());
     return PlayOptions::kUsageError;
   }
-  game.log().setListener([](const engine::LogEntry& e) { std::printf("log: %s\n", e.text.c_str()); });
+  const auto log = LogPrinter::Install(game);
 
   HeadlessRun local(game);
   local.Boot();
+  StartupRun startup(game, StartupChoice(options));
+  if (!startup.ToMenu() || (options.logout && !startup.LogoutAndBack())) {
+    local.PrintSummary();
+    return PlayOptions::kRunFailed;
+  }
   int framesLeft = options.frames - 1;
   if (options.roundDuration > 0.f) {
     const int exitCode = MatchRun::Run(game, options, framesLeft);

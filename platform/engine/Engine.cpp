@@ -517,6 +517,7 @@ void Engine::LoadSceneNow(int buildIndex) {
   const SceneInfo previous = scenes_.active;
   scenes_.active = SceneInfo{buildIndex, scenes_.buildNames[buildIndex], scenes_.nextHandle++};
   time_.sceneLoadTime = time_.time;
+  renderSettings_ = RenderSettingsState{};  // each scene brings its own fog
   {
     ConstructionScope scope(*this);
     SceneBuilder build = builder->second;  // the builder may register scenes itself

@@ -38,6 +38,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/RenderSettings.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -185,6 +186,7 @@ class Engine {
   LogSink& log() { return log_; }
   RandomGenerator& random() { return random_; }
   SceneManagerState& scenes() { return scenes_; }
+  RenderSettingsState& renderSettings() { return renderSettings_; }
   AppInfo& app() { return config_.app; }
 
   // Delayed calls (used by Component::Invoke and friends).
@@ -246,6 +248,7 @@ class Engine {
   LogSink log_;
   RandomGenerator random_;
   SceneManagerState scenes_;
+  RenderSettingsState renderSettings_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null once forgotten

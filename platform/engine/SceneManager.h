@@ -5,7 +5,8 @@
 // OnEnable run after the whole scene is wired, then `activeSceneChanged` fires with the scene that was
 // active before (index -1 before the first load) and the new one, then `sceneLoaded`, and Start follows
 // before their first step. Every load changes the active scene, a reload of the same index included
-// (it gets a new handle).
+// (it gets a new handle), and puts back the default render settings (RenderSettings.h) before the
+// builder runs.
 //
 // Loading replaces the active scene at the end of the frame: every object that belongs to it is
 // destroyed (OnDisable, OnDestroy) except those kept alive with DontDestroyOnLoad. LoadScene loads at

@@ -5,6 +5,8 @@
 //   separate from the component's enabled flag and from its object's activity; a new button is enabled.
 // - Press() runs the click actions, in the order they were added, only while the button is enabled,
 //   its component is enabled and its object is active in the hierarchy; it answers whether they ran.
+// - RemoveAllListeners leaves the button with no action; a press then runs nothing (and still answers
+//   true while the button is live).
 // - An action bound by name calls that named method (MethodTable.h) of its target component; a target
 //   that has been destroyed is skipped, and a name the target does not have is logged as an error.
 #pragma once
@@ -25,6 +27,9 @@ class Button : public Widget {
   void AddOnClick(engine::Component* target, std::string method) { onClick_.Add(target, std::move(method)); }
   void AddOnClick(std::function<void()> action) { onClick_.Add(std::move(action)); }
   bool Press();
+  // Removes every click action (a pooled dialog rebinds its buttons at each use).
+  void RemoveAllListeners() { onClick_.Clear(); }
+  std::size_t listenerCount() const { return onClick_.size(); }
 
  private:
   ActionList onClick_;

@@ -1,11 +1,13 @@
 // A text label. Its text may carry the kit's colour markup ("[RRGGBBAA]...[-]", see ColorMarkup.h);
-// plainText() is what a player reads and runs() the coloured pieces.
+// plainText() is what a player reads and runs() the coloured pieces; preferredWidth() is the width the
+// text needs at the label's font size (TextMetrics.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "platform/ui/ColorMarkup.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/Widget.h"
 
 namespace ui {
@@ -18,6 +20,7 @@ class Label : public Widget {
   std::vector<ColoredRun> runs() const { return ColorMarkup::Parse(text_); }
   int fontSize() const { return fontSize_; }
   void setFontSize(int size) { fontSize_ = size; }
+  float preferredWidth() const { return TextMetrics::Width(text_, fontSize_); }
 
  private:
   std::string text_;

@@ -4,7 +4,7 @@
 // - value() is always within 0..1: setValue clamps what it is given, and a value that is not a number
 //   counts as 0. A new bar is empty.
 // - onChange runs with the new value each time setValue changes the stored value, and only then.
-// The kit's slider builds on this fill (the dragging comes with it).
+// The kit's slider (Slider.h) builds on this fill.
 #pragma once
 
 #include "platform/engine/Event.h"

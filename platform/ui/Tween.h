@@ -49,6 +49,7 @@ struct TweenState {
   const void* target = nullptr;
   engine::Ref<engine::Object> owner;
   bool hasOwner = false;
+  std::function<float()> getter;  // read again when a sequence reaches the tween
   std::function<void(float)> setter;
   float from = 0.f, to = 0.f, duration = 0.f;
   double elapsed = 0.0;
@@ -58,6 +59,7 @@ struct TweenState {
   std::function<void()> onComplete;
   bool running = true;
   bool completed = false;
+  bool inSequence = false;
 };
 // Stops a tween; with `complete` it first sets the target value and runs the completion action.
 void FinishTween(TweenState& s, bool complete);
@@ -75,6 +77,7 @@ class Tween {
   bool completed() const { return state_ && state_->completed; }
   float duration() const { return state_ ? state_->duration : 0.f; }
   void Kill(bool complete = false);
+  const std::shared_ptr<detail::TweenState>& state() const { return state_; }
 
  private:
   std::shared_ptr<detail::TweenState> state_;

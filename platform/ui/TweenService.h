@@ -1,5 +1,9 @@
-// The value-tweening service of one client: it runs every tween (Tween.h) once per frame, in the
-// AfterUpdate phase, and finds and stops tweens by target.
+// The value-tweening service of one client: it runs every tween (Tween.h) and sequence (Sequence.h)
+// once per frame, in the AfterUpdate phase, and finds and stops tweens by target.
+//
+// The DO... helpers tween one value of a widget or transform; the object is the tween's owner (its
+// destruction stops the tween) and the component or transform its target (for Kill). Position tweens
+// move only the named component and never snap to whole units.
 #pragma once
 
 #include <functional>
@@ -7,11 +11,15 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Tween.h"
 
 namespace ui {
 
 class Widget;
+class CanvasGroup;
+class RectTransform;
+class Sequence;
 
 class TweenService {
  public:
@@ -23,6 +31,8 @@ class TweenService {
   // Default easing is OutQuad, as in the usual tween libraries; pass SetEase(Ease::Linear) for fades.
   Tween To(const void* target, const std::function<float()>& getter, std::function<void(float)> setter,
            float to, float duration, engine::Object* owner = nullptr);
+  // An empty sequence that runs from the next frame once it holds something (Sequence.h).
+  Sequence NewSequence(engine::Object* owner = nullptr);
   // Stops every running tween on the target; returns how many.
   int Kill(const void* target, bool complete = false);
   bool IsTweening(const void* target) const;
@@ -37,5 +47,11 @@ class TweenService {
 
 // Tweens a widget's alpha; the widget is target and owner.
 Tween DOFade(Widget& widget, float to, float duration);
+// Tweens a canvas group's opacity.
+Tween DOFade(CanvasGroup& group, float to, float duration);
+// Tweens the vertical anchored position of a UI rectangle.
+Tween DOAnchorPosY(RectTransform& rect, float to, float duration);
+// Tweens the local x of a transform; the transform is the target, its object the owner.
+Tween DOLocalMoveX(engine::Transform& transform, float to, float duration);
 
 }  // namespace ui

@@ -18,6 +18,7 @@
 #include "platform/engine/ClientHarness.h"
 #include "platform/net/Net.h"
 #include "platform/net/NetView.h"
+#include "player/PlayerNetwork.h"
 #include "scenes/MapSceneBuilder.h"
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/RoomControllerBuilder.h"
@@ -144,6 +145,25 @@ class MatchWorld {
   // Sets the local player's "Team", as the team choice will.
   void SetTeam(int client, int team) {
     Do(client, [&] { Net::LocalPlayer().SetProperties({{"Team", static_cast<std::int32_t>(team)}}); });
+  }
+  // Joins `team` and spawns, as the team choice and the spawn button will, then steps until the local
+  // soldier has set itself up.
+  void Spawn(int client, int team) {
+    WithRc(client, [&](RoomController& rc) {
+      rc.PrepareRespawn(team, true);
+      rc.SpawnPlayer(team);
+    });
+    StepUntil(client, [] {
+      const PlayerNetwork* soldier = RoomController::Static()->ourPlayer.get();
+      return soldier && soldier->thisT;
+    });
+  }
+  // The copy, on the current client, of the soldier that `actor` owns; nullptr when there is none.
+  static PlayerNetwork* SoldierOf(int actor) {
+    for (PlayerNetwork* pn : Engine::Current().FindObjectsOfType<PlayerNetwork>(true)) {
+      if (pn->view() && pn->view()->ownerActor() == actor) return pn;
+    }
+    return nullptr;
   }
   bool Logged(int client, const std::string& fragment) {
     return Get<bool>(client, [&] { return Engine::Current().log().Contains(fragment); });

@@ -161,12 +161,11 @@ TEST(FPSMouseLook, TheWelcomeCameraFliesToTheTargetAndThenOrbitsIt) {
   EXPECT_NEAR(Pitch(rig.t()), -25.f, 1e-3f) << "turned at once, 25 degrees down";
   EXPECT_NEAR(Yaw(rig.t()), 90.f, 1e-3f);
 
-  // The flight's first step comes with the call (one frame of 1/60 s), the next in the next frame.
+  // The flight starts in the next frame: the camera stays where its caller put it until then.
   const Vec3 goal = Vec3(0.f, 0.f, 30.f) + engine::Euler(25.f, 90.f, 0.f) * Vec3(0.f, 0.f, -5.f);
-  EXPECT_NEAR(engine::Distance(rig.t().position(), Vec3(0.f)), 79.f / 60.f, 1e-3f);
+  EXPECT_EQ(rig.t().position(), Vec3(0.f));
   rig.e.Step(0.1f);
-  EXPECT_NEAR(engine::Distance(rig.t().position(), Vec3(0.f)), 79.f / 60.f + 7.9f, 1e-3f)
-      << "79 units per second";
+  EXPECT_NEAR(engine::Distance(rig.t().position(), Vec3(0.f)), 7.9f, 1e-3f) << "79 units per second";
   rig.Look({3.f, 0.f});  // no orbit during the flight
   EXPECT_NEAR(rig.look->rotationX, 90.f, 1e-3f);
   rig.e.StepFor(0.5f, kFrame);
@@ -202,9 +201,11 @@ TEST(FPSMouseLook, ANewFlyInStopsTheOldOneAndALostTargetEndsTheFlightWhereTheCam
   second->transform().setPosition(Vec3(0.f, 0.f, -60.f));
   rig.look->AssignTarget(&first->transform());
   rig.e.Step(0.1f);
+  const float z = rig.t().position().z;
+  EXPECT_GT(z, 7.8f);
   rig.look->AssignTarget(&second->transform());
   rig.e.Step(0.1f);
-  EXPECT_LT(rig.t().position().z, 0.f) << "only the newer flight moves the camera";
+  EXPECT_LT(rig.t().position().z, z - 7.8f) << "only the newer flight moves the camera";
 
   rig.e.Destroy(second);
   rig.e.Step(kFrame);

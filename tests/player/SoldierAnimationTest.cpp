@@ -49,13 +49,8 @@ struct BodyRig {
     weapons = e.CreateGameObject("Weapons", &cam->transform())->AddComponent<PlayerWeapons>();
     weapons->playerCamera = cam;
     for (int type = 0; type <= 4; ++type) {
-      PlayerWeapons::WeaponSet set;
-      set.fireType = static_cast<FireType>(type);
-      weapons->primaryWeapons.push_back(set);
-    }
-    for (auto& set : weapons->primaryWeapons) {
       auto* gun = e.CreateGameObject("Gun", &weapons->transform())->AddComponent<FPSWeapon>();
-      gun->wSettings = &set;
+      gun->wSettings.fireType = static_cast<FireType>(type);
       guns.push_back(gun);
     }
     engine::GameObject* model = e.CreateGameObject("ThirdPersonModel", &root->transform());

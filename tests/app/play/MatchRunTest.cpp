@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Math.h"
 #include "tests/app/room_server/Child.h"
 #include "tests/support/TempDir.h"
 
@@ -43,6 +44,14 @@ std::string Dump(const Child& c) {
   return out;
 }
 
+// The position printed at the end of a line: "... at (x, y, z)".
+engine::Vec3 PositionIn(const std::string& line) {
+  std::smatch m;
+  static const std::regex re(".*\\(([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\\)$");
+  if (!std::regex_match(line, m, re)) return engine::Vec3(1e9f);
+  return engine::Vec3(std::stof(m[1]), std::stof(m[2]), std::stof(m[3]));
+}
+
 std::vector<std::string> Game(const std::string& data, std::vector<std::string> args) {
   std::vector<std::string> all{PLAY_EXE, "--data", data};
   all.insert(all.end(), args.begin(), args.end());
@@ -70,6 +79,10 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
   EXPECT_FALSE(Matching(game, "clock: 00:0[1-5]").empty());
   EXPECT_FALSE(Matching(game, "feed: play joined").empty()) << "the default nickname joins its team";
   EXPECT_FALSE(Matching(game, "feed: Bot .* \\[5\\] Bot .*").empty());
+  // The soldier spawns at one of the first four of team A's five points, again at every new round.
+  const auto spawns = Matching(game, "spawn: team A at point A[0-3] \\(.*\\)");
+  EXPECT_GE(spawns.size(), 3u) << Dump(game);
+  EXPECT_EQ(Matching(game, "soldier: \"play\" stands at \\(.*\\)").size(), spawns.size());
 }
 
 TEST(MatchRun, TwoGamesShareAMatchAndTheOtherTakesOverWhenTheMastersProcessDies) {
@@ -132,6 +145,46 @@ TEST(MatchRun, TwoGamesShareAMatchAndTheOtherTakesOverWhenTheMastersProcessDies)
   // The new master decides the next phase change.
   const std::size_t phases = Matching(bob, "status: .*").size();
   EXPECT_TRUE(Until([&] { return Matching(bob, "status: .*").size() > phases; }, 15, three)) << Dump(bob);
+  bob.Kill(SIGTERM);
+  server.Kill(SIGTERM);
+  EXPECT_TRUE(server.WaitExit(5).has_value());
+}
+
+TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWhereItStands) {
+  Child server({ROOM_SERVER_EXE, "--port", "0"});
+  ASSERT_TRUE(
+      Until([&] { return server.LineAfter("room_server: listening on ").has_value(); }, 10, {&server}));
+  const std::string address = *server.LineAfter("room_server: listening on ");
+  testsupport::TempDir dataA, dataB;
+  auto args = [&](const std::string& data, const std::string& name) {
+    return Game(data, {"--server", address, "--room", "S", "--round", "120", "--frames", "100000",
+                       "--nickname", name, "--bot-kills", "0"});
+  };
+  Child ann(args(dataA.path(), "ann"));
+  ASSERT_TRUE(Until([&] { return ann.SawLine("match: I join team A"); }, 20, {&server, &ann})) << Dump(ann);
+  Child bob(args(dataB.path(), "bob"));  // the smaller team is B now
+  const std::vector<Child*> all{&server, &ann, &bob};
+  const std::string annSeen = "other: \"ann\" \\(actor 1, team A\\) at \\(.*\\)";
+  const std::string bobSeen = "other: \"bob\" \\(actor 2, team B\\) at \\(.*\\)";
+  ASSERT_TRUE(Until([&] { return Matching(bob, annSeen).size() >= 3 && Matching(ann, bobSeen).size() >= 3; },
+                    30, all))
+      << Dump(ann) << Dump(bob);
+  const auto annSpawn = Matching(ann, "spawn: team A at point A[0-4] \\(.*\\)");
+  const auto bobSpawn = Matching(bob, "spawn: team B at point B[0-4] \\(.*\\)");
+  ASSERT_EQ(annSpawn.size(), 1u) << Dump(ann);
+  ASSERT_EQ(bobSpawn.size(), 1u) << Dump(bob);
+  // Each shows the other pacing within a metre of the point it spawned at, and moving.
+  for (const auto& [seen, spawn] :
+       {std::pair{Matching(bob, annSeen), annSpawn[0]}, {Matching(ann, bobSeen), bobSpawn[0]}}) {
+    SCOPED_TRACE(spawn);
+    bool moved = false;
+    for (const std::string& line : seen) {
+      EXPECT_LT(engine::Distance(PositionIn(line), PositionIn(spawn)), 1.05f) << line;
+      moved = moved || PositionIn(line) != PositionIn(seen[0]);
+    }
+    EXPECT_TRUE(moved);
+  }
+  ann.Kill(SIGTERM);
   bob.Kill(SIGTERM);
   server.Kill(SIGTERM);
   EXPECT_TRUE(server.WaitExit(5).has_value());

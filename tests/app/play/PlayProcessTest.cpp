@@ -153,6 +153,10 @@ TEST(PlayProcess, CommandLineErrorsExitWithTwoBeforeAnythingRuns) {
       {{"--server", "127.0.0.1:1", "--map", "Tutor"}, "--map \"Tutor\" is no online map"},
       {{"--server", "127.0.0.1:1", "--timeout", "0"}, "--timeout must be above 0"},
       {{"--room", "R"}, "--room requires --server"},
+      {{"--login", "account"}, "play: --login account needs --user"},
+      {{"--login", "register", "--user", "ann"},
+       "play: --login register reads the password from $PLAY_PASSWORD, which is not set"},
+      {{"--login", "magic"}, "--login"},
       {{"--bogus"}, "--bogus"},
   };
   for (const auto& c : cases) {
@@ -343,4 +347,44 @@ TEST(PlayProcess, AServerThatCannotBeReachedOrStopsFailsTheRun) {
     EXPECT_EQ(r.exit, 1) << r.Text();
     EXPECT_TRUE(r.Complained("play: --server " + server.address() + ": the connection was lost")) << r.Text();
   }
+}
+
+TEST(PlayProcess, FromThePrivacyNoticeThroughEachLoginToTheMenuAndBackByLogout) {
+  TempDir dir;
+  const Outcome first = Play({"--data", DataArg(dir), "--frames", "2"});
+  EXPECT_EQ(first.exit, 0) << first.Text();
+  for (const char* line :
+       {"panels: privacy notice", "pilot: presses \"Accept\" on the privacy notice",
+        "overlay: \"Logging in as guest\"", "log: Successful login : Guest", "panels: loading", "loading: 0%",
+        "scene 1 \"Menu\" loaded", "menu: ConnectMenu runs the menu"})
+    EXPECT_TRUE(first.Printed(line)) << line << "\n" << first.Text();
+
+  const Outcome again = Play({"--data", DataArg(dir), "--frames", "2"});
+  EXPECT_EQ(again.exit, 0) << again.Text();
+  EXPECT_FALSE(again.Printed("panels: privacy notice")) << again.Text();
+  EXPECT_TRUE(again.Printed("overlay: \"Logging in as guest\"")) << "the second run logs in by itself";
+  EXPECT_TRUE(again.Printed("menu: ConnectMenu runs the menu"));
+
+  const std::vector<std::string> env = {"PLAY_PASSWORD=s3cret-pass"};
+  const Outcome account =
+      Play({"--data", DataArg(dir), "--frames", "2", "--logout", "--login", "register", "--user", "annplays"},
+           env);
+  EXPECT_EQ(account.exit, 0) << account.Text();
+  EXPECT_TRUE(account.Printed("pilot: presses \"Logout\" in the menu")) << account.Text();
+  EXPECT_TRUE(account.Printed("log: Successful : annplays")) << account.Text();
+  EXPECT_FALSE(account.Printed("s3cret-pass")) << "the password is never printed";
+
+  const Outcome signIn = Play(
+      {"--data", DataArg(dir), "--frames", "2", "--logout", "--login", "account", "--user", "annplays"}, env);
+  EXPECT_EQ(signIn.exit, 0) << signIn.Text();
+  EXPECT_TRUE(signIn.Printed("overlay: \"Logging in as Vornak\"")) << signIn.Text();
+  EXPECT_TRUE(signIn.Printed("log: Successful login : annplays")) << signIn.Text();
+  EXPECT_FALSE(signIn.Printed("s3cret-pass"));
+
+  const Outcome wrong =
+      Play({"--data", DataArg(dir), "--frames", "2", "--logout", "--login", "account", "--user", "annplays"},
+           {"PLAY_PASSWORD=wrong-pass"});
+  EXPECT_EQ(wrong.exit, 1) << wrong.Text();
+  EXPECT_TRUE(wrong.Printed("toast: \"InvalidUsernameOrPassword\"")) << wrong.Text();
+  EXPECT_TRUE(wrong.Printed("pilot: the login did not go through")) << wrong.Text();
 }

@@ -65,3 +65,19 @@ TEST(Button, ADestroyedTargetIsSkippedAndAnUnknownMethodIsLogged) {
   EXPECT_EQ(kept->calls, (std::vector<std::string>{"Play"}));
   EXPECT_TRUE(e.log().Contains(engine::LogLevel::Error, "has no method Missing"));
 }
+
+TEST(Button, RemoveAllListenersLeavesNothingToRunAndRebindingStartsAfresh) {
+  engine::Engine e;
+  auto* handlers = e.CreateGameObject("Menu")->AddComponent<Handlers>();
+  auto* button = e.CreateGameObject("Button")->AddComponent<ui::Button>();
+  button->AddOnClick(handlers, "Play");
+  button->AddOnClick([&] { handlers->calls.push_back("old"); });
+  button->RemoveAllListeners();
+  EXPECT_EQ(button->listenerCount(), 0u);
+  EXPECT_TRUE(button->Press());
+  EXPECT_TRUE(handlers->calls.empty());
+
+  button->AddOnClick([&] { handlers->calls.push_back("new"); });
+  button->Press();
+  EXPECT_EQ(handlers->calls, (std::vector<std::string>{"new"}));
+}

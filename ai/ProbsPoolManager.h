@@ -1,0 +1,24 @@
+// The pickups a campaign level keeps ready for its enemies' drops (boxes of ammunition, health, armour
+// and money, the video money bag and health kit), one per level.
+//
+// Callers may rely on: Instance() is the pool of the loaded level, set when its object wakes, and reads
+// as absent in a scene without one (its drops are then skipped by the callers).
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+class ProbsPoolManager : public engine::Component {
+ public:
+  static ProbsPoolManager* Instance();
+
+  void Awake() override;
+
+  // Each shows the next free pickup of its kind at `pos`.
+  void DropAmmoBox(const engine::Vec3& pos);
+  void DropHealthBox(const engine::Vec3& pos);
+  void DropArmorBox(const engine::Vec3& pos);
+  void DropMoneyBox(const engine::Vec3& pos);
+  void DropMoneyBagVideo(const engine::Vec3& pos);
+  void DropHealthKit(const engine::Vec3& pos);
+};

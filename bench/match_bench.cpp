@@ -1,0 +1,124 @@
+// One client's frame in a match of 12 soldiers: the local soldier and the remote copies of 11 others,
+// each owner pacing its soldier and streaming it at the service's 10 messages per second.
+//
+// BM_MatchFrameWith12Soldiers: twelve whole clients on the shared in-process room server, all through
+// the lobby's hand-off into one "Harbor" room, each spawned in a team. Every iteration steps the other
+// eleven clients one 0.02 s frame (not timed), then times one 0.02 s frame of the measured client: one
+// fixed step (the match clock, physics with the map and twelve capsules) and one frame (network
+// dispatch, eleven interpolated remote copies, the match controller). The aim is under 0.2 ms.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/save/SaveManager.h"
+#include "lobby/ConnectMenu.h"
+#include "match/RoomController.h"
+#include "platform/engine/ClientHarness.h"
+#include "platform/net/Net.h"
+#include "player/PlayerNetwork.h"
+#include "scenes/MapSceneBuilder.h"
+#include "scenes/MenuSceneBuilder.h"
+#include "scenes/RoomControllerBuilder.h"
+
+namespace {
+
+using engine::Engine;
+using net::Net;
+
+constexpr int kSoldiers = 12;
+constexpr float kFrame = 0.02f;  // one fixed step per frame
+
+bool SetUp(Engine&) {
+  const RoomController* rc = RoomController::Static();
+  return rc && rc->doneSetup;
+}
+
+// Paces the client's own soldier as a player walking back and forth would.
+void Pace(int client) {
+  RoomController* rc = RoomController::Static();
+  PlayerNetwork* soldier = rc ? rc->ourPlayer.get() : nullptr;
+  if (!soldier) return;
+  const float t = static_cast<float>(Net::Time()) + static_cast<float>(client);
+  engine::Vec3 p = soldier->transform().position();
+  p.x += 2.f * kFrame * std::sin(t);
+  soldier->transform().setPosition(p);
+}
+
+void BM_MatchFrameWith12Soldiers(benchmark::State& state) {
+  char pattern[] = "/tmp/match-bench-data-XXXXXX";
+  const char* dir = mkdtemp(pattern);
+  if (!dir) {
+    state.SkipWithError("no temporary data folder");
+    return;
+  }
+  engine::ClientHarness h;
+  net::LocalServer& server = h.Shared<net::LocalServer>();
+  for (int i = 0; i < kSoldiers; ++i) {
+    engine::EngineConfig config;
+    config.app.persistentDataPath = dir;
+    const int client = h.AddClient(config, [&server, i](Engine& e) {
+      Net::UseServer(server);
+      {
+        Engine::ConstructionScope scope(e);
+        e.CreateGameObject("SaveManager")->AddComponent<SaveManager>()->IsDontDestroyOnLoad = true;
+      }
+      MapSceneBuilder::RegisterScenes(e);
+      MenuSceneBuilder::Register(e);
+      RoomControllerBuilder::Register(e);
+      engine::SceneManager::LoadScene(MenuSceneBuilder::kBuildIndex);
+      e.Step(0.05f);
+      ConnectMenu* menu = e.FindObjectOfType<ConnectMenu>();
+      menu->playerName = "soldier" + std::to_string(i);
+      menu->StartRoutine(menu->JoinCreateRoom("Bench", "Harbor", 16, "TDM", 3600.f, -1, true));
+    });
+    // One at a time, so each joins the room the first one made.
+    bool ready = false;
+    for (int f = 0; f < 400 && !ready; ++f) {
+      h.StepAll(0.05f);
+      h.Run(client, [&](Engine& e) { ready = SetUp(e); });
+    }
+    if (!ready) {
+      state.SkipWithError("a client found no match");
+      return;
+    }
+    h.Run(client, [i](Engine&) {
+      RoomController* rc = RoomController::Static();
+      rc->PrepareRespawn(i % 2 + 1, true);
+      rc->SpawnPlayer(i % 2 + 1);
+    });
+  }
+  h.StepAllFor(3.f, kFrame);  // every copy set up, every buffer full
+  std::size_t remotes = 0;
+  h.Run(0, [&](Engine&) { remotes = RoomController::Static()->otherPlayers.size(); });
+  if (remotes != kSoldiers - 1) {
+    state.SkipWithError("the measured client does not see every other soldier");
+    return;
+  }
+
+  for (auto _ : state) {
+    for (int c = 1; c < kSoldiers; ++c) {
+      h.Run(c, [c](Engine& e) {
+        Pace(c);
+        e.Step(kFrame);
+      });
+    }
+    double seconds = 0;
+    h.Run(0, [&](Engine& e) {
+      Pace(0);
+      const auto start = std::chrono::steady_clock::now();
+      e.Step(kFrame);
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    });
+    state.SetIterationTime(seconds);
+  }
+  state.counters["remote_copies"] = static_cast<double>(remotes);
+  for (int c = kSoldiers - 1; c >= 0; --c) h.RemoveClient(c);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_MatchFrameWith12Soldiers)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace

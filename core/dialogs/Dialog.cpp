@@ -1,0 +1,6 @@
+#include "core/dialogs/Dialog.h"
+
+void Dialog::Close() {
+  isUseable = true;
+  gameObject().SetActive(false);
+}

@@ -1,0 +1,13 @@
+// The local player's kill combos: kills since the last respawn turned into banners, announcer sounds,
+// statistics, reward counters and quest progress. The copy on the owner's soldier is the live one; the
+// soldier switches it off on remote copies.
+//
+// Callers may rely on: comboSayisi is the count of kills since the last respawn.
+#pragma once
+
+#include "platform/engine/Component.h"
+
+class ComboManager : public engine::Component {
+ public:
+  int comboSayisi = 0;
+};

@@ -1,0 +1,29 @@
+// The soldier template, "Player": what the editor placed on the soldier, written in code. The match
+// controller names it in its playerTemplate and creates it with Net::Instantiate, so every client of the
+// room builds its copy from it (RoomControllerBuilder::Register registers both templates).
+//
+// The root, tagged "Player", carries in this order: its network view (unreliable, observing
+// PlayerNetwork), PlayerNetwork, PlayerNetworkInfo, FPSController, FPSMouseLook (yaw), the character
+// controller (a 2 m capsule standing on the root's position), the hit and footstep audio sources,
+// ComboManager and RakipSkinChange. Its children:
+// - "FirstPersonView" (inactive until the owner's set-up shows it) / "WeaponCamera" at eye height 1.6
+//   (a camera tagged "MainCamera" and FPSMouseLook, pitch) / "Weapons" (PlayerWeapons, its three lists
+//   from the shipped catalogue: 5 secondaries, 16 primaries, the specials);
+// - "ThirdPersonModel" (SoldierAnimation) with the looks "TeamA0".."TeamA2", "TeamB0".."TeamB2", of which
+//   only "TeamA0" is shown on the template;
+// - "NameLabel" (its label), "HitBoxForAI" (tagged "BodyAI"), "RecoveryEffect" and "SpawnEffect"
+//   (inactive, each with its particle effect).
+// Callers may rely on: every reference PlayerNetwork uses is wired; a catalogue that cannot be read
+// leaves the lists empty with a logged error.
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+class SoldierTemplateBuilder {
+ public:
+  static constexpr const char* kTemplateName = "Player";
+  static constexpr float kEyeHeight = 1.6f;
+  static void Register(engine::Engine& engine);
+};
