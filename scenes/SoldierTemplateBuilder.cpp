@@ -17,7 +17,9 @@
 #include "player/FPSMouseLook.h"
 #include "player/PlayerNetwork.h"
 #include "player/SoldierAnimation.h"
+#include "player/SoldierBodyData.h"
 #include "player/WeaponCatalogue.h"
+#include "scenes/SoldierBodyBuilder.h"
 
 namespace {
 
@@ -46,6 +48,19 @@ void FillWeapons(PlayerWeapons& weapons) {
   }
 }
 
+// The third-person body from the shipped body data; its ragdoll pieces are the soldier's hit colliders.
+void BuildBody(Engine& e, GameObject& model, engine::Transform& viewCamera, PlayerNetwork& pn) {
+  try {
+    SoldierBodyBuilder::HitColliders hits;
+    SoldierBodyBuilder::Build(e, model, SoldierBodyData::Shipped(), &viewCamera, &hits);
+    pn.headHitBoxes = std::move(hits.head);
+    pn.torsoHitBoxes = std::move(hits.torso);
+    pn.limbsHitBoxes = std::move(hits.limbs);
+  } catch (const std::exception& err) {
+    engine::Debug::LogError(std::string(SoldierTemplateBuilder::kTemplateName) + ": no body: " + err.what());
+  }
+}
+
 GameObject* Build(Engine& e) {
   GameObject* root = e.CreateGameObject(SoldierTemplateBuilder::kTemplateName);
   root->setTag("Player");
@@ -54,8 +69,8 @@ GameObject* Build(Engine& e) {
   view->setSynchronization(net::ViewSync::Unreliable);
   view->AddObserved(pn);
   pn->_playerNetworkInfo = root->AddComponent<PlayerNetworkInfo>();
-  root->AddComponent<FPSController>();
-  root->AddComponent<FPSMouseLook>();
+  auto* move = root->AddComponent<FPSController>();
+  root->AddComponent<FPSMouseLook>()->axes = FPSMouseLook::RotationAxes::MouseX;
   auto* capsule = root->AddComponent<physics::CharacterController>();
   capsule->setHeight(2.f);
   capsule->setRadius(0.4f);
@@ -66,13 +81,16 @@ GameObject* Build(Engine& e) {
   pn->comboManagerScript = root->AddComponent<ComboManager>();
   pn->rakipSkinChangeScript = root->AddComponent<RakipSkinChange>();
 
+  // The view holder stands at eye height, so the view kick rolls about the eye and the crouch lowers it.
   GameObject* fpv = Child(e, "FirstPersonView", root, false);
+  fpv->transform().setLocalPosition(engine::Vec3(0.f, SoldierTemplateBuilder::kEyeHeight, 0.f));
   pn->firstPersonView = fpv;
   GameObject* cam = Child(e, "WeaponCamera", fpv);
   cam->setTag("MainCamera");
-  cam->transform().setLocalPosition(engine::Vec3(0.f, SoldierTemplateBuilder::kEyeHeight, 0.f));
   cam->AddComponent<engine::Camera>();
-  cam->AddComponent<FPSMouseLook>();
+  cam->AddComponent<FPSMouseLook>()->axes = FPSMouseLook::RotationAxes::MouseY;
+  move->firstPersonView = fpv;
+  move->playerCamera = cam;
   auto* weapons = Child(e, "Weapons", cam)->AddComponent<PlayerWeapons>();
   weapons->playerCamera = cam;
   FillWeapons(*weapons);
@@ -84,6 +102,7 @@ GameObject* Build(Engine& e) {
     pn->teamALookGO.emplace_back(Child(e, "TeamA" + std::to_string(i), model, i == 0));
     pn->teamBLookGO.emplace_back(Child(e, "TeamB" + std::to_string(i), model, false));
   }
+  BuildBody(e, *model, cam->transform(), *pn);
 
   GameObject* label = Child(e, "NameLabel", root);
   label->transform().setLocalPosition(engine::Vec3(0.f, 2.2f, 0.f));

@@ -6,15 +6,18 @@
 // PlayerNetwork), PlayerNetwork, PlayerNetworkInfo, FPSController, FPSMouseLook (yaw), the character
 // controller (a 2 m capsule standing on the root's position), the hit and footstep audio sources,
 // ComboManager and RakipSkinChange. Its children:
-// - "FirstPersonView" (inactive until the owner's set-up shows it) / "WeaponCamera" at eye height 1.6
-//   (a camera tagged "MainCamera" and FPSMouseLook, pitch) / "Weapons" (PlayerWeapons, its three lists
-//   from the shipped catalogue: 5 secondaries, 16 primaries, the specials);
+// - "FirstPersonView" at eye height 1.6 (the movement's view holder; inactive until the owner's set-up
+//   shows it) / "WeaponCamera" (a camera tagged "MainCamera" and FPSMouseLook, pitch; the movement's
+//   camera) / "Weapons" (PlayerWeapons, its three lists from the shipped catalogue: 5 secondaries, 16
+//   primaries, the specials);
 // - "ThirdPersonModel" (SoldierAnimation) with the looks "TeamA0".."TeamA2", "TeamB0".."TeamB2", of which
-//   only "TeamA0" is shown on the template;
+//   only "TeamA0" is shown on the template, and the body of data/soldier_body.json (SoldierBodyBuilder:
+//   bones, animator, clip player, kinematic ragdoll) whose aim target hangs under the weapon camera;
 // - "NameLabel" (its label), "HitBoxForAI" (tagged "BodyAI"), "RecoveryEffect" and "SpawnEffect"
 //   (inactive, each with its particle effect).
-// Callers may rely on: every reference PlayerNetwork uses is wired; a catalogue that cannot be read
-// leaves the lists empty with a logged error.
+// Callers may rely on: every reference PlayerNetwork uses is wired, the hit-collider lists being the
+// ragdoll pieces the body marks head, torso and limbs; a catalogue that cannot be read leaves the lists
+// empty, a body that cannot be read leaves the model bare, each with a logged error.
 #pragma once
 
 namespace engine {

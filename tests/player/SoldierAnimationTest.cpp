@@ -7,14 +7,17 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/Touchscreen.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "player/FPSController.h"
 #include "player/FPSWeapon.h"
 #include "player/PlayerNetwork.h"
 #include "player/PlayerWeapons.h"
 #include "player/SoldierAnimation.h"
 #include "player/SoldierBodyData.h"
 #include "scenes/SoldierBodyBuilder.h"
+#include "tests/match/MatchWorld.h"
 
 using engine::Vec3;
 using FireType = PlayerWeapons::FireType;
@@ -298,4 +301,53 @@ TEST(SoldierAnimation, DeathDropsTheRagdollOnlyWithDeathClipsAndAResetStandsItUp
     rig.e.Step(kFrame);
     EXPECT_TRUE(rig.animator().GetBool("Pistol")) << "the frame work runs again";
   }
+}
+
+TEST(SoldierAnimation, TheOtherClientSeesTheBodyWalkAsItsOwnerWalksByTouch) {
+  matchtest::MatchWorld w;
+  const int a = w.Joined("ann");
+  const int b = w.Joined("bob");
+  const int actorA = w.Actor(a);
+  for (const int c : {a, b}) {
+    w.Spawn(c, c == a ? 1 : 2);
+    w.WithRc(c, [](RoomController& rc) { rc.showScoreBoard = false; });  // as joining a team closes it
+  }
+  ASSERT_TRUE(w.StepUntil(b, [actorA] {
+    const PlayerNetwork* copy = matchtest::MatchWorld::SoldierOf(actorA);
+    return copy && copy->thisT && copy->soldierAnimation->doneSetup;
+  }));
+  const auto own = [] { return RoomController::Static()->ourPlayer.get(); };
+  const Vec3 start = w.Get<Vec3>(a, [&] { return own()->transform().position(); });
+
+  // A finger in the stick area pushed forward 100 pixels: full forward.
+  w.Do(a, [] { input::Touchscreen::Current().Down(1, {100.f, 100.f}); });
+  w.Step();
+  w.Do(a, [] { input::Touchscreen::Current().Move(1, {100.f, 200.f}); });
+  w.StepFor(1.f);
+  EXPECT_EQ(w.Get<engine::Vec2>(a, [] { return GameSettings::moveDirection; }), engine::Vec2(0.f, 1.f));
+  EXPECT_GT(w.Get<float>(a, [&] { return engine::Distance(own()->transform().position(), start); }), 5.f);
+  EXPECT_TRUE(w.Get<bool>(a, [&] { return own()->fpsController->isMoving; }));
+  EXPECT_FALSE(w.Get<bool>(a, [&] { return own()->soldierAnimation->gameObject().activeSelf(); }))
+      << "the owner sees no body of its own";
+
+  w.Do(b, [actorA] {
+    const SoldierAnimation& body = *matchtest::MatchWorld::SoldierOf(actorA)->soldierAnimation;
+    EXPECT_TRUE(body.isMoving);
+    EXPECT_EQ(body.movementState, 0);
+    EXPECT_GT(body.playerAnimator->GetFloat("Vertical"), 0.5f);
+    EXPECT_NEAR(body.playerAnimator->GetFloat("Horizontal"), 0.f, 0.05f);
+    EXPECT_EQ(body.playerAnimator->GetCurrentAnimatorStateInfo().name, "Walk");
+    ASSERT_TRUE(body.currentWalkAnimation);
+    EXPECT_EQ(body.currentWalkAnimation->name(), "walk_front");
+  });
+
+  // Let go: the owner stops and, once the stream has caught up, the body stands.
+  w.Do(a, [] { input::Touchscreen::Current().Up(1); });
+  w.StepFor(1.5f);
+  w.Do(b, [actorA] {
+    const SoldierAnimation& body = *matchtest::MatchWorld::SoldierOf(actorA)->soldierAnimation;
+    EXPECT_FALSE(body.isMoving);
+    EXPECT_EQ(body.playerAnimator->GetFloat("Vertical"), 0.f);
+    EXPECT_EQ(body.playerAnimator->GetCurrentAnimatorStateInfo().name, "RifleIdle");
+  });
 }
