@@ -1,23 +1,32 @@
 // One client's frame in a match of 12 soldiers: the local soldier and the remote copies of 11 others,
-// each owner pacing its soldier and streaming it at the service's 10 messages per second.
+// each owner moving its soldier and streaming it at the service's 10 messages per second; every remote
+// copy shows its animated body (animator, clip player, chest aim, the ragdoll's pieces as hit colliders).
 //
-// BM_MatchFrameWith12Soldiers: twelve whole clients on the shared in-process room server, all through
-// the lobby's hand-off into one "Harbor" room, each spawned in a team. Every iteration steps the other
+// Twelve whole clients on the shared in-process room server, all through the lobby's hand-off into one
+// "Harbor" room, each spawned in a team with the scoreboard closed. Every iteration steps the other
 // eleven clients one 0.02 s frame (not timed), then times one 0.02 s frame of the measured client: one
-// fixed step (the match clock, physics with the map and twelve capsules) and one frame (network
-// dispatch, eleven interpolated remote copies, the match controller). The aim is under 0.2 ms.
+// fixed step (the match clock, physics with the map, twelve capsules and the eleven bodies' hit
+// colliders) and one frame (network dispatch, eleven interpolated and animated remote copies, the match
+// controller). The aim is under 0.2 ms.
+// - BM_MatchFrameWith12Soldiers: each owner paces its soldier back and forth by setting its position.
+// - BM_MatchFrameWith12MovingSoldiers: each owner plays by touch, as a player does: a stick finger held
+//   forward walks the soldier through the movement on its character controller, and a look finger
+//   sliding right turns the body (yaw) and the view camera (pitch) every frame, so the soldiers walk
+//   circles.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/save/SaveManager.h"
 #include "lobby/ConnectMenu.h"
 #include "match/RoomController.h"
 #include "platform/engine/ClientHarness.h"
+#include "platform/input/Touchscreen.h"
 #include "platform/net/Net.h"
 #include "player/PlayerNetwork.h"
 #include "scenes/MapSceneBuilder.h"
@@ -37,10 +46,14 @@ bool SetUp(Engine&) {
   return rc && rc->doneSetup;
 }
 
+PlayerNetwork* OwnSoldier() {
+  RoomController* rc = RoomController::Static();
+  return rc ? rc->ourPlayer.get() : nullptr;
+}
+
 // Paces the client's own soldier as a player walking back and forth would.
 void Pace(int client) {
-  RoomController* rc = RoomController::Static();
-  PlayerNetwork* soldier = rc ? rc->ourPlayer.get() : nullptr;
+  PlayerNetwork* soldier = OwnSoldier();
   if (!soldier) return;
   const float t = static_cast<float>(Net::Time()) + static_cast<float>(client);
   engine::Vec3 p = soldier->transform().position();
@@ -48,7 +61,29 @@ void Pace(int client) {
   soldier->transform().setPosition(p);
 }
 
-void BM_MatchFrameWith12Soldiers(benchmark::State& state) {
+// Plays by touch: finger 1 holds the stick pushed forward, finger 2 slides right across the look area
+// 4 pixels a frame and starts again at the screen's middle when it nears the edge.
+void Touch(int /*client*/) {
+  input::Touchscreen& screen = input::Touchscreen::Current();
+  static thread_local float lookX = 0.f;
+  if (lookX == 0.f) {
+    screen.Down(1, {100.f, 100.f});
+    screen.Move(1, {100.f, 160.f});
+    lookX = 1000.f;
+    screen.Down(2, {lookX, 500.f});
+    return;
+  }
+  lookX += 4.f;
+  if (lookX > 1800.f) {
+    screen.Up(2);
+    lookX = 1000.f;
+    screen.Down(2, {lookX, 500.f});
+    return;
+  }
+  screen.Move(2, {lookX, 510.f});
+}
+
+void RunMatch(benchmark::State& state, const std::function<void(int)>& play) {
   char pattern[] = "/tmp/match-bench-data-XXXXXX";
   const char* dir = mkdtemp(pattern);
   if (!dir) {
@@ -89,6 +124,7 @@ void BM_MatchFrameWith12Soldiers(benchmark::State& state) {
       RoomController* rc = RoomController::Static();
       rc->PrepareRespawn(i % 2 + 1, true);
       rc->SpawnPlayer(i % 2 + 1);
+      rc->showScoreBoard = false;  // as joining a team closes it: the soldier takes input
     });
   }
   h.StepAllFor(3.f, kFrame);  // every copy set up, every buffer full
@@ -99,16 +135,18 @@ void BM_MatchFrameWith12Soldiers(benchmark::State& state) {
     return;
   }
 
+  engine::Vec3 start(0.f);
+  h.Run(0, [&](Engine&) { start = OwnSoldier()->transform().position(); });
   for (auto _ : state) {
     for (int c = 1; c < kSoldiers; ++c) {
-      h.Run(c, [c](Engine& e) {
-        Pace(c);
+      h.Run(c, [c, &play](Engine& e) {
+        play(c);
         e.Step(kFrame);
       });
     }
     double seconds = 0;
     h.Run(0, [&](Engine& e) {
-      Pace(0);
+      play(0);
       const auto start = std::chrono::steady_clock::now();
       e.Step(kFrame);
       seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -116,9 +154,22 @@ void BM_MatchFrameWith12Soldiers(benchmark::State& state) {
     state.SetIterationTime(seconds);
   }
   state.counters["remote_copies"] = static_cast<double>(remotes);
+  h.Run(0, [&](Engine&) {
+    // How far the measured soldier got from its spawn point: the frames did move it.
+    state.counters["moved_m"] = engine::Distance(OwnSoldier()->transform().position(), start);
+  });
   for (int c = kSoldiers - 1; c >= 0; --c) h.RemoveClient(c);
   std::filesystem::remove_all(dir);
 }
+
+void BM_MatchFrameWith12Soldiers(benchmark::State& state) {
+  RunMatch(state, Pace);
+}
 BENCHMARK(BM_MatchFrameWith12Soldiers)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_MatchFrameWith12MovingSoldiers(benchmark::State& state) {
+  RunMatch(state, Touch);
+}
+BENCHMARK(BM_MatchFrameWith12MovingSoldiers)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace

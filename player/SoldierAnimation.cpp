@@ -235,6 +235,9 @@ void SoldierAnimation::SetRagdoll(bool falling) {
     if (physics::RigidBody* body = ref.get()) {
       body->setUseGravity(falling);
       body->setKinematic(!falling);
+      // A standing body's pieces are plain colliders on its bones: a body of its own would make each
+      // piece take part in every trigger volume the soldier stands in.
+      body->setEnabled(falling);
     }
   }
 }

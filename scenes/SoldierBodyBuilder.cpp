@@ -69,6 +69,7 @@ SoldierAnimation* SoldierBodyBuilder::Build(engine::Engine& e, engine::GameObjec
     rb->setMass(p.mass);
     rb->setKinematic(true);
     rb->setUseGravity(false);
+    rb->setEnabled(false);  // alive: the pieces follow the bones as plain hit colliders
     if (p.joinedTo >= 0) {
       auto* joint = bone.AddComponent<physics::Joint>();
       joint->setConnectedBody(pieces[static_cast<std::size_t>(p.joinedTo)]);

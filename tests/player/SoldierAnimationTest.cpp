@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Touchscreen.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "player/FPSController.h"
 #include "player/FPSWeapon.h"
@@ -89,10 +90,12 @@ TEST(SoldierAnimation, SetupBindsTheClipsMixesTheReloadIntoTheUpperBodyAndRecord
   EXPECT_EQ(rig.clips().state("jumpPose")->wrapMode(), anim::WrapMode::Loop);
   EXPECT_EQ(rig.clips().state("killedFallBack")->wrapMode(), anim::WrapMode::Once);
   EXPECT_FALSE(rig.clips().isPlaying());
-  EXPECT_EQ(body.ragdollObjeleri.size(), 11u);
+  EXPECT_EQ(body.ragdollObjeleri.size(), 9u);
   for (const auto& piece : body.ragdollObjeleri) {
     EXPECT_TRUE(piece->isKinematic());
     EXPECT_FALSE(piece->useGravity());
+    EXPECT_FALSE(piece->enabled()) << "standing, its pieces are plain colliders on the bones";
+    EXPECT_TRUE(piece->GetComponent<physics::Collider>()->inWorld());
   }
 
   EXPECT_FALSE(body.boneRotationsRecorded);
@@ -281,6 +284,7 @@ TEST(SoldierAnimation, DeathDropsTheRagdollOnlyWithDeathClipsAndAResetStandsItUp
     for (const auto& piece : rig.body->ragdollObjeleri) {
       EXPECT_EQ(piece->isKinematic(), !c.falls);
       EXPECT_EQ(piece->useGravity(), c.falls);
+      EXPECT_EQ(piece->enabled(), c.falls);
     }
     rig.e.StepFor(1.5f, kFrame);
     if (c.falls) {
@@ -295,6 +299,7 @@ TEST(SoldierAnimation, DeathDropsTheRagdollOnlyWithDeathClipsAndAResetStandsItUp
     for (const auto& piece : rig.body->ragdollObjeleri) {
       EXPECT_TRUE(piece->isKinematic());
       EXPECT_FALSE(piece->useGravity());
+      EXPECT_FALSE(piece->enabled());
     }
     if (!c.setUp) continue;
     rig.Hold(1);

@@ -41,11 +41,11 @@ TEST(SoldierBodyData, TheShippedBodyHasItsSkeletonClipsAndRagdoll) {
     torso += p.hitBox == HitBox::Torso;
     limbs += p.hitBox == HitBox::Limbs;
   }
-  EXPECT_EQ(body.ragdoll().size(), 11u);
+  EXPECT_EQ(body.ragdoll().size(), 9u);
   EXPECT_EQ(head, 1);
   EXPECT_EQ(torso, 2);
-  EXPECT_EQ(limbs, 8);
-  // Each piece hangs from the nearest piece above it: the forearm from the arm, the arm from the spine.
+  EXPECT_EQ(limbs, 6);
+  // Each piece hangs from the nearest piece above its bone: the arm from the spine, the leg from the hips.
   const auto piece = [&](const std::string& bone) {
     for (std::size_t i = 0; i < body.ragdoll().size(); ++i) {
       if (body.ragdoll()[i].bone == *body.FindBone(bone)) return static_cast<int>(i);
@@ -53,8 +53,9 @@ TEST(SoldierBodyData, TheShippedBodyHasItsSkeletonClipsAndRagdoll) {
     return -1;
   };
   EXPECT_EQ(body.ragdoll()[0].joinedTo, -1);
-  EXPECT_EQ(body.ragdoll()[static_cast<std::size_t>(piece("LeftForeArm"))].joinedTo, piece("LeftArm"));
   EXPECT_EQ(body.ragdoll()[static_cast<std::size_t>(piece("LeftArm"))].joinedTo, piece("Spine1"));
+  EXPECT_EQ(body.ragdoll()[static_cast<std::size_t>(piece("RightUpLeg"))].joinedTo, piece("Hips"));
+  EXPECT_EQ(body.ragdoll()[static_cast<std::size_t>(piece("RightLeg"))].joinedTo, piece("RightUpLeg"));
   EXPECT_EQ(body.ragdoll()[static_cast<std::size_t>(piece("Head"))].joinedTo, piece("Spine1"));
 
   SoldierAnimation clips;
@@ -113,7 +114,7 @@ TEST(SoldierBodyData, RefusesBrokenBodiesNamingTheField) {
       {[](json& j) {
          j["bones"][13]["name"] = "LeftThigh";
          j["bones"][14]["parent"] = "LeftThigh";
-         j["ragdoll"][7]["bone"] = "LeftThigh";
+         j["ragdoll"][5]["bone"] = "LeftThigh";
        },
        "keys \"Hips/LeftUpLeg\", which the skeleton lacks"},
       {[](json& j) {
