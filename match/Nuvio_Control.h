@@ -8,11 +8,29 @@
 // - lostConnectionGO is the connection-lost panel; the match controller shows it when the room is left.
 // - The panels below are shown and hidden by the soldier's set-up; a panel that is not set is left
 //   alone. targetBarFollower.worldCamera is the camera the target bars follow their target with.
+// - The kill-camera widgets are written by the local soldier's death; each is used only when it is set.
+// - OdulVerOyunIci(n) plays the kill-cash particles at once and runs the grant: after 0.2 s the pop-up
+//   reads "+n"; 0.85 s later the several-coins sound, then four blinks of the reward sparkle (0.02 s
+//   on, 0.02 s off); then, about 1.23 s after the call (each wait ends no earlier than the next frame,
+//   so longer at low frame rates), "TotalCoin" + n is saved (saturating at the
+//   limits of an int), shown in toplamCoin and its label, and n is posted to the backend currency "GD".
+//   The grant lives with the HUD: one made less than that before the HUD's scene closes is lost.
 #pragma once
+
+#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/Sprite.h"
+
+namespace engine {
+class Transform;
+}
 
 class Nuvio_Control : public engine::Component {
  public:
@@ -37,10 +55,36 @@ class Nuvio_Control : public engine::Component {
     engine::Ref<engine::GameObject> worldCamera;
   } targetBarFollower;
 
+  // ---- the kill camera ----
+  engine::Ref<ui::Label> killerName, gunLevel, armorLevel, damageText, enemyHealth_Text, enemyArmor_Text;
+  engine::Ref<ui::ProgressBar> damageSlider, enemyHealthSlider, enemyArmorSlider;
+
+  // ---- the cash grant ----
+  int toplamCoin = 0;                          // the cash balance shown
+  engine::Ref<ui::Label> toplamCoinText;       // its label
+  engine::Ref<ui::Label> coinPopUpLabel;       // "+" and the amount of the last grant
+  engine::Ref<ui::Sprite> odulEffectSprite;    // the reward sparkle
+  static constexpr float kPopUpDelay = 0.2f;   // call to pop-up
+  static constexpr float kSoundDelay = 0.85f;  // pop-up to the coin sound
+  static constexpr float kBlinkSeconds = 0.02f;
+  static constexpr int kBlinks = 4;
+
   void Start() override;
 
   // In-match cash reward of `gelenOdul` (a kill, a pickup, a campaign enemy's prize).
   void OdulVerOyunIci(int gelenOdul);
+  // The grant's timed routine (above).
+  engine::Routine OdullVerInGame(int kazanilanOdul);
+  // Shows the kill camera's model of the weapon with kill-feed icon `gunID`.
+  void KillCam_Order(int gunID);
+  // Leaves aim mode.
+  void AimKapat();
+  // Shows kill banner `comboIndex` (0: the headshot banner) with `text`.
+  void ComboTextGoster(int comboIndex, const std::string& text);
+  // Points the damage arrow from the soldier at `target` towards `from`.
+  void ShowDamageIndicator(const engine::Vec3& from, engine::Transform* target);
+  // Shows the health-kit count.
+  void CanKutusuReset();
   // Called by the floor weapons of the map as the player enters (show) or leaves (hide) them.
   void GetWeaponButton(bool show, int ID);
   // Disables and hides the spawn buttons.
@@ -57,4 +101,22 @@ class Nuvio_Control : public engine::Component {
   void SkipScoreBoard();
   // The best-team badge: 0 hides both, 1 shows team A's, 2 team B's.
   void MVP(int teamID);
+
+  // ---- the quests' banner and the rewards of the HUD's videos -------------------------------------
+  // The quest-completed banner: shown with its scale pop, hidden 2.5 s later.
+  void GorevTamam();
+  // The weapon-rent video's reward: the offered weapon rented for the next matches.
+  void GiveWeapon();
+  // The money-bag video's reward: 200 in-match cash, the money bags hidden.
+  void MoneyBagVideoIzlendi();
+  // The health-kit video's reward: one health kit used, the kit pickup hidden.
+  void HealthVideoIzlendi();
+  // The checkpoint video's reward: the pending checkpoint saved, the dialog closed.
+  void ApplyCheckpoint_KilnAds();
+  // The doubled match reward: the round's coins granted once more.
+  void DoubleOdulVer();
+
+ private:
+  // Restarts the pop-up's fade and rise.
+  void RestartCoinPopUp();
 };

@@ -15,4 +15,8 @@ class FPSWeapon : public engine::Component {
   PlayerWeapons::WeaponSet wSettings;
 
   void ReloadNetworkSync();
+  // Magazine and reserve back to the weapon's start values.
+  void AmmoReset();
+  // Takes the gun out.
+  void Deploy();
 };

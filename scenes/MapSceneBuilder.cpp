@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "ai/Spawner.h"
+#include "economy/RewardSystem.h"
 #include "match/MapNavMesh.h"
 #include "match/MapNavigation.h"
 #include "match/MapObjectKinds.h"
+#include "match/Nuvio_Control.h"
 #include "match/PlayerInfo.h"
 #include "match/SpawnManager.h"
 #include "platform/engine/Engine.h"
@@ -130,7 +132,11 @@ GameObject* BuildCanvas(Engine& e) {
 void BuildGameManager(Engine& e) {
   GameObject* manager = Child(e, "GameManager", nullptr);
   Child(e, "Spawner", Child(e, "BotSystem", manager))->AddComponent<Spawner>();
-  GameObject* scoreboard = Child(e, "Scoreboard", Child(e, "TDM", Child(e, "UI Root", manager)));
+  GameObject* uiRoot = Child(e, "UI Root", manager);
+  uiRoot->AddComponent<Nuvio_Control>();
+  // Switched on by the HUD's hand-over once the scene has started.
+  uiRoot->AddComponent<RewardSystem>()->setEnabled(false);
+  GameObject* scoreboard = Child(e, "Scoreboard", Child(e, "TDM", uiRoot));
   BuildScoreTable(e, Child(e, "Tablo", Child(e, "PolicePanel", scoreboard)));
   BuildScoreTable(e, Child(e, "Tablo", Child(e, "RebelPanel", scoreboard)));
 }

@@ -14,8 +14,10 @@
 //   "3", the edge hit indicators "HitDetector 0" to "3", the stick's "Moviment Circle" and its knob
 //   "Moviment Button", each an image with its rectangle; the knob is kStickKnobPixels square, which
 //   makes the stick area;
-// - "GameManager/BotSystem/Spawner" carrying the ghost-mode bot spawner (Spawner), and the two score
-//   tables of the scoreboard, "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo" and
+// - "GameManager/BotSystem/Spawner" carrying the ghost-mode bot spawner (Spawner); "GameManager/UI Root"
+//   (the HUD's root) carrying the match HUD (Nuvio_Control, enabled) and the match's reward counters
+//   (RewardSystem, switched off); and the two score tables of the scoreboard,
+//   "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo" and
 //   ".../RebelPanel/Tablo", each of kScoreRows rows carrying a PlayerInfo and its widgets;
 // - "SpawnManager", its SpawnManager wired to all of the above.
 // Callers may rely on: a map whose navigation mesh cannot be built still loads (logged as an error,
@@ -40,6 +42,9 @@ class MapSceneBuilder {
   // The stick knob's edge: the stick area is this square in the screen's lower-left corner.
   static constexpr float kStickKnobPixels = 300.f;
   static constexpr const char* kSpawnerPath = "GameManager/BotSystem/Spawner";
+  static constexpr const char* kUiRootPath = "GameManager/UI Root";
+  // The match HUD sits on the UI root.
+  static constexpr const char* kHudPath = kUiRootPath;
   static constexpr const char* kTeamATablePath = "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo";
   static constexpr const char* kTeamBTablePath = "GameManager/UI Root/TDM/Scoreboard/RebelPanel/Tablo";
 

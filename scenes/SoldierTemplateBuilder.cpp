@@ -10,7 +10,9 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/NetView.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/ui/Label.h"
 #include "player/ComboManager.h"
 #include "player/FPSController.h"
@@ -36,6 +38,18 @@ audio::ParticleSystem* Effect(Engine& e, const std::string& name, GameObject* ro
   return Child(e, name, root, false)->AddComponent<audio::ParticleSystem>();
 }
 
+// One hit collider: a box on a child of the root, on the default layer, which rays hit (the root is
+// on layer 2, which they do not).
+engine::Ref<physics::Collider> HitCollider(Engine& e, GameObject* root,
+                                           const SoldierTemplateBuilder::Box& box) {
+  GameObject* go = Child(e, box.name, root);
+  go->setLayer(SoldierTemplateBuilder::kHitBoxLayer);
+  go->transform().setLocalPosition(box.center);
+  auto* collider = go->AddComponent<physics::BoxCollider>();
+  collider->setSize(box.size);
+  return collider;
+}
+
 void FillWeapons(PlayerWeapons& weapons) {
   try {
     const WeaponCatalogue& catalogue = WeaponCatalogue::Shipped();
@@ -48,14 +62,14 @@ void FillWeapons(PlayerWeapons& weapons) {
   }
 }
 
-// The third-person body from the shipped body data; its ragdoll pieces are the soldier's hit colliders.
-void BuildBody(Engine& e, GameObject& model, engine::Transform& viewCamera, PlayerNetwork& pn) {
+// The third-person body from the shipped body data. The hit boxes take the shots: the ragdoll's pieces
+// go on the soldier's layer, which rays pass.
+void BuildBody(Engine& e, GameObject& model, engine::Transform& viewCamera) {
   try {
-    SoldierBodyBuilder::HitColliders hits;
-    SoldierBodyBuilder::Build(e, model, SoldierBodyData::Shipped(), &viewCamera, &hits);
-    pn.headHitBoxes = std::move(hits.head);
-    pn.torsoHitBoxes = std::move(hits.torso);
-    pn.limbsHitBoxes = std::move(hits.limbs);
+    SoldierAnimation* body = SoldierBodyBuilder::Build(e, model, SoldierBodyData::Shipped(), &viewCamera);
+    for (const auto& ref : body->ragdollObjeleri) {
+      if (physics::RigidBody* piece = ref.get()) piece->gameObject().setLayer(PlayerNetwork::kLayer);
+    }
   } catch (const std::exception& err) {
     engine::Debug::LogError(std::string(SoldierTemplateBuilder::kTemplateName) + ": no body: " + err.what());
   }
@@ -102,7 +116,7 @@ GameObject* Build(Engine& e) {
     pn->teamALookGO.emplace_back(Child(e, "TeamA" + std::to_string(i), model, i == 0));
     pn->teamBLookGO.emplace_back(Child(e, "TeamB" + std::to_string(i), model, false));
   }
-  BuildBody(e, *model, cam->transform(), *pn);
+  BuildBody(e, *model, cam->transform());
 
   GameObject* label = Child(e, "NameLabel", root);
   label->transform().setLocalPosition(engine::Vec3(0.f, 2.2f, 0.f));
@@ -115,6 +129,12 @@ GameObject* Build(Engine& e) {
   pn->recoveryGO = &pn->recoveryParticle->gameObject();
   pn->spawnEffectParticle = Effect(e, "SpawnEffect", root);
   pn->spawnEffectGO = &pn->spawnEffectParticle->gameObject();
+
+  for (const auto& box : SoldierTemplateBuilder::kHead) pn->headHitBoxes.push_back(HitCollider(e, root, box));
+  for (const auto& box : SoldierTemplateBuilder::kTorso)
+    pn->torsoHitBoxes.push_back(HitCollider(e, root, box));
+  for (const auto& box : SoldierTemplateBuilder::kLimbs)
+    pn->limbsHitBoxes.push_back(HitCollider(e, root, box));
   return root;
 }
 

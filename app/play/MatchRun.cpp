@@ -9,7 +9,9 @@
 
 #include "app/play/FramePacer.h"
 #include "app/play/PlayOptions.h"
+#include "core/save/SaveManager.h"
 #include "core/settings/GameSettings.h"
+#include "economy/QuestController.h"
 #include "lobby/ConnectMenu.h"
 #include "match/MapRegistry.h"
 #include "match/PlayerNetworkInfo.h"
@@ -93,6 +95,7 @@ class MatchPrinter {
     }
     PrintNewLines(*rc);
     ScriptBotKill(game, *rc);
+    QuestPanel();
     Soldier(*rc);
     if (online_) PrintOthers(*rc);
   }
@@ -151,12 +154,22 @@ class MatchPrinter {
     GameSettings::updateActionReports = false;  // read, as the HUD's redraw does
   }
 
+  // Scripted kills, until the bots and the kill handlers exist: turn about, a bot's kill (its team's
+  // point and feed line, as a bot's death sends them) and one by the local soldier (the quest counter
+  // and the kill statistics, as the soldier's kill handler and combo counter will; every third by a
+  // head hit).
   void ScriptBotKill(engine::Engine& game, RoomController& rc) {
     if (botKillEvery_ <= 0.f || !Net::IsMasterClient() || rc.currentGameStatus != 0) return;
     const double now = Net::Time();
     if (nextKill_ == 0) nextKill_ = now + botKillEvery_;
     if (now < nextKill_) return;
     nextKill_ = now + botKillEvery_;
+    const PlayerNetwork* soldier = rc.ourPlayer.get();
+    if (++scriptedKills_ % 2 == 0 && soldier && soldier->gameObject().activeInHierarchy() &&
+        !soldier->playerKilled) {
+      ScriptOwnKill(*soldier);
+      return;
+    }
     const int killer = game.random().Range(1, 3);
     const int victim = 3 - killer;
     const std::string killerName =
@@ -167,6 +180,43 @@ class MatchPrinter {
                 killer == 1 ? "A" : "B");
     rc.AddTeamScoreAI(killer);
     rc.GhostReportKill(killerName, victimName, 5, victim, killer, 1);
+  }
+
+  void ScriptOwnKill(const PlayerNetwork& soldier) {
+    const bool head = ++ownKills_ % 3 == 0;
+    std::printf("script: \"%s\" kills a bot%s (standing in for the soldier's kill handler)\n",
+                soldier.gameObject().name().c_str(), head ? " by a head hit" : "");
+    if (QuestController* quests = QuestController::instance()) quests->KillEkle(soldier.mapIndex, head);
+    SaveManager::SetInt("Kills_Stat", SaveManager::GetInt("Kills_Stat") + 1);
+    if (head) SaveManager::SetInt("HeadShots_Stat", SaveManager::GetInt("HeadShots_Stat") + 1);
+  }
+
+  // The HUD's quest panel, until the HUD exists: the quest kinds read at its first update, then the
+  // three slots' titles and counts once a second ("COMPLETED !" once a count reaches its goal), a line
+  // whenever they change.
+  void QuestPanel() {
+    QuestController* quests = QuestController::instance();
+    if (!quests) return;
+    if (!questsRead_) {
+      quests->QuestTypeReset();
+      questsRead_ = true;
+    }
+    const int second = static_cast<int>(Net::Time());
+    if (second == questSecond_) return;
+    questSecond_ = second;
+    const std::string* titles[] = {&quests->questTitle_0, &quests->questTitle_1, &quests->questTitle_2};
+    const int current[] = {quests->currentInt0, quests->currentInt1, quests->currentInt2};
+    const int goal[] = {quests->goalInt0, quests->goalInt1, quests->goalInt2};
+    std::string text;
+    for (int i = 0; i < 3; ++i) {
+      const bool done = goal[i] > 0 && current[i] >= goal[i];
+      text +=
+          (i ? ", " : "") + *titles[i] + " " +
+          (done ? std::string("COMPLETED !") : std::to_string(current[i]) + "/" + std::to_string(goal[i]));
+    }
+    if (text == questText_) return;
+    questText_ = text;
+    std::printf("quests: %s\n", text.c_str());
   }
 
   // The spawn button, until the spawn screens exist: once the countdown has run out in a round that
@@ -227,6 +277,10 @@ class MatchPrinter {
   }
 
   float botKillEvery_;
+  int scriptedKills_ = 0, ownKills_ = 0;
+  bool questsRead_ = false;
+  int questSecond_ = -1;
+  std::string questText_;
   bool online_ = false;
   int team_ = 0;
   bool pendingSpawn_ = false;
