@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "app/play/FramePacer.h"
 #include "app/play/PlayOptions.h"
+#include "app/play/TouchPilot.h"
 #include "core/save/SaveManager.h"
 #include "core/settings/GameSettings.h"
 #include "economy/QuestController.h"
@@ -17,12 +19,15 @@
 #include "match/PlayerNetworkInfo.h"
 #include "match/RoomController.h"
 #include "match/SpawnManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/net/Net.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/ui/ColorMarkup.h"
 #include "player/PlayerNetwork.h"
+#include "player/SoldierAnimation.h"
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/RoomControllerBuilder.h"
 
@@ -31,9 +36,6 @@ using net::Net;
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
-// The stand-in pilot: the soldier paces this far to each side of its spawn point, once every few seconds.
-constexpr float kPaceMetres = 1.f;
-constexpr float kPaceSeconds = 4.f;
 
 const char* TeamName(int team) {
   return team == 1 ? "A" : team == 2 ? "B" : "none";
@@ -57,7 +59,7 @@ const char* StatusText(int status) {
 // Watches the match controller once a frame and prints what changed.
 class MatchPrinter {
  public:
-  explicit MatchPrinter(float botKillEvery) : botKillEvery_(botKillEvery) {}
+  MatchPrinter(engine::Engine& game, float botKillEvery) : botKillEvery_(botKillEvery), pilot_(game) {}
 
   void Frame(engine::Engine& game) {
     RoomController* rc = RoomController::Static();
@@ -97,6 +99,7 @@ class MatchPrinter {
     ScriptBotKill(game, *rc);
     QuestPanel();
     Soldier(*rc);
+    pilot_.Frame(*rc);
     if (online_) PrintOthers(*rc);
   }
 
@@ -130,6 +133,7 @@ class MatchPrinter {
     }
     team_ = counts[1] <= counts[2] ? 1 : 2;
     rc.PrepareRespawn(team_, true);
+    rc.showScoreBoard = false;  // the team choice closes the scoreboard
     pendingSpawn_ = true;
     std::printf("match: I join team %s\n", TeamName(team_));
     std::printf("status: %d (%s), a %s from net %.2f\n", status_, StatusText(status_),
@@ -220,8 +224,12 @@ class MatchPrinter {
   }
 
   // The spawn button, until the spawn screens exist: once the countdown has run out in a round that
-  // plays; then the stand-in pilot paces the soldier so the others see it move.
+  // plays, and again after each death; then the touch pilot plays the soldier.
   void Soldier(RoomController& rc) {
+    const PlayerNetwork* own = rc.ourPlayer.get();
+    const bool dead = own && own->playerKilled;
+    if (dead && !wasDead_) pendingSpawn_ = true;
+    wasDead_ = dead;
     if (pendingSpawn_ && rc.currentGameStatus == 0 && rc.currentRespawnTime == -1) {
       pendingSpawn_ = false;
       rc.SpawnPlayer(team_);
@@ -236,9 +244,6 @@ class MatchPrinter {
       std::printf("soldier: \"%s\" stands at %s\n", soldier->gameObject().name().c_str(),
                   Where(soldier->transform().position()).c_str());
     }
-    if (rc.currentGameStatus != 0) return;
-    const float phase = static_cast<float>(Net::Time() - spawnTime_) * 6.2831853f / kPaceSeconds;
-    soldier->transform().setPosition(spawnPos_ + spawnRight_ * (kPaceMetres * std::sin(phase)));
   }
 
   void PrintSpawn(RoomController& rc) {
@@ -248,8 +253,6 @@ class MatchPrinter {
       return;
     }
     spawnPos_ = soldier->transform().position();
-    spawnRight_ = soldier->transform().right();
-    spawnTime_ = Net::Time();
     std::string point = rc.singleMode ? "the saved checkpoint" : "point";
     for (const auto* list : {&rc.teamASpawnPoints, &rc.teamBSpawnPoints}) {
       for (std::size_t i = 0; i < list->size(); ++i) {
@@ -261,8 +264,21 @@ class MatchPrinter {
     std::printf("spawn: team %s at %s %s\n", TeamName(team_), point.c_str(), Where(spawnPos_).c_str());
   }
 
-  // Once a second, where this client shows every other soldier (its interpolated position).
+  // Once a second, where this client shows every other soldier (its interpolated position) and how its
+  // body moves: the walk blend's "Vertical" and "Horizontal", the animator's state and the weapon pose;
+  // and at once when a body falls as a ragdoll or stands up again.
   void PrintOthers(const RoomController& rc) {
+    for (const auto& ref : rc.otherPlayers) {
+      const PlayerNetwork* other = ref.get();
+      const SoldierAnimation* body = other ? other->soldierAnimation.get() : nullptr;
+      if (!body) continue;
+      const bool down = body->isKilled;
+      bool& wasDown = bodiesDown_[other->playerID];
+      if (down != wasDown) {
+        wasDown = down;
+        PrintRagdoll(*other, *body);
+      }
+    }
     const int second = static_cast<int>(Net::Time());
     if (second == othersSecond_) return;
     othersSecond_ = second;
@@ -273,6 +289,35 @@ class MatchPrinter {
       std::printf("other: \"%s\" (actor %d, team %s) at %s\n", other->gameObject().name().c_str(),
                   other->playerID, TeamName(card ? card->teamID : 0),
                   Where(other->transform().position()).c_str());
+      const SoldierAnimation* body = other->soldierAnimation.get();
+      const anim::Animator* animator = body ? body->playerAnimator.get() : nullptr;
+      if (!animator || !body->doneSetup) continue;
+      const char* pose = animator->GetBool("Pistol")  ? "pistol"
+                         : animator->GetBool("Knife") ? "knife"
+                         : animator->GetBool("Rifle") ? "rifle"
+                                                      : "none";
+      std::printf("body: \"%s\" Vertical %.2f, Horizontal %.2f, movementState %d, state %s, pose %s%s\n",
+                  other->gameObject().name().c_str(), animator->GetFloat("Vertical"),
+                  animator->GetFloat("Horizontal"), body->movementState,
+                  animator->GetCurrentAnimatorStateInfo().name.c_str(), pose,
+                  body->isKilled ? ", fallen" : "");
+    }
+  }
+
+  static void PrintRagdoll(const PlayerNetwork& other, const SoldierAnimation& body) {
+    int falling = 0;
+    float lowest = 1e9f;
+    for (const auto& ref : body.ragdollObjeleri) {
+      const physics::RigidBody* piece = ref.get();
+      if (!piece) continue;
+      falling += !piece->isKinematic() && piece->useGravity();
+      lowest = std::min(lowest, piece->transform().position().y);
+    }
+    if (body.isKilled) {
+      std::printf("body: \"%s\" falls as a ragdoll: %d of %zu pieces under gravity, lowest at %.2f\n",
+                  other.gameObject().name().c_str(), falling, body.ragdollObjeleri.size(), lowest);
+    } else {
+      std::printf("body: \"%s\" stands again, its ragdoll kinematic\n", other.gameObject().name().c_str());
     }
   }
 
@@ -285,8 +330,10 @@ class MatchPrinter {
   int team_ = 0;
   bool pendingSpawn_ = false;
   bool reportStand_ = false;
-  engine::Vec3 spawnPos_{0.f}, spawnRight_{1.f, 0.f, 0.f};
-  double spawnTime_ = 0;
+  bool wasDead_ = false;
+  engine::Vec3 spawnPos_{0.f};
+  TouchPilot pilot_;
+  std::map<int, bool> bodiesDown_;  // per actor: its body lay as a ragdoll at the last look
   int othersSecond_ = -1;
   bool ready_ = false;
   bool clockRunning_ = false;
@@ -328,7 +375,7 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
   }
   menu->playerName = options.nickname;
 
-  MatchPrinter printer(options.botKillEvery);
+  MatchPrinter printer(game, options.botKillEvery);
   printer.SetOnline(online);
   Net::Events().joinedRoom.Subscribe([] {
     const net::Value* mapName = Net::RoomProperty("MapName");
