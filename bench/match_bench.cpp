@@ -125,6 +125,11 @@ void RunMatch(benchmark::State& state, const std::function<void(int)>& play) {
       rc->PrepareRespawn(i % 2 + 1, true);
       rc->SpawnPlayer(i % 2 + 1);
       rc->showScoreBoard = false;  // as joining a team closes it: the soldier takes input
+      // Each on its own team's point: the spawn draw may put two soldiers on one point, and capsules
+      // that start inside each other push apart for seconds.
+      if (PlayerNetwork* soldier = OwnSoldier())
+        soldier->transform().setPosition(
+            engine::Vec3(i % 2 ? 28.f : -28.f, 0.f, -15.f + 6.f * static_cast<float>(i / 2)));
     });
   }
   h.StepAllFor(3.f, kFrame);  // every copy set up, every buffer full

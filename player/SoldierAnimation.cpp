@@ -5,6 +5,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "player/FPSWeapon.h"
 #include "player/PlayerNetwork.h"
@@ -235,9 +236,10 @@ void SoldierAnimation::SetRagdoll(bool falling) {
     if (physics::RigidBody* body = ref.get()) {
       body->setUseGravity(falling);
       body->setKinematic(!falling);
-      // A standing body's pieces are plain colliders on its bones: a body of its own would make each
-      // piece take part in every trigger volume the soldier stands in.
+      // A standing body's pieces are out of the physics world: the hit boxes take the shots, and
+      // pieces that follow the bones would only load every step with their overlaps.
       body->setEnabled(falling);
+      if (physics::Collider* shape = body->GetComponent<physics::Collider>()) shape->setEnabled(falling);
     }
   }
 }

@@ -46,8 +46,7 @@ physics::Collider* AddShape(engine::GameObject& bone, const Piece& p) {
 }  // namespace
 
 SoldierAnimation* SoldierBodyBuilder::Build(engine::Engine& e, engine::GameObject& model,
-                                            const SoldierBodyData& body, engine::Transform* viewCamera,
-                                            HitColliders* hits) {
+                                            const SoldierBodyData& body, engine::Transform* viewCamera) {
   engine::Engine::ConstructionScope scope(e);
   std::vector<engine::GameObject*> bones;
   for (const SoldierBodyData::Bone& b : body.bones()) {
@@ -69,7 +68,9 @@ SoldierAnimation* SoldierBodyBuilder::Build(engine::Engine& e, engine::GameObjec
     rb->setMass(p.mass);
     rb->setKinematic(true);
     rb->setUseGravity(false);
-    rb->setEnabled(false);  // alive: the pieces follow the bones as plain hit colliders
+    // Alive: the pieces follow the bones outside the physics world; a death puts them in.
+    rb->setEnabled(false);
+    collider->setEnabled(false);
     if (p.joinedTo >= 0) {
       auto* joint = bone.AddComponent<physics::Joint>();
       joint->setConnectedBody(pieces[static_cast<std::size_t>(p.joinedTo)]);
@@ -78,13 +79,6 @@ SoldierAnimation* SoldierBodyBuilder::Build(engine::Engine& e, engine::GameObjec
     }
     pieces.push_back(rb);
     soldier->ragdollObjeleri.emplace_back(rb);
-    if (!hits) continue;
-    switch (p.hitBox) {
-      case SoldierBodyData::HitBox::Head: hits->head.emplace_back(collider); break;
-      case SoldierBodyData::HitBox::Torso: hits->torso.emplace_back(collider); break;
-      case SoldierBodyData::HitBox::Limbs: hits->limbs.emplace_back(collider); break;
-      case SoldierBodyData::HitBox::None: break;
-    }
   }
 
   auto* animator = model.AddComponent<anim::Animator>();

@@ -6,17 +6,13 @@
 // - on `model`: the Animator playing the body's controller, the body's clip player and its
 //   SoldierAnimation (added when absent), wired to the animator, the spine bones, the clip sets and
 //   the ragdoll;
-// - a RigidBody and its collider on every ragdoll bone, kinematic and without gravity (the body is
-//   alive), each but the first tied by a Joint to the piece above it;
+// - a RigidBody and its collider on every ragdoll bone, kinematic and without gravity, both switched off
+//   (the body is alive: the pieces follow the bones outside the physics world; SoldierAnimation's death
+//   switches them on), each but the first tied by a Joint to the piece above it;
 // - "aimTarget" under `viewCamera` at the body's aim point (the camera's space; under `model` when
 //   there is no camera), which is the point the chest turns to.
-// Callers may rely on: `hits`, when given, receives the ragdoll colliders marked head, torso and limbs,
-// in ragdoll order; nothing throws for a body that passed its checks.
+// Callers may rely on: nothing throws for a body that passed its checks.
 #pragma once
-
-#include <vector>
-
-#include "platform/engine/Object.h"
 
 class SoldierAnimation;
 class SoldierBodyData;
@@ -27,17 +23,8 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-namespace physics {
-class Collider;
-}
-
 class SoldierBodyBuilder {
  public:
-  struct HitColliders {
-    std::vector<engine::Ref<physics::Collider>> head, torso, limbs;
-  };
-
   static SoldierAnimation* Build(engine::Engine& engine, engine::GameObject& model,
-                                 const SoldierBodyData& body, engine::Transform* viewCamera,
-                                 HitColliders* hits = nullptr);
+                                 const SoldierBodyData& body, engine::Transform* viewCamera);
 };

@@ -94,8 +94,8 @@ TEST(SoldierAnimation, SetupBindsTheClipsMixesTheReloadIntoTheUpperBodyAndRecord
   for (const auto& piece : body.ragdollObjeleri) {
     EXPECT_TRUE(piece->isKinematic());
     EXPECT_FALSE(piece->useGravity());
-    EXPECT_FALSE(piece->enabled()) << "standing, its pieces are plain colliders on the bones";
-    EXPECT_TRUE(piece->GetComponent<physics::Collider>()->inWorld());
+    EXPECT_FALSE(piece->enabled()) << "standing, its pieces stay out of the physics world";
+    EXPECT_FALSE(piece->GetComponent<physics::Collider>()->inWorld());
   }
 
   EXPECT_FALSE(body.boneRotationsRecorded);
@@ -285,6 +285,7 @@ TEST(SoldierAnimation, DeathDropsTheRagdollOnlyWithDeathClipsAndAResetStandsItUp
       EXPECT_EQ(piece->isKinematic(), !c.falls);
       EXPECT_EQ(piece->useGravity(), c.falls);
       EXPECT_EQ(piece->enabled(), c.falls);
+      EXPECT_EQ(piece->GetComponent<physics::Collider>()->inWorld(), c.falls);
     }
     rig.e.StepFor(1.5f, kFrame);
     if (c.falls) {
@@ -300,6 +301,7 @@ TEST(SoldierAnimation, DeathDropsTheRagdollOnlyWithDeathClipsAndAResetStandsItUp
       EXPECT_TRUE(piece->isKinematic());
       EXPECT_FALSE(piece->useGravity());
       EXPECT_FALSE(piece->enabled());
+      EXPECT_FALSE(piece->GetComponent<physics::Collider>()->inWorld());
     }
     if (!c.setUp) continue;
     rig.Hold(1);
