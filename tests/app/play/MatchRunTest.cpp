@@ -192,9 +192,9 @@ TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWalkFallAndStandAgain) {
     const std::vector<std::string>& lines = viewer->lines();
     const auto stands =
         std::find(lines.begin(), lines.end(), "body: \"" + name + "\" stands again, its ragdoll kinematic");
-    const auto last =
-        std::find_if(std::make_reverse_iterator(stands), lines.rend(),
-                     [&](const std::string& l) { return l.rfind("other: \"" + name + "\"", 0) == 0; });
+    const std::string seenLine = "other: \"" + name + "\"";
+    const auto last = std::find_if(std::make_reverse_iterator(stands), lines.rend(),
+                                   [&seenLine](const std::string& l) { return l.rfind(seenLine, 0) == 0; });
     ASSERT_NE(last, lines.rend());
     EXPECT_LT(engine::Distance(PositionIn(*last), PositionIn(died.front())), 0.5f) << *last;
   }
