@@ -8,6 +8,7 @@
 #include "core/singletons/LastWoken.h"
 #include "core/sound/ParticleManager.h"
 #include "core/sound/SoundController.h"
+#include "services/FacebookManager.h"
 
 Nuvio_Control* Nuvio_Control::Static() {
   return LastWoken<Nuvio_Control>::Get();
@@ -15,6 +16,11 @@ Nuvio_Control* Nuvio_Control::Static() {
 
 void Nuvio_Control::Start() {
   LastWoken<Nuvio_Control>::Set(this);
+}
+
+void Nuvio_Control::ScreenShot() {
+  if (SoundController* sounds = SoundController::Static()) sounds->PlayScreenShot();
+  FacebookManager::Instance()->ScreenShot();
 }
 
 void Nuvio_Control::GetWeaponButton(bool show, int ID) {
@@ -97,6 +103,31 @@ void Nuvio_Control::SkipScoreBoard() {
 
 void Nuvio_Control::MVP(int /*teamID*/) {
   // Not built yet: the best-team badges come with the HUD effects.
+}
+
+void Nuvio_Control::EnergyBarAc() {
+  if (engine::GameObject* bars = energyBarGo.get()) bars->SetActive(true);
+  energyBarSayac = 2.f;
+}
+
+void Nuvio_Control::StartAimHitEffect(bool /*head*/) {
+  // Not built yet: the hit marker and its sound come with the HUD effects.
+}
+
+void Nuvio_Control::Hud_Text_Goster(const std::string& /*damage*/, bool /*red*/) {
+  // Not built yet: the floating damage text comes with the HUD effects.
+}
+
+void Nuvio_Control::Vampire(int /*gelenCan*/) {
+  // Not built yet: the life steal comes with the weapon skills.
+}
+
+void Nuvio_Control::VampireArmor(int /*gelenArmor*/) {
+  // Not built yet: the armour steal comes with the weapon skills.
+}
+
+void Nuvio_Control::Start_Gun_SetCustomProperties() {
+  // Not built yet: the published weapon comes with the HUD's kill-cam reports.
 }
 
 void Nuvio_Control::GorevTamam() {

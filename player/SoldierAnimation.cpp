@@ -130,7 +130,7 @@ void SoldierAnimation::CalculatePlayerSpeed() {
 // ---- per frame -------------------------------------------------------------------------------------------
 
 void SoldierAnimation::ApplyWeaponPose(const FPSWeapon& gun) {
-  const PlayerWeapons::FireType type = gun.wSettings.fireType;
+  const PlayerWeapons::FireType type = gun.wSettings ? gun.wSettings->fireType : PlayerWeapons::FireType{};
   bool pistol = false, knife = false;
   const WeaponAnimationSet* set = &normalSet;
   if (type == PlayerWeapons::FireType::Pistol) {

@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -133,7 +134,17 @@ void BuildGameManager(Engine& e) {
   GameObject* manager = Child(e, "GameManager", nullptr);
   Child(e, "Spawner", Child(e, "BotSystem", manager))->AddComponent<Spawner>();
   GameObject* uiRoot = Child(e, "UI Root", manager);
-  uiRoot->AddComponent<Nuvio_Control>();
+  auto* hud = uiRoot->AddComponent<Nuvio_Control>();
+  // The end screen's buttons, the screenshot share among them, and the overlay the share shows.
+  GameObject* endButtons = Child(e, "ButonlarEnd", uiRoot);
+  hud->butonlarEnd = endButtons;
+  engine::Ref<Nuvio_Control> hudRef(hud);
+  Child(e, "ScreenShotButton", endButtons)->AddComponent<ui::Button>()->AddOnClick([hudRef] {
+    if (hudRef) hudRef->ScreenShot();
+  });
+  GameObject* share = Child(e, "FacebookShareItems", uiRoot);
+  share->SetActive(false);
+  hud->facebookShareItems = share;
   // Switched on by the HUD's hand-over once the scene has started.
   uiRoot->AddComponent<RewardSystem>()->setEnabled(false);
   GameObject* scoreboard = Child(e, "Scoreboard", Child(e, "TDM", uiRoot));

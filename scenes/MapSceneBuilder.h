@@ -16,7 +16,9 @@
 //   makes the stick area;
 // - "GameManager/BotSystem/Spawner" carrying the ghost-mode bot spawner (Spawner); "GameManager/UI Root"
 //   (the HUD's root) carrying the match HUD (Nuvio_Control, enabled) and the match's reward counters
-//   (RewardSystem, switched off); and the two score tables of the scoreboard,
+//   (RewardSystem, switched off), the end screen's button group "ButonlarEnd" (with
+//   "ScreenShotButton", bound to the HUD's ScreenShot) and the hidden share overlay
+//   "FacebookShareItems"; and the two score tables of the scoreboard,
 //   "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo" and
 //   ".../RebelPanel/Tablo", each of kScoreRows rows carrying a PlayerInfo and its widgets;
 // - "SpawnManager", its SpawnManager wired to all of the above.

@@ -81,7 +81,8 @@ class EnemyWorld : public MatchWorld {
     WithRc(client, [](RoomController& rc) {
       PlayerWeapons* weapons = rc.ourPlayer->playerWeapons.get();
       auto* gun = Engine::Current().CreateGameObject("Gun", &weapons->transform())->AddComponent<FPSWeapon>();
-      gun->wSettings.gunID = kGunID;
+      weapons->primaryWeapons.at(0).gunID = kGunID;
+      gun->wSettings = &weapons->primaryWeapons[0];
       weapons->currentSelectedWeapon = gun;
     });
   }

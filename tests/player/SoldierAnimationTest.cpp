@@ -2,6 +2,7 @@
 // speed samples and the walk blend, the flinch, death with and without death clips, and the reset.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "platform/anim/Animator.h"
@@ -35,7 +36,8 @@ struct BodyRig {
   PlayerWeapons* weapons = nullptr;
   SoldierAnimation* body = nullptr;
   engine::GameObject* root = nullptr;
-  std::vector<FPSWeapon*> guns;  // MachineGun, Pistol, Shotgun, SniperRifle, Knife
+  std::vector<FPSWeapon*> guns;                     // MachineGun, Pistol, Shotgun, SniperRifle, Knife
+  std::array<PlayerWeapons::WeaponSet, 5> records;  // the guns' records
 
   // `edit` changes the body before its set-up (as a template's editor data would).
   explicit BodyRig(const std::function<void(SoldierAnimation&)>& edit = {}, bool setUp = true) {
@@ -54,7 +56,8 @@ struct BodyRig {
     weapons->playerCamera = cam;
     for (int type = 0; type <= 4; ++type) {
       auto* gun = e.CreateGameObject("Gun", &weapons->transform())->AddComponent<FPSWeapon>();
-      gun->wSettings.fireType = static_cast<FireType>(type);
+      records[static_cast<std::size_t>(type)].fireType = static_cast<FireType>(type);
+      gun->wSettings = &records[static_cast<std::size_t>(type)];
       guns.push_back(gun);
     }
     engine::GameObject* model = e.CreateGameObject("ThirdPersonModel", &root->transform());

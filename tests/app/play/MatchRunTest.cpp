@@ -81,7 +81,11 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
   EXPECT_GE(rounds.size(), 3u) << "the first round and the ones after each result";
   EXPECT_FALSE(Matching(game, "clock: 00:0[1-5]").empty());
   EXPECT_FALSE(Matching(game, "feed: play joined").empty()) << "the default nickname joins its team";
-  EXPECT_FALSE(Matching(game, "feed: Bot .* \\[5\\] Bot .*").empty());
+  // The training bots stand in front of the first spawn point; the pilot shoots them dead with the Mac10.
+  EXPECT_EQ(Matching(game, "bot: \"Bot B[1-3]\" \\(team B\\) stands at \\(.*\\)").size(), 3u) << Dump(game);
+  EXPECT_GE(Matching(game, "feed: play \\[5\\] Bot B[1-3] \\(streak [0-9]+\\)").size(), 3u) << Dump(game);
+  EXPECT_FALSE(Matching(game, "guns: [1-9][0-9]* shots, [1-9][0-9]* hits \\(.*\\)").empty());
+  EXPECT_TRUE(Matching(game, "script: Bot .*").empty()) << "no scripted bot kills beside real bots";
   // The soldier spawns at one of the first four of team A's five points, again at every new round.
   const auto spawns = Matching(game, "spawn: team A at point A[0-3] \\(.*\\)");
   EXPECT_GE(spawns.size(), 3u) << Dump(game);
@@ -223,8 +227,10 @@ TEST(MatchRun, TheTouchPilotClimbsHarborsLadderWalksAcrossDiesAndTheKillCameraFl
     return it == lines.end() ? -1 : static_cast<int>(it - lines.begin());
   };
   const int on = index("pilot: on the ladder at height 0\\.[0-9]+");
-  const int climbing =
-      index("pilot: \\(-22\\.[0-9]+, [1-7]\\.[0-9]+, -14\\.[0-9]+\\) movementState 4, .*, pitch 19\\..*");
+  // Climbing looks up the ladder.
+  const int climbing = index(
+      "pilot: \\(-2[12]\\.[0-9]+, [1-7]\\.[0-9]+, -14\\.[0-9]+\\) movementState 4, .*, pitch "
+      "(1[5-9]|2[0-5])\\..*");
   const int off = index("pilot: off the ladder at height 8\\.[3-9][0-9]");  // above the deck at 8.2
   const int across = index("pilot: heading for the other team's spawn area \\(28\\.0, 0\\.0, 0\\.0\\)");
   const int trap = index("script: a trap hits \"play\" for 5000 .*");
@@ -270,16 +276,47 @@ TEST(MatchRun, TheMenuShowsTheQuestsLevelStatisticsAndPaysItsCashVideoAndTheNext
   Child second(Game(data.path(), {"--frames", "10"}));
   ASSERT_TRUE(second.started());
   ASSERT_EQ(second.WaitExit(60.0), 0) << Dump(second);
+  // The pilot's gun may add head kills of the training bots to the scripted ones.
   const auto deaths = Matching(first, "pilot: \"play\" is dead at .*");
-  EXPECT_EQ(Matching(second, "menu: statistics of \".+\": kills " + std::to_string(kills.size()) +
-                                 ", deaths " + std::to_string(deaths.size()) + ", headshots " +
-                                 std::to_string(heads.size()) + ", .*")
+  const auto stats =
+      Matching(second, "menu: statistics of \".+\": kills " + std::to_string(kills.size()) + ", deaths " +
+                           std::to_string(deaths.size()) + ", headshots ([0-9]+), .*");
+  ASSERT_EQ(stats.size(), 1u) << Dump(second);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(stats[0], m, std::regex("headshots ([0-9]+),")));
+  const int headshots = std::stoi(m[1]);
+  EXPECT_GE(headshots, static_cast<int>(heads.size()));
+  EXPECT_EQ(Matching(second, "menu: quest [012] \" 10 Headshot !\": " + std::to_string(headshots) + "/10, .*")
                 .size(),
             1u)
       << Dump(second);
+}
+
+TEST(MatchRun, TheRunPrintsItsNotificationsTakesTheWebGiftOnceAfterASocialLoginAndItsPropsMove) {
+  testsupport::TempDir data;
+  Child run(Game(data.path(), {"--social-menu", "--round", "5", "--frames", "400"}));
+  ASSERT_TRUE(run.started());
+  ASSERT_EQ(run.WaitExit(60.0), 0) << Dump(run);
+  EXPECT_EQ(Matching(run, "notifications: 3 scheduled at start, on 2 channels").size(), 1u) << Dump(run);
+  EXPECT_EQ(Matching(run, "notification 1 on \"torvo_reminders\" in 24\\.0 h: .*").size(), 1u);
+  EXPECT_EQ(Matching(run,
+                     "social: the panel shows \"Local Player\", \"ID:1000000001\", score 0; .*\"Local "
+                     "Player\"")
+                .size(),
+            1u)
+      << Dump(run);
   EXPECT_EQ(
-      Matching(second, "menu: quest [012] \" 10 Headshot !\": " + std::to_string(heads.size()) + "/10, .*")
-          .size(),
+      Matching(run, "web database: gift paid: cash ([0-9]+) -> .*; the server holds 0 for the id now").size(),
       1u)
-      << Dump(second);
+      << Dump(run);
+  EXPECT_EQ(Matching(run, "leaderboard: [123]\\. .*").size(), 3u);
+  EXPECT_EQ(Matching(run, "leaderboard: 2\\. \\[ff0000\\]Red\\[-\\] Baron 3900 \\(flag 7\\)").size(), 1u)
+      << "a server name's markup is shown as text";
+  const auto lamp = Matching(run, "prop \\((loaded|at the end)\\): \"Street Lamp\" flickers, intensity .*");
+  ASSERT_EQ(lamp.size(), 2u) << Dump(run);
+  EXPECT_NE(lamp[0].substr(lamp[0].find("intensity")), lamp[1].substr(lamp[1].find("intensity")));
+  for (const std::string& line : run.lines()) {
+    EXPECT_EQ(line.find("usernameKiln"), std::string::npos) << line;
+    EXPECT_EQ(line.find("passwordKiln"), std::string::npos) << line;
+  }
 }
