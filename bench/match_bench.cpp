@@ -13,6 +13,10 @@
 //   forward walks the soldier through the movement on its character controller, and a look finger
 //   sliding right turns the body (yaw) and the view camera (pitch) every frame, so the soldiers walk
 //   circles.
+// - BM_MasterFrameWith12SoldiersAndSixBots: the same room with the room's six bots, which the master
+//   (the measured client) creates through the team choice's call of the bot spawner and whose thinking
+//   runs there: perception, chase, shots, deaths and respawns. Frames of 1/60 s, 720 of them timed (12 s
+//   of game time) once every bot has arrived; the owners pace.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,7 +26,9 @@
 #include <functional>
 #include <string>
 
+#include "ai/Mob.h"
 #include "bench/BenchMatch.h"
+#include "match/Networked_Spawner.h"
 #include "match/RoomController.h"
 #include "platform/engine/ClientHarness.h"
 #include "platform/input/Touchscreen.h"
@@ -74,7 +80,8 @@ void Touch(int /*client*/) {
   screen.Move(2, {lookX, 510.f});
 }
 
-void RunMatch(benchmark::State& state, const std::function<void(int)>& play) {
+void MatchFrame(benchmark::State& state, float frame, bool bots,
+                const std::function<void(int)>& play = Pace) {
   char pattern[] = "/tmp/match-bench-data-XXXXXX";
   const char* dir = mkdtemp(pattern);
   if (!dir) {
@@ -98,7 +105,19 @@ void RunMatch(benchmark::State& state, const std::function<void(int)>& play) {
             engine::Vec3(i % 2 ? 28.f : -28.f, 0.f, -15.f + 6.f * static_cast<float>(i / 2)));
     });
   }
-  h.StepAllFor(3.f, kFrame);  // every copy set up, every buffer full
+  if (bots) {
+    for (int c = 0; c < kSoldiers; ++c) {
+      h.Run(c, [c](Engine&) { RoomController::Static()->networkedSpawner->SpawnMobs(c % 2 + 1); });
+    }
+    h.StepAllFor(16.f, frame);  // six bots created 6 to 14 s after the call, past their protection
+    int count = 0;
+    h.Run(0, [&](Engine& e) { count = static_cast<int>(e.FindObjectsOfType<Mob>().size()); });
+    if (count != 6) {
+      state.SkipWithError("the room has not six bots");
+      return;
+    }
+  }
+  h.StepAllFor(3.f, frame);  // every copy set up, every buffer full
   std::size_t remotes = 0;
   h.Run(0, [&](Engine&) { remotes = RoomController::Static()->otherPlayers.size(); });
   if (remotes != kSoldiers - 1) {
@@ -110,16 +129,16 @@ void RunMatch(benchmark::State& state, const std::function<void(int)>& play) {
   h.Run(0, [&](Engine&) { start = OwnSoldier()->transform().position(); });
   for (auto _ : state) {
     for (int c = 1; c < kSoldiers; ++c) {
-      h.Run(c, [c, &play](Engine& e) {
+      h.Run(c, [c, frame, &play](Engine& e) {
         play(c);
-        e.Step(kFrame);
+        e.Step(frame);
       });
     }
     double seconds = 0;
     h.Run(0, [&](Engine& e) {
       play(0);
       const auto start = std::chrono::steady_clock::now();
-      e.Step(kFrame);
+      e.Step(frame);
       seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     });
     state.SetIterationTime(seconds);
@@ -129,18 +148,33 @@ void RunMatch(benchmark::State& state, const std::function<void(int)>& play) {
     // How far the measured soldier got from its spawn point: the frames did move it.
     state.counters["moved_m"] = engine::Distance(OwnSoldier()->transform().position(), start);
   });
+  if (bots) {
+    int points = 0;
+    h.Run(0, [&](Engine&) {
+      const RoomController* rc = RoomController::Static();
+      points = rc->teamAScore + rc->teamBScore;
+    });
+    state.counters["team_points"] = points;
+  }
   for (int c = kSoldiers - 1; c >= 0; --c) h.RemoveClient(c);
   std::filesystem::remove_all(dir);
 }
-
 void BM_MatchFrameWith12Soldiers(benchmark::State& state) {
-  RunMatch(state, Pace);
+  MatchFrame(state, kFrame, false);
 }
 BENCHMARK(BM_MatchFrameWith12Soldiers)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_MatchFrameWith12MovingSoldiers(benchmark::State& state) {
-  RunMatch(state, Touch);
+  MatchFrame(state, kFrame, false, Touch);
 }
 BENCHMARK(BM_MatchFrameWith12MovingSoldiers)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_MasterFrameWith12SoldiersAndSixBots(benchmark::State& state) {
+  MatchFrame(state, 1.f / 60.f, true);
+}
+BENCHMARK(BM_MasterFrameWith12SoldiersAndSixBots)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(720);
 
 }  // namespace

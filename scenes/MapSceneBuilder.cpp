@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ai/EnemyCatalogue.h"
 #include "ai/Spawner.h"
 #include "economy/RewardSystem.h"
 #include "match/MapNavMesh.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 
@@ -130,9 +132,33 @@ GameObject* BuildCanvas(Engine& e) {
   return canvas;
 }
 
-void BuildGameManager(Engine& e) {
+// The ghost-mode spawner with the ghost templates of each team, the map's spawn points, a material per
+// team and its placeholder in every live slot (so its re-creation routine only re-creates its own bots).
+void BuildSpawner(Engine& e, GameObject* botSystem, const SpawnManager& spawns) {
+  GameObject* go = Child(e, "Spawner", botSystem);
+  auto* spawner = go->AddComponent<Spawner>();
+  try {
+    spawner->teamAplayers = EnemyCatalogue::Shipped().GhostTemplates(1);
+    spawner->teamBplayers = EnemyCatalogue::Shipped().GhostTemplates(2);
+  } catch (const engine::DataError& err) {
+    engine::Debug::LogError(std::string("Spawner: no ghost templates: ") + err.what());
+  }
+  spawner->teamApos = spawns.SpawnPointsA;
+  spawner->teamBpos = spawns.SpawnPointsB;
+  spawner->teamAmaterial = std::make_shared<ui::Material>("TeamA");
+  spawner->teamBmaterial = std::make_shared<ui::Material>("TeamB");
+  GameObject* placeholder = Child(e, "BosOyuncu", go);
+  placeholder->SetActive(false);
+  spawner->bosOyuncu = placeholder;
+  spawner->teamAplayersCurrent.assign(spawner->teamAplayers.size(), placeholder);
+  spawner->teamBplayersCurrent.assign(spawner->teamBplayers.size(), placeholder);
+  spawner->olusanNamesA.resize(spawner->teamAplayers.size());
+  spawner->olusanNamesB.resize(spawner->teamBplayers.size());
+}
+
+void BuildGameManager(Engine& e, const SpawnManager& spawns) {
   GameObject* manager = Child(e, "GameManager", nullptr);
-  Child(e, "Spawner", Child(e, "BotSystem", manager))->AddComponent<Spawner>();
+  BuildSpawner(e, Child(e, "BotSystem", manager), spawns);
   GameObject* uiRoot = Child(e, "UI Root", manager);
   auto* hud = uiRoot->AddComponent<Nuvio_Control>();
   // The end screen's buttons, the screenshot share among them, and the overlay the share shows.
@@ -179,5 +205,5 @@ void MapSceneBuilder::Build(engine::Engine& e, const MapData& map) {
   BuildObjects(e, map);
 
   spawns->canvas = BuildCanvas(e);
-  BuildGameManager(e);
+  BuildGameManager(e, *spawns);
 }

@@ -14,11 +14,12 @@
 //   "3", the edge hit indicators "HitDetector 0" to "3", the stick's "Moviment Circle" and its knob
 //   "Moviment Button", each an image with its rectangle; the knob is kStickKnobPixels square, which
 //   makes the stick area;
-// - "GameManager/BotSystem/Spawner" carrying the ghost-mode bot spawner (Spawner); "GameManager/UI Root"
-//   (the HUD's root) carrying the match HUD (Nuvio_Control, enabled) and the match's reward counters
-//   (RewardSystem, switched off), the end screen's button group "ButonlarEnd" (with
-//   "ScreenShotButton", bound to the HUD's ScreenShot) and the hidden share overlay
-//   "FacebookShareItems"; and the two score tables of the scoreboard,
+// - "GameManager/BotSystem/Spawner" carrying the ghost-mode bot spawner (Spawner: the ghost templates of
+//   each team from data/enemies.json, the map's team spawn points, a material per team, and its inactive
+//   placeholder "BosOyuncu" in every live slot); "GameManager/UI Root" (the HUD's root) carrying the
+//   match HUD (Nuvio_Control, enabled) and the match's reward counters (RewardSystem, switched off), the
+//   end screen's button group "ButonlarEnd" (with "ScreenShotButton", bound to the HUD's ScreenShot) and
+//   the hidden share overlay "FacebookShareItems"; and the two score tables of the scoreboard,
 //   "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo" and
 //   ".../RebelPanel/Tablo", each of kScoreRows rows carrying a PlayerInfo and its widgets;
 // - "SpawnManager", its SpawnManager wired to all of the above.

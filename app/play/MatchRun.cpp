@@ -12,6 +12,8 @@
 
 #include "ai/Enemy_Health.h"
 #include "ai/Enemy_Master.h"
+#include "ai/Mob.h"
+#include "ai/Spawner.h"
 #include "app/play/FramePacer.h"
 #include "app/play/PlayOptions.h"
 #include "app/play/PropWatch.h"
@@ -20,22 +22,25 @@
 #include "core/settings/GameSettings.h"
 #include "economy/QuestController.h"
 #include "lobby/ConnectMenu.h"
-#include "match/AIPlayerIDBase.h"
 #include "match/MapRegistry.h"
+#include "match/Networked_Spawner.h"
 #include "match/PlayerNetworkInfo.h"
+#include "match/RakipIsimB.h"
 #include "match/RoomController.h"
 #include "match/SpawnManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/net/Net.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/ColorMarkup.h"
 #include "player/FPSWeapon.h"
 #include "player/PlayerNetwork.h"
+#include "player/PlayerWeapons.h"
 #include "player/SoldierAnimation.h"
-#include "scenes/EnemyBuilder.h"
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/RoomControllerBuilder.h"
 
@@ -44,11 +49,11 @@ using net::Net;
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
-// The training bots of an offline match: this many, this far in front of the first spawn point, this
-// far apart.
-constexpr int kTrainingBots = 3;
-constexpr float kBotsAhead = 7.f;
-constexpr float kBotsApart = 2.5f;
+// The stand-in pilot aims at enemy bots within this range.
+constexpr float kAimRange = 40.f;
+// A revived bot's place is printed once it stands at a spawn point, or this long after its revival.
+constexpr double kRespawnReport = 2.0;
+constexpr const char* kNoPoint = "no spawn point";
 
 // Counts the hits the local player deals a fighter, from its hub's damage events.
 class HitTally : public engine::Component {
@@ -91,9 +96,9 @@ const char* StatusText(int status) {
 // Watches the match controller once a frame and prints what changed.
 class MatchPrinter {
  public:
-  MatchPrinter(engine::Engine& game, float botKillEvery) : botKillEvery_(botKillEvery), pilot_(game) {}
+  MatchPrinter(engine::Engine& game, bool bots, bool ghost) : bots_(bots), ghost_(ghost), pilot_(game) {}
 
-  void Frame(engine::Engine& game) {
+  void Frame() {
     RoomController* rc = RoomController::Static();
     if (!rc || !rc->doneSetup) return;
     if (!ready_) Ready(*rc);
@@ -128,7 +133,8 @@ class MatchPrinter {
       }
     }
     PrintNewLines(*rc);
-    ScriptBotKill(game, *rc);
+    Bots(*rc);
+    GhostCounters();
     QuestPanel();
     Soldier(*rc);
     pilot_.Frame(*rc);
@@ -170,6 +176,13 @@ class MatchPrinter {
     rc.showScoreBoard = false;  // the team choice closes the scoreboard
     pendingSpawn_ = true;
     std::printf("match: I join team %s\n", TeamName(team_));
+    // The team choice's call of the bot spawner: the master fills the room, the others find its bots;
+    // in ghost mode the map's spawner creates this client's ghost teams instead.
+    if (ghost_) {
+      if (Spawner* spawner = Spawner::Static()) spawner->RakipOlustur(team_);
+    } else if (bots_ && rc.networkedSpawner) {
+      rc.networkedSpawner->SpawnMobs(team_);
+    }
     std::printf("status: %d (%s), a %s from net %.2f\n", status_, StatusText(status_),
                 status_ == 0 ? "round" : "result", rc.referenceTime);
   }
@@ -192,42 +205,151 @@ class MatchPrinter {
     GameSettings::updateActionReports = false;  // read, as the HUD's redraw does
   }
 
-  // Scripted kills, until the bots and the kill handlers exist: turn about, a bot's kill (its team's
-  // point and feed line, as a bot's death sends them) and one by the local soldier (the quest counter
-  // and the kill statistics, as the soldier's kill handler and combo counter will; every third by a
-  // head hit).
-  void ScriptBotKill(engine::Engine& game, RoomController& rc) {
-    if (botKillEvery_ <= 0.f || !Net::IsMasterClient() || rc.currentGameStatus != 0) return;
-    const double now = Net::Time();
-    if (nextKill_ == 0) nextKill_ = now + botKillEvery_;
-    if (now < nextKill_) return;
-    nextKill_ = now + botKillEvery_;
-    const PlayerNetwork* soldier = rc.ourPlayer.get();
-    if (++scriptedKills_ % 2 == 0 && soldier && soldier->gameObject().activeInHierarchy() &&
-        !soldier->playerKilled) {
-      ScriptOwnKill(*soldier);
-      return;
+  // The room's bots (by id) and this client's ghost bots (by object), with their names and teams.
+  struct Fighter {
+    std::string key;  // "bot <id>" or "ghost <object>": a re-created ghost bot is a new one
+    Enemy_Master* hub;
+    const Enemy_Health* health;
+    std::string name;
+    int team;
+  };
+  static std::vector<Fighter> Fighters() {
+    std::vector<Fighter> out;
+    for (Enemy_Master* hub : engine::Engine::Current().FindObjectsOfType<Enemy_Master>()) {
+      const auto* health = hub->GetComponent<Enemy_Health>();
+      if (!health) continue;
+      if (const auto* card = hub->GetComponent<PlayerNetworkInfo>(); card && hub->GetComponent<Mob>()) {
+        if (!card->playerName.empty())
+          out.push_back(
+              {"bot " + std::to_string(card->playerID), hub, health, card->playerName, card->teamID});
+      } else if (const auto* tag = hub->GetComponentInChildren<RakipIsimB>(true)) {
+        const ui::Label* label = tag->nameText.get();
+        out.push_back({"ghost " + std::to_string(hub->gameObject().instanceId()), hub, health,
+                       label ? label->text() : hub->gameObject().name(), tag->teamID});
+      }
     }
-    if (!online_) return;  // offline the training bots die for real
-    const int killer = game.random().Range(1, 3);
-    const int victim = 3 - killer;
-    const std::string killerName =
-        std::string("Bot ") + (killer == 1 ? "A" : "B") + std::to_string(game.random().Range(1, 4));
-    const std::string victimName =
-        std::string("Bot ") + (victim == 1 ? "A" : "B") + std::to_string(game.random().Range(1, 4));
-    std::printf("script: %s scores for team %s (standing in for the room's bots)\n", killerName.c_str(),
-                killer == 1 ? "A" : "B");
-    rc.AddTeamScoreAI(killer);
-    rc.GhostReportKill(killerName, victimName, 5, victim, killer, 1);
+    return out;
   }
 
-  void ScriptOwnKill(const PlayerNetwork& soldier) {
-    const bool head = ++ownKills_ % 3 == 0;
-    std::printf("script: \"%s\" kills a bot%s (standing in for the soldier's kill handler)\n",
-                soldier.gameObject().name().c_str(), head ? " by a head hit" : "");
-    if (QuestController* quests = QuestController::instance()) quests->KillEkle(soldier.mapIndex, head);
-    SaveManager::SetInt("Kills_Stat", SaveManager::GetInt("Kills_Stat") + 1);
-    if (head) SaveManager::SetInt("HeadShots_Stat", SaveManager::GetInt("HeadShots_Stat") + 1);
+  // The ghost-mode counters the round result reads, when they change.
+  void GhostCounters() {
+    const Spawner* spawner = ghost_ ? Spawner::Static() : nullptr;
+    if (!spawner || (spawner->ghostKill == ghostKill_ && spawner->ghostDeath == ghostDeath_)) return;
+    ghostKill_ = spawner->ghostKill;
+    ghostDeath_ = spawner->ghostDeath;
+    std::printf("ghost: kills %d, deaths %d\n", ghostKill_, ghostDeath_);
+  }
+
+  // The room's bots as this client shows them: each one's arrival, its deaths and, a moment after its
+  // revival, where it stands again (the spawn point of its team it stands at, when it does).
+  void Bots(const RoomController& rc) {
+    const double now = Net::Time();
+    for (const Fighter& f : Fighters()) {
+      BotSeen& seen = bots[f.key];
+      const Enemy_Health* health = f.health;
+      const engine::Vec3 at = f.hub->transform().position();
+      if (!seen.announced) {
+        seen.announced = true;
+        f.hub->gameObject().AddComponent<HitTally>()->hits = &hits_;
+        std::printf("bot: \"%s\" (team %s) joined at %s\n", f.name.c_str(), TeamName(f.team),
+                    Where(at).c_str());
+      }
+      const bool dead = health->enemyHealth <= 0;
+      if (dead && !seen.dead) {
+        std::printf("bot: \"%s\" (team %s) dies at %s\n", f.name.c_str(), TeamName(f.team),
+                    Where(at).c_str());
+        seen.revivedAt = 0;
+      } else if (!dead && seen.dead) {
+        seen.revivedAt = now;
+      }
+      seen.dead = dead;
+      // Where it stands once its reset has placed it (a point of its team), or after kRespawnReport.
+      const std::string point = seen.revivedAt > 0 ? PointName(rc, at) : "";
+      if (seen.revivedAt > 0 && (point != kNoPoint || now - seen.revivedAt >= kRespawnReport)) {
+        seen.revivedAt = 0;
+        std::printf("bot: \"%s\" (team %s) back at %s %s\n", f.name.c_str(), TeamName(f.team), point.c_str(),
+                    Where(at).c_str());
+      }
+    }
+  }
+
+  static std::string PointName(const RoomController& rc, const engine::Vec3& at) {
+    for (const auto* list : {&rc.teamASpawnPoints, &rc.teamBSpawnPoints}) {
+      for (std::size_t i = 0; i < list->size(); ++i) {
+        const engine::GameObject* p = (*list)[i].get();
+        if (p && engine::Distance(p->transform().position(), at) < 0.5f)
+          return std::string("point ") + (list == &rc.teamASpawnPoints ? "A" : "B") + std::to_string(i);
+      }
+    }
+    return kNoPoint;
+  }
+
+  // The stand-in pilot's aim, in place of the touch input: the weapon camera turns straight to the
+  // nearest enemy bot whose torso it sees within kAimRange (every third bot it takes on, to its head)
+  // and the trigger is held while there is one; the gun's own hits then take the bot's damage road.
+  // The HUD that would close the opening scoreboard is not there yet, so the pilot closes it.
+  void Pilot(RoomController& rc) {
+    rc.showScoreBoard = false;
+    PlayerNetwork* soldier = rc.ourPlayer.get();
+    PlayerWeapons* weapons = soldier ? soldier->playerWeapons.get() : nullptr;
+    engine::GameObject* cam = weapons ? weapons->playerCamera.get() : nullptr;
+    if (!cam || !cam->activeInHierarchy() || soldier->playerKilled || rc.currentGameStatus != 0) {
+      GameSettings::mobileFiring = false;
+      return;
+    }
+    const engine::Vec3 eye = cam->transform().position();
+    const engine::GameObject* target = nullptr;
+    const Enemy_Master* targetBot = nullptr;
+    float best = kAimRange;
+    for (const Fighter& f : Fighters()) {
+      if (f.team == team_ || f.health->enemyHealth <= 0) continue;
+      const bool head = f.hub == aimed_.get() ? aimHead_ : (engaged_ + 1) % 3 == 0;
+      for (engine::Transform* part : f.hub->transform().children()) {
+        if (part->gameObject().name() != (head ? "Head" : "Torso")) continue;
+        const float distance = engine::Distance(eye, part->position());
+        if (distance >= best || !InSight(*soldier, *f.hub, eye, part->position())) continue;
+        best = distance;
+        target = &part->gameObject();
+        targetBot = f.hub;
+      }
+    }
+    if (targetBot && targetBot != aimed_.get()) {
+      aimed_ = const_cast<Enemy_Master*>(targetBot);
+      aimHead_ = ++engaged_ % 3 == 0;
+    }
+    if (target) cam->transform().LookAt(target->transform().position());
+    GameSettings::mobileFiring = target != nullptr;
+
+    FPSWeapon* gun = weapons->currentSelectedWeapon.get();
+    if (gun != lastGun_.get()) {
+      lastGun_ = gun;
+      lastMagazine_ = gun ? gun->bulletsLeft : 0;
+    }
+    if (gun && gun->bulletsLeft < lastMagazine_) shots_ += lastMagazine_ - gun->bulletsLeft;
+    if (gun) lastMagazine_ = gun->bulletsLeft;
+  }
+
+  // Whether the first collider on the line from `eye` to `at` (the soldier's own left out) is the bot's.
+  static bool InSight(const PlayerNetwork& soldier, const Enemy_Master& bot, const engine::Vec3& eye,
+                      const engine::Vec3& at) {
+    const float distance = engine::Distance(eye, at);
+    for (const physics::RaycastHit& h : physics::Physics::RaycastAll(eye, at - eye, distance + 0.5f)) {
+      if (h.transform()->IsChildOf(soldier.transform())) continue;
+      return h.transform()->IsChildOf(bot.transform());
+    }
+    return false;
+  }
+
+  // Once a second with shots in it: the shots and the hits on the bots, that second's and in all.
+  void PrintGuns() {
+    const int second = static_cast<int>(Net::Time());
+    if (second == gunsSecond_) return;
+    gunsSecond_ = second;
+    if (shots_ == printedShots_ && hits_ == printedHits_) return;
+    std::printf("guns: %d shots, %d hits (%d shots, %d hits in all)\n", shots_ - printedShots_,
+                hits_ - printedHits_, shots_, hits_);
+    printedShots_ = shots_;
+    printedHits_ = hits_;
   }
 
   // The HUD's quest panel, until the HUD exists: the quest kinds read at its first update, then the
@@ -278,7 +400,6 @@ class MatchPrinter {
       reportStand_ = false;
       std::printf("soldier: \"%s\" stands at %s\n", soldier->gameObject().name().c_str(),
                   Where(soldier->transform().position()).c_str());
-      if (!online_ && bots_.empty()) PlaceBots(rc);
     }
   }
 
@@ -290,7 +411,6 @@ class MatchPrinter {
     }
     spawnPos_ = soldier->transform().position();
     spawnRight_ = soldier->transform().right();
-    spawnForward_ = soldier->transform().forward();
     spawnTime_ = Net::Time();
     std::string point = rc.singleMode ? "the saved checkpoint" : "point";
     for (const auto* list : {&rc.teamASpawnPoints, &rc.teamBSpawnPoints}) {
@@ -303,86 +423,7 @@ class MatchPrinter {
     std::printf("spawn: team %s at %s %s\n", TeamName(team_), point.c_str(), Where(spawnPos_).c_str());
   }
 
-  // The training bots of an offline match, room objects of the other team standing in a row in front of
-  // the first spawn point; until the bot identity exists, this gives them their ids, names and records.
-  void PlaceBots(RoomController& rc) {
-    const int team = team_ == 1 ? 2 : 1;
-    const char* templateName = team == 1 ? "SoldierA" : "SoldierB";
-    for (int i = 0; i < kTrainingBots; ++i) {
-      const int slot = (team == 1 ? 0 : 3) + i;
-      const engine::Vec3 at = spawnPos_ + spawnForward_ * kBotsAhead +
-                              spawnRight_ * (kBotsApart * static_cast<float>(i - (kTrainingBots - 1) / 2));
-      engine::GameObject* bot =
-          Net::InstantiateRoomObject(templateName, at, engine::LookRotation(-spawnForward_));
-      if (!bot) continue;
-      const std::string name = std::string("Bot ") + TeamName(team) + std::to_string(i + 1);
-      bot->setName(name);
-      PlayerNetworkInfo* card = bot->GetComponent<PlayerNetworkInfo>();
-      if (card) {
-        card->playerID = AIPlayerIDBase + slot;
-        card->playerName = name;
-        card->weaponIndex = i;
-      }
-      bot->AddComponent<HitTally>()->hits = &hits_;
-      rc.AddBotsInfoToRoom(AIPlayerIDBase + slot, name, 0, team, i);
-      bots_.emplace_back(bot->GetComponent<Enemy_Health>());
-      std::printf("bot: \"%s\" (team %s) stands at %s\n", name.c_str(), TeamName(team), Where(at).c_str());
-    }
-    rc.RefreshPlayerList_AI();
-  }
-
-  // The stand-in pilot's aim: the weapon camera turns straight to the nearest living bot's torso and the
-  // trigger is held while there is one; the HUD that would close the opening scoreboard is not there
-  // yet, so the pilot closes it.
-  void Pilot(RoomController& rc) {
-    if (bots_.empty()) return;
-    rc.showScoreBoard = false;
-    PlayerNetwork* soldier = rc.ourPlayer.get();
-    PlayerWeapons* weapons = soldier ? soldier->playerWeapons.get() : nullptr;
-    engine::GameObject* cam = weapons ? weapons->playerCamera.get() : nullptr;
-    if (!cam || !cam->activeInHierarchy() || rc.currentGameStatus != 0) {
-      GameSettings::mobileFiring = false;
-      return;
-    }
-    const engine::Vec3 eye = cam->transform().position();
-    const engine::GameObject* target = nullptr;
-    for (const auto& ref : bots_) {
-      const Enemy_Health* bot = ref.get();
-      if (!bot || !bot->gameObject().activeInHierarchy() || bot->enemyHealth <= 0) continue;
-      for (engine::Transform* part : bot->transform().children()) {
-        if (part->gameObject().name() != "Torso") continue;
-        if (!target ||
-            engine::Distance(eye, part->position()) < engine::Distance(eye, target->transform().position()))
-          target = &part->gameObject();
-      }
-    }
-    if (target) cam->transform().LookAt(target->transform().position());
-    GameSettings::mobileFiring = target != nullptr;
-
-    FPSWeapon* gun = weapons->currentSelectedWeapon.get();
-    if (gun != lastGun_.get()) {
-      lastGun_ = gun;
-      lastMagazine_ = gun ? gun->bulletsLeft : 0;
-    }
-    if (gun && gun->bulletsLeft < lastMagazine_) shots_ += lastMagazine_ - gun->bulletsLeft;
-    if (gun) lastMagazine_ = gun->bulletsLeft;
-  }
-
-  // Once a second with shots in it: the shots and the hits on the bots, that second's and in all.
-  void PrintGuns() {
-    const int second = static_cast<int>(Net::Time());
-    if (second == gunsSecond_) return;
-    gunsSecond_ = second;
-    if (shots_ == printedShots_ && hits_ == printedHits_) return;
-    std::printf("guns: %d shots, %d hits (%d shots, %d hits in all)\n", shots_ - printedShots_,
-                hits_ - printedHits_, shots_, hits_);
-    printedShots_ = shots_;
-    printedHits_ = hits_;
-  }
-
-  // Once a second, where this client shows every other soldier (its interpolated position) and how its
-  // body moves: the walk blend's "Vertical" and "Horizontal", the animator's state and the weapon pose;
-  // and at once when a body falls as a ragdoll or stands up again.
+  // Once a second, where this client shows every other soldier (its interpolated position).
   void PrintOthers(const RoomController& rc) {
     for (const auto& ref : rc.otherPlayers) {
       const PlayerNetwork* other = ref.get();
@@ -437,8 +478,20 @@ class MatchPrinter {
     }
   }
 
-  float botKillEvery_;
-  int scriptedKills_ = 0, ownKills_ = 0;
+  struct BotSeen {
+    bool announced = false, dead = false;
+    double revivedAt = 0;
+  };
+  bool bots_, ghost_;
+  int ghostKill_ = 0, ghostDeath_ = 0;
+  std::map<std::string, BotSeen> bots;
+  engine::Ref<Enemy_Master> aimed_;  // the bot the pilot last took on
+  bool aimHead_ = false;
+  int engaged_ = 0;
+  engine::Ref<FPSWeapon> lastGun_;
+  int lastMagazine_ = 0;
+  int shots_ = 0, hits_ = 0, printedShots_ = 0, printedHits_ = 0;
+  int gunsSecond_ = -1;
   bool questsRead_ = false;
   int questSecond_ = -1;
   std::string questText_;
@@ -449,12 +502,7 @@ class MatchPrinter {
   bool wasDead_ = false;
   TouchPilot pilot_;
   std::map<int, bool> bodiesDown_;  // per actor: its body lay as a ragdoll at the last look
-  engine::Vec3 spawnPos_{0.f}, spawnRight_{1.f, 0.f, 0.f}, spawnForward_{0.f, 0.f, 1.f};
-  std::vector<engine::Ref<Enemy_Health>> bots_;
-  engine::Ref<FPSWeapon> lastGun_;
-  int lastMagazine_ = 0;
-  int shots_ = 0, hits_ = 0, printedShots_ = 0, printedHits_ = 0;
-  int gunsSecond_ = -1;
+  engine::Vec3 spawnPos_{0.f}, spawnRight_{1.f, 0.f, 0.f};
   double spawnTime_ = 0;
   int othersSecond_ = -1;
   bool ready_ = false;
@@ -463,7 +511,6 @@ class MatchPrinter {
   int scoreA_ = 0, scoreB_ = 0;
   int second_ = -1;
   int posted_ = 0;
-  double nextKill_ = 0;
 };
 
 void PrintLoadedMap(engine::Engine& game, const engine::SceneInfo& scene) {
@@ -489,7 +536,6 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
 
   auto log = LogPrinter::Install(game);
   RoomControllerBuilder::Register(game);  // the boot has registered the menu scene
-  EnemyBuilder::Register(game);
   engine::SceneManager::LoadScene(MenuSceneBuilder::kBuildIndex);
   game.Step(kFrame);
   ConnectMenu* menu = game.FindObjectOfType<ConnectMenu>();
@@ -498,8 +544,12 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
     return PlayOptions::kRunFailed;
   }
   menu->playerName = options.nickname;
+  // A ghost match, as the one-against-one start will choose it: saved before the room; a run without
+  // --ghost puts back an earlier ghost run's setting.
+  if (options.ghost || SaveManager::GetInt("ghostMode", 0) != 0)
+    SaveManager::SetInt("ghostMode", options.ghost ? 1 : 0);
 
-  MatchPrinter printer(game, options.botKillEvery);
+  MatchPrinter printer(game, options.bots, options.ghost);
   printer.SetOnline(online);
   Net::Events().joinedRoom.Subscribe([] {
     const net::Value* mapName = Net::RoomProperty("MapName");
@@ -559,7 +609,7 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
                    failure.c_str());
       return PlayOptions::kRunFailed;
     }
-    printer.Frame(game);
+    printer.Frame();
   }
   PropWatch::Print(game, "at the end");
   log->Flush();

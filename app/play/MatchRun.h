@@ -7,18 +7,19 @@
 // map PlayOptions settled (roomMap: --map, else the first online map). It then runs the frames, paced
 // to real time while networked, and prints what a player would follow: the hand-off, the clock once a
 // second, status changes with the scores, score changes, feed lines and master changes. Standing in
-// for the team choice and the bots, it joins the smaller team (team A on a tie) with
-// RoomController::PrepareRespawn(team, true), as the team choice will, and online on the master scores
-// a scripted bot kill every --bot-kills seconds of play (AddTeamScoreAI and a feed line, the calls a
-// bot's death makes). Standing in for the spawn screens, it calls SpawnPlayer once the respawn countdown
-// has run out and again at every new round, printing the point ("spawn: team A at point A2 (x, y, z)")
-// and, a frame later, where the soldier stands; a stand-in pilot then paces the soldier 1 m to each side
-// of the point every 4 s. Offline, after the first spawn, three training bots of the other team (room
-// objects "SoldierA"/"SoldierB" with their ids, names and room records) stand in a row in front of the
-// point ("bot: "Bot B1" (team B) stands at (x, y, z)"); the pilot turns the weapon camera straight to the
-// nearest living bot and holds the trigger while there is one, and the run prints once a second the
-// shots and hits ("guns: 12 shots, 9 hits (40 shots, 31 hits in all)") beside every kill line. Online it
-// prints once a second where it shows every other soldier
+// for the team choice, it joins the smaller team (team A on a tie) with
+// RoomController::PrepareRespawn(team, true) and calls the bot spawner (Networked_Spawner::SpawnMobs;
+// --no-bots: not), so the master fills the room with its six bots; with --ghost it saves "ghostMode" 1
+// before the room and calls the map's Spawner::RakipOlustur instead. It prints each bot's arrival
+// ("bot: "Player 37392" (team B) joined at (x, y, z)"), its deaths and where it stands again ("... back
+// at point B3 (x, y, z)"), and in a ghost match the ghost counters ("ghost: kills 0, deaths 3").
+// Standing in for the spawn screens, it calls SpawnPlayer once the respawn countdown has run out and
+// again at every new round, printing the point ("spawn: team A at point A2 (x, y, z)") and, a frame
+// later, where the soldier stands; a stand-in pilot then paces the soldier 1 m to each side of the
+// point every 4 s, turns the weapon camera to the nearest enemy bot it sees within 40 m (its torso,
+// every third bot its head) and holds the trigger while there is one; the run prints once a second the
+// shots and hits ("guns: 12 shots, 9 hits (40 shots, 31 hits in all)") beside every kill line. Online
+// it prints once a second where it shows every other soldier
 // ("other: "bob" (actor 2, team B) at (x, y, z)"), the interpolated position of that soldier's copy.
 //
 // Callers may rely on: the answer is the exit code: 0 once the frames ran; PlayOptions::kRunFailed,

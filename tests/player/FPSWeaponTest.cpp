@@ -7,8 +7,13 @@
 #include <algorithm>
 #include <numeric>
 
+#include "ai/Enemy_Attack.h"
+#include "ai/Enemy_Detection.h"
 #include "ai/Enemy_Health.h"
 #include "ai/Enemy_Master.h"
+#include "ai/Enemy_NavPursue.h"
+#include "ai/Enemy_NavWander.h"
+#include "ai/Enemy_Reset.h"
 #include "core/sound/ParticleManager.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/audio/ParticleSystem.h"
@@ -703,8 +708,17 @@ TEST(FPSWeapon, ABotShotDeadByAnotherPlayersGunDiesOnEveryClientWithItsCreditAnd
   w.Bot(master, "SoldierA", 0, "Bot Zero", 4);
   w.CardAll();
   constexpr int victim = AIPlayerIDBase;
-  w.Do(master, [] { EnemyWorld::Fighter(victim)->transform().setPosition(kRange + Vec3(0.f, 0.f, 12.f)); });
-  w.StepFor(1.5f);  // the bot's pose reaches every client; the shooter's primary is taken in
+  w.Do(master, [] {
+    // A still target: the bot's thinking off on the master, where it runs.
+    Enemy_Health* bot = EnemyWorld::Fighter(victim);
+    for (engine::Component* c : std::initializer_list<engine::Component*>{
+             bot->GetComponent<Enemy_Detection>(), bot->GetComponent<Enemy_NavPursue>(),
+             bot->GetComponent<Enemy_NavWander>(), bot->GetComponent<Enemy_Attack>()})
+      c->setEnabled(false);
+    bot->transform().setPosition(kRange + Vec3(0.f, 0.f, 12.f));
+  });
+  // The bot's pose reaches every client, its spawn protection is over; the shooter's primary is taken in.
+  w.StepFor(Enemy_Reset::kProtectionSeconds + 0.4f);
 
   w.Do(shooter, [&] {
     PlayerNetwork* soldier = RoomController::Static()->ourPlayer.get();

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -55,6 +57,12 @@ engine::Vec3 PositionIn(const std::string& line) {
   return engine::Vec3(std::stof(m[1]), std::stof(m[2]), std::stof(m[3]));
 }
 
+// The address a room server started on a free port listens on; empty when it said none within 10 s.
+std::string Listening(Child& server) {
+  Until([&] { return server.LineAfter("room_server: listening on ").has_value(); }, 10, {&server});
+  return server.LineAfter("room_server: listening on ").value_or("");
+}
+
 std::vector<std::string> Game(const std::string& data, std::vector<std::string> args) {
   std::vector<std::string> all{PLAY_EXE, "--data", data};
   all.insert(all.end(), args.begin(), args.end());
@@ -81,22 +89,105 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
   EXPECT_GE(rounds.size(), 3u) << "the first round and the ones after each result";
   EXPECT_FALSE(Matching(game, "clock: 00:0[1-5]").empty());
   EXPECT_FALSE(Matching(game, "feed: play joined").empty()) << "the default nickname joins its team";
-  // The training bots stand in front of the first spawn point; the pilot shoots them dead with the Mac10.
-  EXPECT_EQ(Matching(game, "bot: \"Bot B[1-3]\" \\(team B\\) stands at \\(.*\\)").size(), 3u) << Dump(game);
-  EXPECT_GE(Matching(game, "feed: play \\[5\\] Bot B[1-3] \\(streak [0-9]+\\)").size(), 3u) << Dump(game);
-  EXPECT_FALSE(Matching(game, "guns: [1-9][0-9]* shots, [1-9][0-9]* hits \\(.*\\)").empty());
-  EXPECT_TRUE(Matching(game, "script: Bot .*").empty()) << "no scripted bot kills beside real bots";
+  EXPECT_EQ(Matching(game, "bot: \".+\" \\(team [AB]\\) joined at \\(.*\\)").size(), 6u)
+      << "the team choice's call brings the room's six bots";
+  // The pilot shoots the enemy bots it sees with the soldier's gun.
+  EXPECT_FALSE(Matching(game, "guns: [1-9][0-9]* shots, [0-9]+ hits \\(.*\\)").empty()) << Dump(game);
+  EXPECT_TRUE(Matching(game, "script: .*").empty()) << "no scripted kills beside real bots";
   // The soldier spawns at one of the first four of team A's five points, again at every new round.
   const auto spawns = Matching(game, "spawn: team A at point A[0-3] \\(.*\\)");
   EXPECT_GE(spawns.size(), 3u) << Dump(game);
   EXPECT_EQ(Matching(game, "soldier: \"play\" stands at \\(.*\\)").size(), spawns.size());
 }
 
+TEST(MatchRun, TheRoomsBotsFightDieComeBackAtTheirTeamsPointsAndEveryKillScoresForItsTeam) {
+  testsupport::TempDir data;
+  Child game(Game(data.path(), {"--map", "Harbor", "--round", "100", "--frames", "6000"}));
+  ASSERT_TRUE(game.started());
+  ASSERT_EQ(game.WaitExit(60.0), 0) << Dump(game);
+  std::map<std::string, char> team{{"play", 'A'}};
+  const std::regex joined("bot: \"(.+)\" \\(team ([AB])\\) joined at .*");
+  for (const std::string& l : Matching(game, "bot: .* joined at .*")) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(l, m, joined));
+    team[m[1]] = m[2].str()[0];
+  }
+  ASSERT_EQ(team.size(), 7u) << Dump(game);
+  // Every kill line is worth a point to the killer's team, until the round's result.
+  const std::regex kill("feed: (.+) \\[[0-9]+\\] (.+) \\(streak [0-9]+\\)");
+  const std::regex scores("scores: A ([0-9]+) : B ([0-9]+)");
+  int credited[2] = {0, 0}, shown[2] = {0, 0}, ownKills = 0;
+  std::set<char> killers, victims;
+  for (const std::string& l : game.lines()) {
+    std::smatch m;
+    if (l.rfind("status: 1", 0) == 0 || l.rfind("status: 2", 0) == 0 || l.rfind("status: 3", 0) == 0) break;
+    if (std::regex_match(l, m, kill)) {
+      ASSERT_TRUE(team.count(m[1]) && team.count(m[2])) << l;
+      EXPECT_NE(team[m[1]], team[m[2]]) << l;
+      ++credited[team[m[1]] - 'A'];
+      killers.insert(team[m[1]]);
+      victims.insert(team[m[2]]);
+      ownKills += m[1] == "play";
+    } else if (std::regex_match(l, m, scores)) {
+      shown[0] = std::stoi(m[1]);
+      shown[1] = std::stoi(m[2]);
+    }
+  }
+  EXPECT_EQ(killers.size(), 2u) << "kills on both teams\n" << Dump(game);
+  EXPECT_EQ(victims.size(), 2u);
+  EXPECT_GE(ownKills, 1) << "the soldier's shots kill bots too";
+  EXPECT_EQ(shown[0], credited[0]);
+  EXPECT_EQ(shown[1], credited[1]);
+  // Each death is followed by the bot standing at a point of its own team.
+  const auto deaths = Matching(game, "bot: \".+\" \\(team [AB]\\) dies at .*");
+  const auto back = Matching(game, "bot: \".+\" \\(team [AB]\\) back at .*");
+  EXPECT_GE(deaths.size(), 6u);
+  EXPECT_GE(back.size() + 6, deaths.size()) << "all but the last deaths of each bot have come back";
+  for (const std::string& l : back) {
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_match(l, m, std::regex("bot: \".+\" \\(team ([AB])\\) back at point ([AB])[0-9]+ .*")))
+        << l;
+    EXPECT_EQ(m[1], m[2]) << l;
+  }
+}
+
+TEST(MatchRun, AGhostMatchCreatesTheGhostTeamsCountsTheirDeathsAndTheNextRunIsNoGhostMatch) {
+  testsupport::TempDir data;
+  Child ghost(Game(data.path(), {"--map", "Harbor", "--round", "40", "--frames", "3000", "--ghost"}));
+  ASSERT_TRUE(ghost.started());
+  ASSERT_EQ(ghost.WaitExit(60.0), 0) << Dump(ghost);
+  EXPECT_EQ(Matching(ghost, "log: RakipOlustur").size(), 1u);
+  // Both bots of the opposing team (a repeated log line is printed once with its count), then the
+  // player's team but its last slot.
+  const std::vector<std::string>& lines = ghost.lines();
+  const auto teamB = std::find(lines.begin(), lines.end(), "log: Team B Bot");
+  ASSERT_NE(teamB, lines.end()) << Dump(ghost);
+  ASSERT_LT(teamB + 2, lines.end());
+  EXPECT_EQ(*(teamB + 1), "log: (the line above 1 more times)");
+  EXPECT_EQ(*(teamB + 2), "log: Team A Bot");
+  const auto joinedB = Matching(ghost, "bot: \".+\" \\(team B\\) joined at \\(28\\.00, .*");
+  EXPECT_EQ(Matching(ghost, "bot: \".+\" \\(team A\\) joined at .*").size(), 1u);
+  ASSERT_FALSE(Matching(ghost, "bot: \".+\" \\(team B\\) dies at .*").empty()) << Dump(ghost);
+  EXPECT_GT(joinedB.size(), 2u) << "a dead ghost bot is created again at a point of its team";
+  // The player's side scores each death of an opposing bot.
+  const auto counters = Matching(ghost, "ghost: kills [0-9]+, deaths [1-9][0-9]*");
+  ASSERT_FALSE(counters.empty()) << Dump(ghost);
+  const auto results = Matching(ghost, "status: [123] .*");
+  EXPECT_FALSE(results.empty());
+  EXPECT_TRUE(Matching(ghost, "log: SpawnMobs").empty()) << "no room bots in a ghost match";
+
+  Child next(Game(data.path(), {"--map", "Harbor", "--round", "40", "--frames", "1200"}));
+  ASSERT_TRUE(next.started());
+  ASSERT_EQ(next.WaitExit(60.0), 0) << Dump(next);
+  EXPECT_TRUE(Matching(next, "log: Team [AB] Bot").empty()) << Dump(next);
+  EXPECT_EQ(Matching(next, "log: SpawnMobs").size(), 1u);
+}
+
 TEST(MatchRun, TwoGamesShareAMatchAndTheOtherTakesOverWhenTheMastersProcessDies) {
   Child server({ROOM_SERVER_EXE, "--port", "0"});
-  ASSERT_TRUE(
-      Until([&] { return server.LineAfter("room_server: listening on ").has_value(); }, 10, {&server}));
-  const std::string address = *server.LineAfter("room_server: listening on ");
+  const std::string address = Listening(server);
+  ASSERT_FALSE(address.empty()) << Dump(server);
   testsupport::TempDir dataA, dataB;
   const std::vector<std::string> match{"--server", address, "--room",   "R",
                                        "--round",  "6",     "--frames", "100000"};
@@ -159,13 +250,12 @@ TEST(MatchRun, TwoGamesShareAMatchAndTheOtherTakesOverWhenTheMastersProcessDies)
 
 TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWalkFallAndStandAgain) {
   Child server({ROOM_SERVER_EXE, "--port", "0"});
-  ASSERT_TRUE(
-      Until([&] { return server.LineAfter("room_server: listening on ").has_value(); }, 10, {&server}));
-  const std::string address = *server.LineAfter("room_server: listening on ");
+  const std::string address = Listening(server);
+  ASSERT_FALSE(address.empty()) << Dump(server);
   testsupport::TempDir dataA, dataB;
   auto args = [&](const std::string& data, const std::string& name) {
     return Game(data, {"--server", address, "--room", "S", "--round", "120", "--frames", "100000",
-                       "--nickname", name, "--bot-kills", "0"});
+                       "--nickname", name, "--no-bots"});
   };
   Child ann(args(dataA.path(), "ann"));
   ASSERT_TRUE(Until([&] { return ann.SawLine("match: I join team A"); }, 20, {&server, &ann})) << Dump(ann);
@@ -210,7 +300,7 @@ TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWalkFallAndStandAgain) {
 
 TEST(MatchRun, TheTouchPilotClimbsHarborsLadderWalksAcrossDiesAndTheKillCameraFliesIn) {
   testsupport::TempDir data;
-  Child game(Game(data.path(), {"--map", "Harbor", "--round", "60", "--frames", "1500", "--bot-kills", "0"}));
+  Child game(Game(data.path(), {"--map", "Harbor", "--round", "60", "--frames", "1500"}));
   ASSERT_TRUE(game.started());
   ASSERT_EQ(game.WaitExit(60.0), 0) << Dump(game);
   // The fingers are placed from the screen's size: the stick area's centre and the look area's.
@@ -246,6 +336,45 @@ TEST(MatchRun, TheTouchPilotClimbsHarborsLadderWalksAcrossDiesAndTheKillCameraFl
   EXPECT_GE(Matching(game, "pilot: heading for the ladder's foot .*").size(), 2u);
 }
 
+TEST(MatchRun, TwoGamesOnOneServerShowTheSameBotsAndTheSameKills) {
+  Child server({ROOM_SERVER_EXE, "--port", "0"});
+  const std::string address = Listening(server);
+  ASSERT_FALSE(address.empty()) << Dump(server);
+  testsupport::TempDir dataA, dataB;
+  auto args = [&](const std::string& data, const std::string& name) {
+    return Game(data, {"--server", address, "--room", "B", "--round", "300", "--frames", "100000",
+                       "--nickname", name});
+  };
+  Child ann(args(dataA.path(), "ann"));
+  ASSERT_TRUE(Until([&] { return ann.SawLine("match: I join team A"); }, 20, {&server, &ann})) << Dump(ann);
+  Child bob(args(dataB.path(), "bob"));
+  const std::vector<Child*> all{&server, &ann, &bob};
+  const std::string joined = "bot: \".+\" \\(team [AB]\\) joined at .*";
+  const std::string kill = "feed: .+ \\[[0-9]+\\] .+ \\(streak [0-9]+\\)";
+  ASSERT_TRUE(Until(
+      [&] {
+        return Matching(ann, joined).size() == 6 && Matching(bob, joined).size() == 6 &&
+               Matching(bob, kill).size() >= 2;
+      },
+      60, all))
+      << Dump(ann) << Dump(bob);
+  // The same six bots by name and team (where each copy stood when it was first shown differs).
+  auto names = [&](const Child& c) {
+    std::set<std::string> out;
+    for (const std::string& l : Matching(c, joined)) out.insert(l.substr(0, l.find(" joined at ")));
+    return out;
+  };
+  EXPECT_EQ(names(ann), names(bob));
+  // bob's kill lines are the master's, in its order.
+  ASSERT_TRUE(Until([&] { return Matching(ann, kill).size() >= Matching(bob, kill).size(); }, 5, all));
+  const auto annKills = Matching(ann, kill), bobKills = Matching(bob, kill);
+  for (std::size_t i = 0; i < bobKills.size(); ++i) EXPECT_EQ(bobKills[i], annKills[i]) << i;
+  ann.Kill(SIGTERM);
+  bob.Kill(SIGTERM);
+  server.Kill(SIGTERM);
+  EXPECT_TRUE(server.WaitExit(5).has_value());
+}
+
 TEST(MatchRun, TheMenuShowsTheQuestsLevelStatisticsAndPaysItsCashVideoAndTheNextRunShowsTheMatchsCounts) {
   testsupport::TempDir data;
   Child first(Game(data.path(), {"--map", "Ice Town", "--round", "20", "--frames", "2400"}));
@@ -261,32 +390,22 @@ TEST(MatchRun, TheMenuShowsTheQuestsLevelStatisticsAndPaysItsCashVideoAndTheNext
       1u);
   EXPECT_EQ(Matching(first, "menu: cash video: paid 100 cash after 5\\.0 s of advert .*").size(), 1u);
 
-  // In the match: the billboard hook at the spawn, and the quest panel counting the scripted kills (the
-  // default seed draws a headshot quest, which every third scripted kill counts).
+  // In the match: the billboard hook at the spawn, and the quest panel counting the soldier's kills of
+  // bots (the default seed draws a headshot quest, which its kills by a head hit count).
   const std::vector<std::string>& lines = first.lines();
   const auto spawn = std::find_if(lines.begin(), lines.end(),
                                   [](const std::string& l) { return l.rfind("spawn: ", 0) == 0; });
   ASSERT_NE(spawn, lines.end());
   EXPECT_NE(std::find(spawn, lines.end(), "log: Player spawned"), lines.end());
-  const auto kills = Matching(first, "script: \"play\" kills a bot.*");
-  const auto heads = Matching(first, "script: \"play\" kills a bot by a head hit.*");
-  ASSERT_GE(kills.size(), 3u) << Dump(first);
+  const auto heads = Matching(first, "feed: play \\[22\\] .*");
+  ASSERT_GE(heads.size(), 1u) << Dump(first);
   EXPECT_FALSE(Matching(first, "quests: .*HEADSHOT [1-9]/10.*").empty()) << Dump(first);
 
   Child second(Game(data.path(), {"--frames", "10"}));
   ASSERT_TRUE(second.started());
   ASSERT_EQ(second.WaitExit(60.0), 0) << Dump(second);
-  // The pilot's gun may add head kills of the training bots to the scripted ones.
-  const auto deaths = Matching(first, "pilot: \"play\" is dead at .*");
-  const auto stats =
-      Matching(second, "menu: statistics of \".+\": kills " + std::to_string(kills.size()) + ", deaths " +
-                           std::to_string(deaths.size()) + ", headshots ([0-9]+), .*");
-  ASSERT_EQ(stats.size(), 1u) << Dump(second);
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(stats[0], m, std::regex("headshots ([0-9]+),")));
-  const int headshots = std::stoi(m[1]);
-  EXPECT_GE(headshots, static_cast<int>(heads.size()));
-  EXPECT_EQ(Matching(second, "menu: quest [012] \" 10 Headshot !\": " + std::to_string(headshots) + "/10, .*")
+  EXPECT_EQ(Matching(second, "menu: statistics of \".+\": kills [0-9]+, deaths [0-9]+, headshots " +
+                                 std::to_string(heads.size()) + ", .*")
                 .size(),
             1u)
       << Dump(second);
