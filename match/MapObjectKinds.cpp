@@ -24,6 +24,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "player/LadderScript.h"
+#include "player/Water.h"
 
 namespace {
 
@@ -304,6 +306,13 @@ void BuildTutorBox(const MapObject& object, engine::GameObject& target) {
   target.AddComponent<TutorBox>()->boxColider = target.GetComponent<physics::Collider>();
 }
 
+// A volume with the component that acts in it.
+template <class C>
+void ActingVolume(const MapObject& object, engine::GameObject& target) {
+  SizedTrigger(object, target);
+  target.AddComponent<C>();
+}
+
 void SizeOnly(const engine::DataNode& f) {
   engine::data::OnlyKeys(f, {"size"});
   engine::data::Size(f["size"]);
@@ -352,8 +361,8 @@ const std::vector<Kind>& Table() {
       {"OyuncuPano", true, MapPropKinds::CheckBillboard, MapPropKinds::BuildBillboard},
       {"Monster", true, MapMonsterKind::Check, MapMonsterKind::Build},
       {MapObjectKinds::kBuySpot, false, SizeOnly, SizedTrigger},
-      {MapObjectKinds::kLadder, false, SizeOnly, SizedTrigger},
-      {MapObjectKinds::kWater, false, SizeOnly, SizedTrigger},
+      {MapObjectKinds::kLadder, false, SizeOnly, ActingVolume<LadderScript>},
+      {MapObjectKinds::kWater, false, SizeOnly, ActingVolume<Water>},
   };
   return table;
 }

@@ -26,10 +26,11 @@
 // with the "Offline" (campaign) mode holds spots 0, 1 and 2, the ids a saved checkpoint can take at a
 // level's start, and an end point.
 //
-// What the builders give: every volume and a "TutorBox" get a static trigger box of that size; a
-// "Checkpoint" gets its Checkpoint (id and end-point flag) and, with a "size", its trigger box and a
-// child "Marker" (the visible marker of an armed spot); a "CheckpointManager" gets its
-// CheckpointManager with sonLevel; a "GunRentSystem" gets its trigger box and its GunRentSystem.
+// What the builders give: every volume and a "TutorBox" get a static trigger box of that size, a ladder
+// also its LadderScript and a water volume its Water; a "Checkpoint" gets its Checkpoint (id and
+// end-point flag) and, with a "size", its trigger box and a child "Marker" (the visible marker of an
+// armed spot); a "CheckpointManager" gets its CheckpointManager with sonLevel; a "GunRentSystem" gets
+// its trigger box and its GunRentSystem.
 #pragma once
 
 #include <functional>

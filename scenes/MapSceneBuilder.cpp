@@ -17,8 +17,10 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Material.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "scenes/EnemyBuilder.h"
 
@@ -120,6 +122,28 @@ void BuildScoreTable(Engine& e, GameObject* table) {
   }
 }
 
+// A picture of the touch controls' canvas, `size` pixels large (the canvas draws at scale 1).
+GameObject* CanvasImage(Engine& e, const std::string& name, GameObject* parent, engine::Vec2 size) {
+  GameObject* go = Child(e, name, parent);
+  go->AddComponent<ui::RectTransform>()->sizeDelta = size;
+  go->AddComponent<ui::Image>()->setRaycastTarget(false);
+  return go;
+}
+
+// The touch controls' layer: the crosshair bars, the four edge hit indicators and the stick, which the
+// match's touch input sets up (and hides) when it starts.
+GameObject* BuildCanvas(Engine& e) {
+  GameObject* canvas = Child(e, "Canvas", nullptr);
+  canvas->AddComponent<ui::Canvas>();
+  GameObject* crosshair = Child(e, "CrosshairRoot", canvas);
+  for (int j = 0; j < 4; ++j) CanvasImage(e, "Crosshair " + std::to_string(j), crosshair, {1.f, 7.f});
+  for (int i = 0; i < 4; ++i) CanvasImage(e, "HitDetector " + std::to_string(i), canvas, {64.f, 64.f});
+  const engine::Vec2 knob(MapSceneBuilder::kStickKnobPixels, MapSceneBuilder::kStickKnobPixels);
+  CanvasImage(e, "Moviment Circle", canvas, knob);
+  CanvasImage(e, "Moviment Button", canvas, knob);
+  return canvas;
+}
+
 // The ghost-mode spawner with the ghost templates of each team, the map's spawn points, a material per
 // team and its placeholder in every live slot (so its re-creation routine only re-creates its own bots).
 void BuildSpawner(Engine& e, GameObject* botSystem, const SpawnManager& spawns) {
@@ -194,8 +218,6 @@ void MapSceneBuilder::Build(engine::Engine& e, const MapData& map) {
   BuildVolumes(e, map, MapObjectKinds::kWater, "Water", "water", map.water);
   BuildObjects(e, map);
 
-  GameObject* canvas = Child(e, "Canvas", nullptr);
-  canvas->AddComponent<ui::Canvas>();
-  spawns->canvas = canvas;
+  spawns->canvas = BuildCanvas(e);
   BuildGameManager(e, *spawns);
 }

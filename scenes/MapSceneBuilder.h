@@ -10,7 +10,10 @@
 // - "BuySpots/<name>", "Ladders/<name>", "Water/<name>": static trigger boxes, and "Objects/<name>"
 //   for every placed object, each given what its kind needs by MapObjectKinds::Build (the one place
 //   where kinds and their components are added);
-// - "Canvas" (a ui::Canvas for the touch controls);
+// - "Canvas" (a ui::Canvas for the touch controls) with "CrosshairRoot" and its bars "Crosshair 0" to
+//   "3", the edge hit indicators "HitDetector 0" to "3", the stick's "Moviment Circle" and its knob
+//   "Moviment Button", each an image with its rectangle; the knob is kStickKnobPixels square, which
+//   makes the stick area;
 // - "GameManager/BotSystem/Spawner" carrying the ghost-mode bot spawner (Spawner: the ghost templates of
 //   each team from data/enemies.json, the map's team spawn points, a material per team, and its inactive
 //   placeholder "BosOyuncu" in every live slot); "GameManager/UI Root" (the HUD's root) carrying the
@@ -39,6 +42,8 @@ class MapSceneBuilder {
   static constexpr int kMenuScene = 1;
   // Rows per score table: the scoreboard shows the first five entries of each team.
   static constexpr int kScoreRows = 5;
+  // The stick knob's edge: the stick area is this square in the screen's lower-left corner.
+  static constexpr float kStickKnobPixels = 300.f;
   static constexpr const char* kSpawnerPath = "GameManager/BotSystem/Spawner";
   static constexpr const char* kUiRootPath = "GameManager/UI Root";
   // The match HUD sits on the UI root.

@@ -17,6 +17,7 @@
 #include "app/play/FramePacer.h"
 #include "app/play/PlayOptions.h"
 #include "app/play/PropWatch.h"
+#include "app/play/TouchPilot.h"
 #include "core/save/SaveManager.h"
 #include "core/settings/GameSettings.h"
 #include "economy/QuestController.h"
@@ -27,6 +28,7 @@
 #include "match/RakipIsimB.h"
 #include "match/RoomController.h"
 #include "match/SpawnManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/nav/NavWorld.h"
@@ -34,10 +36,12 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/ui/ColorMarkup.h"
 #include "player/FPSWeapon.h"
 #include "player/PlayerNetwork.h"
 #include "player/PlayerWeapons.h"
+#include "player/SoldierAnimation.h"
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/RoomControllerBuilder.h"
 
@@ -46,9 +50,6 @@ using net::Net;
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
-// The stand-in pilot: the soldier paces this far to each side of its spawn point, once every few seconds.
-constexpr float kPaceMetres = 1.f;
-constexpr float kPaceSeconds = 4.f;
 // The stand-in pilot aims at enemy bots within this range.
 constexpr float kAimRange = 40.f;
 // A revived bot's place is printed once it stands at a spawn point, or this long after its revival.
@@ -96,7 +97,7 @@ const char* StatusText(int status) {
 // Watches the match controller once a frame and prints what changed.
 class MatchPrinter {
  public:
-  MatchPrinter(bool bots, bool ghost) : bots_(bots), ghost_(ghost) {}
+  MatchPrinter(engine::Engine& game, bool bots, bool ghost) : bots_(bots), ghost_(ghost), pilot_(game) {}
 
   void Frame() {
     RoomController* rc = RoomController::Static();
@@ -138,6 +139,7 @@ class MatchPrinter {
     GhostCounters();
     QuestPanel();
     Soldier(*rc);
+    pilot_.Frame(*rc);
     Pilot(*rc);
     PrintGuns(*rc);
     if (online_) PrintOthers(*rc);
@@ -173,6 +175,7 @@ class MatchPrinter {
     }
     team_ = counts[1] <= counts[2] ? 1 : 2;
     rc.PrepareRespawn(team_, true);
+    rc.showScoreBoard = false;  // the team choice closes the scoreboard
     pendingSpawn_ = true;
     std::printf("match: I join team %s\n", TeamName(team_));
     // The team choice's call of the bot spawner: the master fills the room, the others find its bots;
@@ -387,8 +390,12 @@ class MatchPrinter {
   }
 
   // The spawn button, until the spawn screens exist: once the countdown has run out in a round that
-  // plays; then the stand-in pilot paces the soldier so the others see it move.
+  // plays, and again after each death; then the touch pilot plays the soldier.
   void Soldier(RoomController& rc) {
+    const PlayerNetwork* own = rc.ourPlayer.get();
+    const bool dead = own && own->playerKilled;
+    if (dead && !wasDead_) pendingSpawn_ = true;
+    wasDead_ = dead;
     if (pendingSpawn_ && rc.currentGameStatus == 0 && rc.currentRespawnTime == -1) {
       pendingSpawn_ = false;
       rc.SpawnPlayer(team_);
@@ -405,9 +412,6 @@ class MatchPrinter {
                   soldier->gameObject().name().c_str(), Where(soldier->transform().position()).c_str(),
                   soldier->playerArmor, armourLevel.value_or(-1));
     }
-    if (rc.currentGameStatus != 0) return;
-    const float phase = static_cast<float>(Net::Time() - spawnTime_) * 6.2831853f / kPaceSeconds;
-    soldier->transform().setPosition(spawnPos_ + spawnRight_ * (kPaceMetres * std::sin(phase)));
   }
 
   // A round our team won counts for the quests and the menu's win box, as the result screen will.
@@ -472,6 +476,17 @@ class MatchPrinter {
 
   // Once a second, where this client shows every other soldier (its interpolated position).
   void PrintOthers(const RoomController& rc) {
+    for (const auto& ref : rc.otherPlayers) {
+      const PlayerNetwork* other = ref.get();
+      const SoldierAnimation* body = other ? other->soldierAnimation.get() : nullptr;
+      if (!body) continue;
+      const bool down = body->isKilled;
+      bool& wasDown = bodiesDown_[other->playerID];
+      if (down != wasDown) {
+        wasDown = down;
+        PrintRagdoll(*other, *body);
+      }
+    }
     const int second = static_cast<int>(Net::Time());
     if (second == othersSecond_) return;
     othersSecond_ = second;
@@ -482,6 +497,35 @@ class MatchPrinter {
       std::printf("other: \"%s\" (actor %d, team %s) at %s\n", other->gameObject().name().c_str(),
                   other->playerID, TeamName(card ? card->teamID : 0),
                   Where(other->transform().position()).c_str());
+      const SoldierAnimation* body = other->soldierAnimation.get();
+      const anim::Animator* animator = body ? body->playerAnimator.get() : nullptr;
+      if (!animator || !body->doneSetup) continue;
+      const char* pose = animator->GetBool("Pistol")  ? "pistol"
+                         : animator->GetBool("Knife") ? "knife"
+                         : animator->GetBool("Rifle") ? "rifle"
+                                                      : "none";
+      std::printf("body: \"%s\" Vertical %.2f, Horizontal %.2f, movementState %d, state %s, pose %s%s\n",
+                  other->gameObject().name().c_str(), animator->GetFloat("Vertical"),
+                  animator->GetFloat("Horizontal"), body->movementState,
+                  animator->GetCurrentAnimatorStateInfo().name.c_str(), pose,
+                  body->isKilled ? ", fallen" : "");
+    }
+  }
+
+  static void PrintRagdoll(const PlayerNetwork& other, const SoldierAnimation& body) {
+    int falling = 0;
+    float lowest = 1e9f;
+    for (const auto& ref : body.ragdollObjeleri) {
+      const physics::RigidBody* piece = ref.get();
+      if (!piece) continue;
+      falling += !piece->isKinematic() && piece->useGravity();
+      lowest = std::min(lowest, piece->transform().position().y);
+    }
+    if (body.isKilled) {
+      std::printf("body: \"%s\" falls as a ragdoll: %d of %zu pieces under gravity, lowest at %.2f\n",
+                  other.gameObject().name().c_str(), falling, body.ragdollObjeleri.size(), lowest);
+    } else {
+      std::printf("body: \"%s\" stands again, its ragdoll kinematic\n", other.gameObject().name().c_str());
     }
   }
 
@@ -506,6 +550,9 @@ class MatchPrinter {
   int team_ = 0;
   bool pendingSpawn_ = false;
   bool reportStand_ = false;
+  bool wasDead_ = false;
+  TouchPilot pilot_;
+  std::map<int, bool> bodiesDown_;  // per actor: its body lay as a ragdoll at the last look
   engine::Vec3 spawnPos_{0.f}, spawnRight_{1.f, 0.f, 0.f};
   bool aimPressed_ = false, aimReported_ = false;
   double spawnTime_ = 0;
@@ -554,7 +601,7 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
   if (options.ghost || SaveManager::GetInt("ghostMode", 0) != 0)
     SaveManager::SetInt("ghostMode", options.ghost ? 1 : 0);
 
-  MatchPrinter printer(options.bots, options.ghost);
+  MatchPrinter printer(game, options.bots, options.ghost);
   printer.SetOnline(online);
   Net::Events().joinedRoom.Subscribe([] {
     const net::Value* mapName = Net::RoomProperty("MapName");

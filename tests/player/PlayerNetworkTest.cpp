@@ -145,7 +145,7 @@ TEST_F(Soldiers, ARemoteCopySwitchesTheOwnersPartsOffShowsItsBodyAndJoinsOtherPl
     EXPECT_EQ(pn->gameObject().layer(), 2);
     EXPECT_FALSE(pn->firstPersonView->activeSelf());
     EXPECT_TRUE(pn->soldierAnimation->gameObject().activeSelf());
-    EXPECT_EQ(pn->soldierAnimation->pn.get(), pn);
+    EXPECT_EQ(pn->soldierAnimation->playerNetwork.get(), pn);
     EXPECT_FALSE(pn->hitBoxForAI->activeSelf());
     for (const engine::Component* c :
          std::vector<const engine::Component*>{pn->fpsController.get(), pn->localMouseLook.get(),
