@@ -21,6 +21,7 @@
 #include "lobby/SinglePlayer.h"
 #include "match/RoomController.h"
 #include "platform/engine/Engine.h"
+#include "platform/nav/NavWorld.h"
 #include "platform/net/Net.h"
 #include "player/PlayerNetwork.h"
 #include "scenes/MenuSceneBuilder.h"
@@ -53,6 +54,8 @@ class RoadPilot {
     engine::Vec3 target;
     if (!Target(target)) return false;
     engine::Transform& t = soldier->transform();
+    const engine::Vec3 goal = target;
+    target = NextCorner(t.position(), goal);
     const engine::Vec3 to = target - t.position();
     const float distance = engine::Distance(target, t.position());
     if (distance > kArrived) {
@@ -63,6 +66,18 @@ class RoadPilot {
   }
 
  private:
+  // The first corner of the navigation path to `goal` that is not where the soldier stands: the
+  // soldier's controller stops at walls, so the pilot goes round them (through the open doors).
+  static engine::Vec3 NextCorner(const engine::Vec3& from, const engine::Vec3& goal) {
+    const nav::NavPath path = nav::CalculatePath(from, goal);
+    if (path.status != nav::PathStatus::Complete) return goal;
+    for (const engine::Vec3& corner : path.corners) {
+      const engine::Vec3 flat{corner.x - from.x, 0.f, corner.z - from.z};
+      if (engine::Distance(flat, engine::Vec3{0.f}) > 0.5f) return {corner.x, from.y, corner.z};
+    }
+    return goal;
+  }
+
   // Where to go: the zone that is on (until it is done), the door it armed, else the end point.
   bool Target(engine::Vec3& out) {
     MonsterSpawnerManager* zones = MonsterSpawnerManager::instance();
