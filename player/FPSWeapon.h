@@ -2,7 +2,9 @@
 // copy (hit-scan fire, spread, ammunition, reload, aim and deploy).
 //
 // Callers may rely on: wSettings is the weapon's record in the soldier's lists (its kill-feed icon
-// gunID among it), which the enemies' damage intake reads for the weapon of the local player's shot.
+// gunID among it), which the enemies' damage intake reads for the weapon of the local player's shot;
+// weaponIndex is the gun's catalogue index, silahLevel its upgrade level and damage its damage per hit
+// (the HUD publishes the three for the other clients' kill camera).
 // ReloadNetworkSync plays a reload that another client started on this copy's gun (the third-person
 // reload); it sends nothing.
 #pragma once
@@ -13,6 +15,9 @@
 class FPSWeapon : public engine::Component {
  public:
   PlayerWeapons::WeaponSet wSettings;
+  int weaponIndex = 0;
+  int silahLevel = 0;
+  int damage = 0;
 
   void ReloadNetworkSync();
 };

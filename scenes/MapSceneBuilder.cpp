@@ -6,14 +6,12 @@
 #include "match/MapNavMesh.h"
 #include "match/MapNavigation.h"
 #include "match/MapObjectKinds.h"
-#include "match/PlayerInfo.h"
 #include "match/SpawnManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Sprite.h"
+#include "scenes/MatchHudBuilder.h"
 
 namespace {
 
@@ -86,29 +84,10 @@ void BuildObjects(Engine& e, const MapData& map) {
   }
 }
 
-template <class W>
-Ref<W> MakeWidget(Engine& e, const std::string& name, GameObject* parent) {
-  return Child(e, name, parent)->AddComponent<W>();
-}
-
-void BuildScoreTable(Engine& e, GameObject* table) {
-  for (int i = 0; i < MapSceneBuilder::kScoreRows; ++i) {
-    GameObject* row = Child(e, "Row " + std::to_string(i), table);
-    auto* info = row->AddComponent<PlayerInfo>();
-    info->rank = MakeWidget<ui::Label>(e, "Rank", row);
-    info->name = MakeWidget<ui::Label>(e, "Name", row);
-    info->kill = MakeWidget<ui::Label>(e, "Kill", row);
-    info->deaths = MakeWidget<ui::Label>(e, "Deaths", row);
-    info->flag = MakeWidget<ui::Sprite>(e, "Flag", row);
-  }
-}
-
-void BuildGameManager(Engine& e) {
+void BuildGameManager(Engine& e, GameObject* canvas) {
   GameObject* manager = Child(e, "GameManager", nullptr);
   Child(e, "Spawner", Child(e, "BotSystem", manager))->AddComponent<Spawner>();
-  GameObject* scoreboard = Child(e, "Scoreboard", Child(e, "TDM", Child(e, "UI Root", manager)));
-  BuildScoreTable(e, Child(e, "Tablo", Child(e, "PolicePanel", scoreboard)));
-  BuildScoreTable(e, Child(e, "Tablo", Child(e, "RebelPanel", scoreboard)));
+  MatchHudBuilder::Build(e, *manager, *canvas);
 }
 
 }  // namespace
@@ -140,5 +119,5 @@ void MapSceneBuilder::Build(engine::Engine& e, const MapData& map) {
   GameObject* canvas = Child(e, "Canvas", nullptr);
   canvas->AddComponent<ui::Canvas>();
   spawns->canvas = canvas;
-  BuildGameManager(e);
+  BuildGameManager(e, canvas);
 }

@@ -11,9 +11,10 @@
 //   for every placed object, each given what its kind needs by MapObjectKinds::Build (the one place
 //   where kinds and their components are added);
 // - "Canvas" (a ui::Canvas for the touch controls);
-// - "GameManager/BotSystem/Spawner" carrying the ghost-mode bot spawner (Spawner), and the two score
-//   tables of the scoreboard, "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo" and
-//   ".../RebelPanel/Tablo", each of kScoreRows rows carrying a PlayerInfo and its widgets;
+// - "GameManager/BotSystem/Spawner" carrying the ghost-mode bot spawner (Spawner), and the match HUD,
+//   "GameManager/UI Root" (MatchHudBuilder), with the two score tables of the scoreboard,
+//   "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo" and ".../RebelPanel/Tablo", each of
+//   kScoreRows rows carrying a PlayerInfo and its widgets, and its touch buttons on "Canvas";
 // - "SpawnManager", its SpawnManager wired to all of the above.
 // Callers may rely on: a map whose navigation mesh cannot be built still loads (logged as an error,
 // the NavWorld then has no mesh); nothing here throws for a MapData that passed its checks.
@@ -23,6 +24,8 @@
 
 #include "match/MapData.h"
 #include "match/MapRegistry.h"
+#include "match/Scoreboard.h"
+#include "scenes/MatchHudBuilder.h"
 
 namespace engine {
 class Engine;
@@ -33,10 +36,11 @@ class MapSceneBuilder {
   static constexpr int kStartScene = 0;
   static constexpr int kMenuScene = 1;
   // Rows per score table: the scoreboard shows the first five entries of each team.
-  static constexpr int kScoreRows = 5;
-  static constexpr const char* kSpawnerPath = "GameManager/BotSystem/Spawner";
-  static constexpr const char* kTeamATablePath = "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo";
-  static constexpr const char* kTeamBTablePath = "GameManager/UI Root/TDM/Scoreboard/RebelPanel/Tablo";
+  static constexpr int kScoreRows = MatchHudBuilder::kScoreRows;
+  static constexpr const char* kSpawnerPath = Scoreboard::kSpawnerPath;
+  static constexpr const char* kUiRootPath = Scoreboard::kUiRootPath;
+  static constexpr const char* kTeamATablePath = Scoreboard::kTeamATablePath;
+  static constexpr const char* kTeamBTablePath = Scoreboard::kTeamBTablePath;
 
   // Registers every map of `maps` (copied, so the registry need not outlive the engine), and the
   // scene names 0 "Start" and 1 "Menu" with empty builders where nothing has registered those

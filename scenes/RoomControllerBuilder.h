@@ -4,7 +4,8 @@
 // Register adds the template to a client, with the soldier template its playerTemplate names
 // (SoldierTemplateBuilder); the lobby's hand-off instantiates it (instance "_RoomController(Clone)")
 // once a map scene has loaded. The object carries, in this order: its network view, RoomController,
-// Networked_Spawner, MultiplayerChat, Scoreboard, BuyMenu, OptionsSettings, RoomUI and an audio source,
+// Networked_Spawner, MultiplayerChat with the chat's own network view, Scoreboard, BuyMenu,
+// OptionsSettings, RoomUI and an audio source,
 // and a child "WelcomeCamera", tagged "MainCamera", with the camera and its look component, which the
 // controller takes as its welcome camera.
 //
