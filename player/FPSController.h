@@ -1,7 +1,8 @@
 // The first-person movement of the local soldier on its character controller: walking with a slow
 // mode, jumping, gravity, slopes, ladders and water, and the view kick.
 //
-// Callers may rely on: walkSpeed and runSpeed are the template's speeds (units per second);
+// Callers may rely on: walkSpeed, runSpeed, crouchSpeed and ladderSpeed are the template's speeds (units
+// per second), which also pace the footsteps; isMoving is set while the soldier moves;
 // movementState is the state the soldier streams (0 normal, 1 slow, 2 crouched, which only the
 // third-person animation shows, 3 airborne, 4 on a ladder); pn is the soldier, set by the soldier when
 // it starts. The soldier switches the component off on remote copies.
@@ -16,6 +17,9 @@ class FPSController : public engine::Component {
  public:
   float walkSpeed = 9.f;
   float runSpeed = 11.f;
+  float crouchSpeed = 5.f;
+  float ladderSpeed = 6.5f;
   int movementState = 0;
+  bool isMoving = false;
   engine::Ref<PlayerNetwork> pn;
 };

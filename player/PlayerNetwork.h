@@ -5,7 +5,8 @@
 // the whole match and is reused at every respawn.
 //
 // Definitions: PlayerNetwork.cpp (set-up, per-frame work, the effect calls), PlayerNetworkStream.cpp
-// (the state stream, its buffer and the interpolation of remote copies).
+// (the state stream, its buffer and the interpolation of remote copies), PlayerNetworkPresentation.cpp
+// (name tags, nation names and uniforms, the flag, footsteps).
 //
 // Callers may rely on:
 // - Set-up runs once, in Start, on every client, in this order: speeds, names and modes, unreliable
@@ -26,6 +27,13 @@
 //   stamped the soldier's owner as their sender; anything else is logged and ignored.
 // - OnPlayerSpawn is raised once per owner set-up with the main camera (Camera::main(): the soldier's
 //   weapon camera once the welcome camera is off).
+// - Presentation (remote copies): the name tag is hidden for a dead soldier and, when the local player
+//   has a team, for another team's soldier or in "FFA"; otherwise shown and turned to the main camera.
+//   Its text and colour (red for an opponent, green for a team-mate) are refreshed every 2 s (3 s in a
+//   nation match, with the nation names by owner actor number 0..3 and the nation uniforms). Names are
+//   cut and escaped (PeerText::Name); a country index outside the country table counts as 0 for the
+//   flag and the emblem; a footstep plays a random clip of the state's array but its last (one clip:
+//   that clip), and an empty array plays nothing.
 #pragma once
 
 #include <array>
@@ -40,6 +48,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/MethodTable.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/net/NetBehaviour.h"
@@ -61,6 +70,9 @@ class Collider;
 
 class PlayerNetwork : public net::NetBehaviour {
   NET_RPC_METHODS(PlayerNetwork, net::NetBehaviour) { AddRpcs(t); }
+  ENGINE_NAMED_METHODS(PlayerNetwork, net::NetBehaviour) {
+    t.Add("PlayWalkingSoundInvoke", &PlayerNetwork::PlayWalkingSoundInvoke);
+  }
 
  public:
   // One received position with the network time at which its owner sent it.
@@ -168,8 +180,11 @@ class PlayerNetwork : public net::NetBehaviour {
   void SetDostDusmanIsim();
   // Puts the country's flag on the flag renderer.
   void FlagUpdate();
-  // Restarts the footsteps for the movement state in movementStateLocal.
+  // Restarts the footsteps for the movement state in movementStateLocal (the repetition by name of
+  // PlayWalkingSoundInvoke, first after 0.09 s, every stepLength seconds).
   void RestartFootsteps();
+  // One footstep.
+  void PlayWalkingSoundInvoke();
 
  private:
   static void AddRpcs(net::RpcTable& t);
@@ -188,4 +203,11 @@ class PlayerNetwork : public net::NetBehaviour {
   engine::Routine SetBoxesAfterSetup();
   engine::Routine KursunIslemez();
   engine::Routine DostDusmanIsimUpdate();
+  // Presentation parts.
+  void NameTagFrame();
+  bool OpponentForTag() const;
+  bool OpponentForUniform() const;
+  void PaintUniform(bool opponent);
+  // The flag texture of a country index (0 for one outside the table); nullptr without textures.
+  std::shared_ptr<ui::Texture> FlagTexture(int country) const;
 };

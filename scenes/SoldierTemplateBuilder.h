@@ -5,12 +5,14 @@
 // The root, tagged "Player", carries in this order: its network view (unreliable, observing
 // PlayerNetwork), PlayerNetwork, PlayerNetworkInfo, FPSController, FPSMouseLook (yaw), the character
 // controller (a 2 m capsule standing on the root's position), the hit and footstep audio sources,
-// ComboManager and RakipSkinChange. Its children:
+// ComboManager and RakipSkinChange (the client's one set of friend and foe uniform and emblem
+// materials, shared by every soldier model; the soldier's nation uniforms and flag textures, one flag
+// per country of the country table; the footstep clips). Its children:
 // - "FirstPersonView" (inactive until the owner's set-up shows it) / "WeaponCamera" at eye height 1.6
 //   (a camera tagged "MainCamera" and FPSMouseLook, pitch) / "Weapons" (PlayerWeapons, its three lists
 //   from the shipped catalogue: 5 secondaries, 16 primaries, the specials);
 // - "ThirdPersonModel" (SoldierAnimation) with the looks "TeamA0".."TeamA2", "TeamB0".."TeamB2", of which
-//   only "TeamA0" is shown on the template;
+//   only "TeamA0" is shown on the template, and the emblem and flag renderers "Emblem" and "Flag";
 // - "NameLabel" (its label), "HitBoxForAI" (tagged "BodyAI"), "RecoveryEffect" and "SpawnEffect"
 //   (inactive, each with its particle effect).
 // Callers may rely on: every reference PlayerNetwork uses is wired; a catalogue that cannot be read
