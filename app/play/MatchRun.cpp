@@ -8,10 +8,14 @@
 #include <memory>
 
 #include "app/play/FramePacer.h"
+#include "app/play/HudPrinter.h"
+#include "app/play/MatchPilot.h"
 #include "app/play/PlayOptions.h"
+#include "core/save/SaveManager.h"
 #include "core/settings/GameSettings.h"
 #include "lobby/ConnectMenu.h"
 #include "match/MapRegistry.h"
+#include "match/Nuvio_Control.h"
 #include "match/PlayerNetworkInfo.h"
 #include "match/RoomController.h"
 #include "match/SpawnManager.h"
@@ -55,7 +59,8 @@ const char* StatusText(int status) {
 // Watches the match controller once a frame and prints what changed.
 class MatchPrinter {
  public:
-  explicit MatchPrinter(float botKillEvery) : botKillEvery_(botKillEvery) {}
+  MatchPrinter(float botKillEvery, const std::string& chat, bool online)
+      : botKillEvery_(botKillEvery), online_(online), pilot_(chat, online) {}
 
   void Frame(engine::Engine& game) {
     RoomController* rc = RoomController::Static();
@@ -68,7 +73,12 @@ class MatchPrinter {
     }
     if (rc->currentGameStatus != status_) {
       // A new round: the post-round screens will spawn the player again; until they exist, this does.
-      if (rc->currentGameStatus == 0 && team_ != 0) pendingSpawn_ = true;
+      // The post-round screens spawn the player whatever countdown the round's end stopped.
+      if (rc->currentGameStatus == 0 && team_ != 0) {
+        awaitingCountdown_ = false;
+        pendingSpawn_ = true;
+        roundSpawn_ = true;
+      }
       status_ = rc->currentGameStatus;
       if (status_ == 0) {
         std::printf("status: 0 (playing), a round from net %.2f\n", rc->referenceTime);
@@ -93,11 +103,12 @@ class MatchPrinter {
     }
     PrintNewLines(*rc);
     ScriptBotKill(game, *rc);
+    TeamChoice(*rc);
     Soldier(*rc);
     if (online_) PrintOthers(*rc);
+    hud_.Frame();
+    pilot_.Frame(*rc);
   }
-
-  void SetOnline(bool online) { online_ = online; }
 
   void MasterSwitched(const net::Player& master) {
     const RoomController* rc = RoomController::Static();
@@ -118,19 +129,25 @@ class MatchPrinter {
         "match: controller \"%s\" at (%.1f, %.1f, %.1f), spawn points A %zu, B %zu; %s, round %.0f s; %s\n",
         rc.gameObject().name().c_str(), p.x, p.y, p.z, rc.teamASpawnPoints.size(), rc.teamBSpawnPoints.size(),
         rc.currentGameMode.c_str(), rc.roundDuration, Net::IsMasterClient() ? "master" : "not master");
-    // The team choice, until it exists: the smaller team, team A on a tie.
-    int counts[3] = {0, 0, 0};
-    for (const net::Player& p : Net::OtherPlayers()) {
-      const net::Value* team = p.Get("Team");
-      const std::int32_t* t = team ? team->Get<std::int32_t>() : nullptr;
-      if (t && (*t == 1 || *t == 2)) ++counts[*t];
-    }
-    team_ = counts[1] <= counts[2] ? 1 : 2;
-    rc.PrepareRespawn(team_, true);
-    pendingSpawn_ = true;
-    std::printf("match: I join team %s\n", TeamName(team_));
     std::printf("status: %d (%s), a %s from net %.2f\n", status_, StatusText(status_),
                 status_ == 0 ? "round" : "result", rc.referenceTime);
+  }
+
+  // The scoreboard's team choice: once it has written "Team", the spawn waits for the respawn countdown
+  // its join starts.
+  void TeamChoice(RoomController& rc) {
+    if (team_ == 0) {
+      const net::Value* v = Net::LocalPlayer().Get("Team");
+      const std::int32_t* t = v ? v->Get<std::int32_t>() : nullptr;
+      if (!t || (*t != 1 && *t != 2)) return;
+      team_ = *t;
+      std::printf("match: the team choice gives team %s\n", TeamName(team_));
+      awaitingCountdown_ = true;
+    }
+    if (awaitingCountdown_ && rc.currentRespawnTime > 0) {
+      awaitingCountdown_ = false;
+      pendingSpawn_ = true;
+    }
   }
 
   void PrintNewLines(RoomController& rc) {
@@ -148,7 +165,6 @@ class MatchPrinter {
         std::printf("feed: %s [%d] %s (streak %d)\n", left.c_str(), l.middleText, right.c_str(), l.strike);
       }
     }
-    GameSettings::updateActionReports = false;  // read, as the HUD's redraw does
   }
 
   void ScriptBotKill(engine::Engine& game, RoomController& rc) {
@@ -172,9 +188,13 @@ class MatchPrinter {
   // The spawn button, until the spawn screens exist: once the countdown has run out in a round that
   // plays; then the stand-in pilot paces the soldier so the others see it move.
   void Soldier(RoomController& rc) {
-    if (pendingSpawn_ && rc.currentGameStatus == 0 && rc.currentRespawnTime == -1) {
+    if (pendingSpawn_ && rc.currentGameStatus == 0 && (roundSpawn_ || rc.currentRespawnTime == -1)) {
       pendingSpawn_ = false;
+      roundSpawn_ = false;
       rc.SpawnPlayer(team_);
+      // The spawn screens' way back to the in-game HUD after a round's result, until they exist.
+      Nuvio_Control* hud = Nuvio_Control::Static();
+      if (hud && !(hud->inGamePanel && hud->inGamePanel->activeSelf())) hud->ScoreboardClose();
       PrintSpawn(rc);
       reportStand_ = true;
       return;
@@ -228,8 +248,12 @@ class MatchPrinter {
 
   float botKillEvery_;
   bool online_ = false;
+  HudPrinter hud_;
+  MatchPilot pilot_;
   int team_ = 0;
+  bool awaitingCountdown_ = false;
   bool pendingSpawn_ = false;
+  bool roundSpawn_ = false;  // the spawn of a new round, which waits for no countdown
   bool reportStand_ = false;
   engine::Vec3 spawnPos_{0.f}, spawnRight_{1.f, 0.f, 0.f};
   double spawnTime_ = 0;
@@ -274,8 +298,7 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
   }
   menu->playerName = options.nickname;
 
-  MatchPrinter printer(options.botKillEvery);
-  printer.SetOnline(online);
+  MatchPrinter printer(options.botKillEvery, options.chat, online);
   Net::Events().joinedRoom.Subscribe([] {
     const net::Value* mapName = Net::RoomProperty("MapName");
     std::printf("hand-off: joined room \"%s\" as actor %d%s, loading \"%s\"\n", Net::RoomName().c_str(),
@@ -292,6 +315,8 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
     return PlayOptions::kUsageError;
   }
   if (!online) Net::SetOfflineMode(true);
+  // The run's player has been through the first-play tutorial: the HUD runs an ordinary match.
+  SaveManager::SetInt("Tutor", 1);
   const std::string room = online ? options.room : "";
   std::printf("hand-off: asking for %s room of \"%s\"%s, rounds of %.0f s\n", online ? "the" : "an offline",
               map.c_str(), room.empty() ? "" : (" named \"" + room + "\"").c_str(), options.roundDuration);

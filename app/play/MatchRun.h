@@ -6,15 +6,18 @@
 // hand-off: offline on --map ("Ice Town" when none is named), online in the room --room of the online
 // map PlayOptions settled (roomMap: --map, else the first online map). It then runs the frames, paced
 // to real time while networked, and prints what a player would follow: the hand-off, the clock once a
-// second, status changes with the scores, score changes, feed lines and master changes. Standing in
-// for the team choice and the bots, it joins the smaller team (team A on a tie) with
-// RoomController::PrepareRespawn(team, true), as the team choice will, and on the master scores a
-// scripted bot kill every --bot-kills seconds of play (AddTeamScoreAI and a feed line, the calls a bot's
-// death makes). Standing in for the spawn screens, it calls SpawnPlayer once the respawn countdown has
-// run out and again at every new round, printing the point ("spawn: team A at point A2 (x, y, z)") and,
-// a frame later, where the soldier stands; a stand-in pilot then paces the soldier 1 m to each side of
-// the point every 4 s. Online it prints once a second where it shows every other soldier
-// ("other: "bob" (actor 2, team B) at (x, y, z)"), the interpolated position of that soldier's copy.
+// second, status changes with the scores, score changes, feed lines and master changes, and the HUD as
+// a player reads it (HudPrinter). The scoreboard chooses the side ("match: the team choice gives team
+// A"); the player has been through the tutorial ("Tutor" 1), so the HUD runs an ordinary match. Standing
+// in for the bots, the master scores a scripted bot kill every --bot-kills seconds of play
+// (AddTeamScoreAI and a feed line, the calls a bot's death makes). Standing in for the spawn screens, it
+// calls SpawnPlayer once the respawn countdown of the join has run out and again at every new round,
+// brings the HUD back to play after a result (Nuvio_Control::ScoreboardClose), and prints the point
+// ("spawn: team A at point A2 (x, y, z)") and, a frame later, where the soldier stands; a stand-in pilot
+// then paces the soldier 1 m to each side of the point every 4 s, and the HUD's pilot (MatchPilot)
+// presses its buttons and says the --chat line. Online it prints once a second where it shows every
+// other soldier ("other: "bob" (actor 2, team B) at (x, y, z)"), the interpolated position of that
+// soldier's copy.
 //
 // Callers may rely on: the answer is the exit code: 0 once the frames ran; PlayOptions::kRunFailed,
 // with a line on stderr, when no match was set up within --timeout seconds (online), the lobby

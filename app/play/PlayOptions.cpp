@@ -105,6 +105,10 @@ std::optional<int> PlayOptions::Parse(int argc, char** argv, PlayOptions& out) {
                  "match: seconds between the scripted bot kills that stand in for the bots; 0: none")
       ->capture_default_str()
       ->needs(round);
+  cli.add_option("--chat", out.chat,
+                 "match: a chat line the pilot sends once another player has joined a side (up to 128 "
+                 "characters are shown)")
+      ->needs(round);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

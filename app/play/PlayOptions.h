@@ -31,6 +31,7 @@ struct PlayOptions {
   // With --round: play a match of rounds this long, in seconds (MatchRun); 0: no match.
   float roundDuration = 0.f;
   float botKillEvery = 3.f;  // seconds between the match mode's scripted bot kills; 0: none
+  std::string chat;          // with --round: a chat line the pilot sends; empty: none
   // The backend server, host:port; empty: the embedded backend in the data folder.
   std::string backend;
   // How the pilot logs in when the login panel waits: "guest", "account", "register" or "social";

@@ -52,6 +52,16 @@ engine::Vec3 PositionIn(const std::string& line) {
   return engine::Vec3(std::stof(m[1]), std::stof(m[2]), std::stof(m[3]));
 }
 
+// The side the scoreboard chose, "A" or "B"; empty before the choice.
+std::string TeamOf(const Child& c) {
+  std::smatch m;
+  static const std::regex re("match: the team choice gives team ([AB])");
+  for (const std::string& l : c.lines()) {
+    if (std::regex_match(l, m, re)) return m[1];
+  }
+  return "";
+}
+
 std::vector<std::string> Game(const std::string& data, std::vector<std::string> args) {
   std::vector<std::string> all{PLAY_EXE, "--data", data};
   all.insert(all.end(), args.begin(), args.end());
@@ -79,10 +89,40 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
   EXPECT_FALSE(Matching(game, "clock: 00:0[1-5]").empty());
   EXPECT_FALSE(Matching(game, "feed: play joined").empty()) << "the default nickname joins its team";
   EXPECT_FALSE(Matching(game, "feed: Bot .* \\[5\\] Bot .*").empty());
-  // The soldier spawns at one of the first four of team A's five points, again at every new round.
-  const auto spawns = Matching(game, "spawn: team A at point A[0-3] \\(.*\\)");
+  // The scoreboard chooses the side; the soldier spawns at one of the first four of its five points,
+  // again at every new round.
+  const std::string team = TeamOf(game);
+  ASSERT_FALSE(team.empty()) << Dump(game);
+  const auto spawns = Matching(game, "spawn: team " + team + " at point " + team + "[0-3] \\(.*\\)");
   EXPECT_GE(spawns.size(), 3u) << Dump(game);
   EXPECT_EQ(Matching(game, "soldier: \"play\" stands at \\(.*\\)").size(), spawns.size());
+
+  // The HUD as a player reads it, once a second, and the pilot at its buttons.
+  EXPECT_GE(Matching(game,
+                     "hud: 00:[0-9][0-9]  A [0-9]+ : B [0-9]+  health 1000  armour 150  ammo .*  cash 0  "
+                     "panel in-game")
+                .size(),
+            6u)
+      << Dump(game);
+  EXPECT_FALSE(Matching(game, "hud: 00:00  A .* panel result (victory|defeat|draw)").empty());
+  EXPECT_FALSE(Matching(game, "hud banner: (victory|defeat|draw)").empty());
+  EXPECT_FALSE(Matching(game, "hud feed: Bot .* \\[5\\] Bot .*").empty()) << "the feed's icon 5";
+  EXPECT_FALSE(Matching(game, "hud row: " + team + "0 play [0-9]+/[0-9]+").empty()) << "the own row";
+  EXPECT_FALSE(Matching(game, "pilot: \"FireOption\" 0: the fire button is hidden.*").empty());
+  for (const char* press : {"Scoreboard", "Close", "Reload", "Weapon", "Jump"})
+    EXPECT_EQ(Matching(game, std::string("pilot: presses ") + press).size(), 1u) << press;
+  EXPECT_TRUE(Matching(game, "pilot: the button .* cannot be pressed").empty()) << Dump(game);
+}
+
+TEST(MatchRun, TheChatOptionSaysItsLineThroughTheHud) {
+  testsupport::TempDir data;
+  Child game(Game(data.path(), {"--map", "Ice Town", "--round", "30", "--frames", "900", "--chat",
+                                "<b>hi</b> [FF0000FF]all"}));
+  ASSERT_TRUE(game.started());
+  ASSERT_EQ(game.WaitExit(60.0), 0) << Dump(game);
+  EXPECT_EQ(Matching(game, "pilot: says \".*\"").size(), 1u) << Dump(game);
+  EXPECT_EQ(Matching(game, "hud chat: play: hi \\[FF0000FF\\]all").size(), 1u)
+      << "tags removed, markup shown as typed" << Dump(game);
 }
 
 TEST(MatchRun, TwoGamesShareAMatchAndTheOtherTakesOverWhenTheMastersProcessDies) {
@@ -95,18 +135,18 @@ TEST(MatchRun, TwoGamesShareAMatchAndTheOtherTakesOverWhenTheMastersProcessDies)
                                        "--round",  "6",     "--frames", "100000"};
   auto args = [&](const std::string& data, const std::string& name) {
     std::vector<std::string> a = match;
-    a.insert(a.end(), {"--nickname", name});
+    a.insert(a.end(), {"--nickname", name, "--chat", "hello from " + name});
     return Game(data, a);
   };
   Child ann(args(dataA.path(), "ann"));
   const std::vector<Child*> all{&server, &ann};
-  ASSERT_TRUE(Until([&] { return ann.SawLine("match: I join team A"); }, 20, all)) << Dump(ann);
+  ASSERT_TRUE(Until([&] { return !TeamOf(ann).empty(); }, 20, all)) << Dump(ann);
   EXPECT_FALSE(Matching(ann, "match: controller .*; TDM, round 6 s; master").empty());
   EXPECT_FALSE(
       Matching(ann, "hand-off: joined room \"R\" as actor 1 \\(master\\), loading \"Harbor\"").empty());
   Child bob(args(dataB.path(), "bob"));
   const std::vector<Child*> three{&server, &ann, &bob};
-  ASSERT_TRUE(Until([&] { return bob.SawLine("match: I join team B"); }, 20, three)) << Dump(bob);
+  ASSERT_TRUE(Until([&] { return !TeamOf(bob).empty(); }, 20, three)) << Dump(bob);
   EXPECT_FALSE(Matching(bob, "match: controller .*; TDM, round 6 s; not master").empty());
   EXPECT_EQ(Matching(bob, "status: 0 \\(playing\\), a round from net .*"),
             Matching(ann, "status: 0 \\(playing\\), a round from net .*"))
@@ -119,6 +159,14 @@ TEST(MatchRun, TwoGamesShareAMatchAndTheOtherTakesOverWhenTheMastersProcessDies)
   const auto bobResults = Matching(bob, result);
   const auto annResults = Matching(ann, result);
   EXPECT_EQ(annResults.front(), bobResults.front());
+
+  // Each says its chat line once the other has a side, and each HUD shows both.
+  ASSERT_TRUE(Until(
+      [&] {
+        return ann.SawLine("hud chat: bob: hello from bob") && bob.SawLine("hud chat: ann: hello from ann");
+      },
+      20, three))
+      << Dump(ann) << Dump(bob);
 
   // The master's process dies; the other takes the match over.
   ann.Kill(SIGKILL);
@@ -161,16 +209,18 @@ TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWhereItStands) {
                        "--nickname", name, "--bot-kills", "0"});
   };
   Child ann(args(dataA.path(), "ann"));
-  ASSERT_TRUE(Until([&] { return ann.SawLine("match: I join team A"); }, 20, {&server, &ann})) << Dump(ann);
-  Child bob(args(dataB.path(), "bob"));  // the smaller team is B now
+  ASSERT_TRUE(Until([&] { return !TeamOf(ann).empty(); }, 20, {&server, &ann})) << Dump(ann);
+  Child bob(args(dataB.path(), "bob"));
   const std::vector<Child*> all{&server, &ann, &bob};
-  const std::string annSeen = "other: \"ann\" \\(actor 1, team A\\) at \\(.*\\)";
-  const std::string bobSeen = "other: \"bob\" \\(actor 2, team B\\) at \\(.*\\)";
+  ASSERT_TRUE(Until([&] { return !TeamOf(bob).empty(); }, 20, all)) << Dump(bob);
+  const std::string annTeam = TeamOf(ann), bobTeam = TeamOf(bob);
+  const std::string annSeen = "other: \"ann\" \\(actor 1, team " + annTeam + "\\) at \\(.*\\)";
+  const std::string bobSeen = "other: \"bob\" \\(actor 2, team " + bobTeam + "\\) at \\(.*\\)";
   ASSERT_TRUE(Until([&] { return Matching(bob, annSeen).size() >= 3 && Matching(ann, bobSeen).size() >= 3; },
                     30, all))
       << Dump(ann) << Dump(bob);
-  const auto annSpawn = Matching(ann, "spawn: team A at point A[0-4] \\(.*\\)");
-  const auto bobSpawn = Matching(bob, "spawn: team B at point B[0-4] \\(.*\\)");
+  const auto annSpawn = Matching(ann, "spawn: team " + annTeam + " at point " + annTeam + "[0-4] \\(.*\\)");
+  const auto bobSpawn = Matching(bob, "spawn: team " + bobTeam + " at point " + bobTeam + "[0-4] \\(.*\\)");
   ASSERT_EQ(annSpawn.size(), 1u) << Dump(ann);
   ASSERT_EQ(bobSpawn.size(), 1u) << Dump(bob);
   // Each shows the other pacing within a metre of the point it spawned at, and moving.
