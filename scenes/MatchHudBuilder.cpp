@@ -348,7 +348,9 @@ void MatchHudBuilder::Build(Engine& e, GameObject& manager, GameObject& canvas) 
   }
 
   BuildTeamPanel(e, root, *hud);
-  Button(e, "Join", Panel(e, "FFA", root), hud, "FFF_Join");
+  GameObject* ffa = Panel(e, "FFA", root);
+  hud->scoreboardPanelFFA = ffa;
+  Button(e, "Join", ffa, hud, "FFF_Join");
   GameObject* coins = Panel(e, "CoinTotal", root);
   hud->coinTotalGO = coins;
   hud->toplamCoinText = Widget<ui::Label>(e, "Coins", coins);

@@ -12,6 +12,7 @@
 
 #include "core/save/SaveManager.h"
 #include "core/settings/GameSettings.h"
+#include "core/sound/SoundController.h"
 #include "lobby/ConnectMenu.h"
 #include "match/Nuvio_Control.h"
 #include "match/PlayerNetworkInfo.h"
@@ -58,6 +59,7 @@ class MatchWorld {
       {
         Engine::ConstructionScope scope(e);
         e.CreateGameObject("SaveManager")->AddComponent<SaveManager>()->IsDontDestroyOnLoad = true;
+        AddSounds(e);
       }
       if (save) save();
       MapSceneBuilder::RegisterScenes(e);
@@ -67,6 +69,23 @@ class MatchWorld {
       e.Step(kFrame);
       Menu()->playerName = name;
     });
+  }
+
+  // The interface sounds, kept across scenes as scene 0 keeps its sound controller: two channels and
+  // the clips the match HUD plays, named after their fields.
+  static void AddSounds(Engine& e) {
+    engine::GameObject* go = e.CreateGameObject("SoundController");
+    auto* sound = go->AddComponent<SoundController>();
+    for (int i = 0; i < 2; ++i) {
+      sound->audioSources.push_back(e.CreateGameObject("Channel" + std::to_string(i), &go->transform())
+                                        ->AddComponent<audio::AudioSource>());
+    }
+    sound->clickSound = audio::MakeClip("click", 0.05f);
+    sound->time = audio::MakeClip("time", 0.05f);
+    sound->hitmarker = audio::MakeClip("hitmarker", 0.01f);
+    sound->hitmarker_head = audio::MakeClip("hitmarker_head", 0.01f);
+    sound->screenshot = audio::MakeClip("screenshot", 0.05f);
+    e.DontDestroyOnLoad(go);
   }
 
   static ConnectMenu* Menu() { return Engine::Current().FindObjectOfType<ConnectMenu>(); }
