@@ -184,8 +184,7 @@ std::string Enemy_Health::FindKiller(int killerID, int killerTeamID, int bodyPar
       if (killerID == Net::LocalPlayer().actorNumber()) AddXp();
       rc->AddTeamScoreAI(killerTeamID);
       // The soldier's kill credit: its master counts the kill and streak, its owner pays the reward.
-      soldier->RPC("AddKillAI_Remote", net::RpcTarget::All, static_cast<std::int32_t>(killerID),
-                   static_cast<std::int32_t>(bodyPart));
+      soldier->AddKillAI(killerID, bodyPart);
       const net::NetView* view = soldier->view();
       killerName = view ? view->owner().nickname() : card->playerName;
       killerStrike = card->strike;

@@ -20,7 +20,7 @@
 //   when the server stamped its sender as master. A refused
 //   call changes nothing and is logged as a warning.
 // - FindKiller credits only on the master: a human soldier of the roster with the killer's id gets the
-//   team point and "AddKillAI_Remote" on its soldier (and the master's own kill its unitXp); a bot gets
+//   team point and its soldier's AddKillAI (and the master's own kill its unitXp); a bot gets
 //   its kill and streak records and the team point; nobody matching gives "Unknown" and credits no one.
 // - DeactiveGameobject waits 2.5 s and deactivates the fighter; an online bot is activated again at
 //   once and asked to respawn (Enemy_Reset::CallEnemyReset).

@@ -101,6 +101,18 @@ void SilahSecim::ChanceLoad() {
   // Not built yet: the saved upgrade-chance boosts counted back in at the arsenal's start.
 }
 
+void SilahSecim::FreeUpgrade() {
+  // Not built yet: the free upgrade of the main menu's offer.
+}
+
+void SilahSecim::IncreaseChance() {
+  // Not built yet: the first upgrade-chance boost.
+}
+
+void SilahSecim::IncreaseChance_1() {
+  // Not built yet: the second upgrade-chance boost.
+}
+
 // ---- helpers ------------------------------------------------------------------------------------------------
 
 void SilahSecim::Show(const Screen& screen, bool shown) {

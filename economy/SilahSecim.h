@@ -186,6 +186,11 @@ class SilahSecim : public engine::Component {
   // ---- upgrades ---------------------------------------------------------------------------------------------------
   void ArmorUpgradeCheck();
   void ChanceLoad();
+  // Rewards of the upgrade videos: a free upgrade (after a second video of its own) and the two chance
+  // boosts.
+  void FreeUpgrade();
+  void IncreaseChance();
+  void IncreaseChance_1();
 
   // ---- checked reads of the saved keys ----------------------------------------------------------------------------
   static int SavedPrimary();

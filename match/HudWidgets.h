@@ -9,6 +9,7 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/TweenPlayer.h"
 #include "platform/ui/Widget.h"
 
 class HudWidgets {
@@ -36,5 +37,21 @@ class HudWidgets {
   }
   static void Enable(const engine::Ref<engine::Camera>& camera, bool on) {
     if (engine::Camera* c = camera.get()) c->setEnabled(on);
+  }
+  // Enables an animation and plays it again from its start.
+  static void Restart(ui::TweenPlayer* tween) {
+    if (!tween) return;
+    tween->setEnabled(true);
+    tween->ResetToBeginning();
+    tween->PlayForward();
+  }
+  template <class Tween>
+  static void Restart(const engine::Ref<Tween>& tween) {
+    Restart(tween.get());
+  }
+  // Restarts the animation of kind Tween on an object (a banner's pop or fade), if it has one.
+  template <class Tween>
+  static void RestartOn(engine::GameObject* go) {
+    if (go) Restart(go->GetComponent<Tween>());
   }
 };

@@ -2,12 +2,16 @@
 // tick, the target bars), and the members other screens call.
 #include "match/Nuvio_Control.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "ai/Spawner.h"
+#include "core/backend/QuayManager.h"
 #include "core/save/SaveManager.h"
 #include "core/settings/GameSettings.h"
 #include "core/singletons/LastWoken.h"
+#include "core/sound/ParticleManager.h"
 #include "core/sound/SoundController.h"
 #include "economy/QuestController.h"
 #include "match/HudWidgets.h"
@@ -441,8 +445,40 @@ void Nuvio_Control::GetWeaponButton(bool show, int ID) {
   H::Show(getWeaponButton, show);
 }
 
-void Nuvio_Control::OdulVerOyunIci(int /*gelenOdul*/) {
-  // Not built yet: the in-match cash grant comes with the damage road's rewards.
+void Nuvio_Control::OdulVerOyunIci(int gelenOdul) {
+  if (ParticleManager* particles = ParticleManager::Static()) particles->PlayKillCashParticles();
+  StartRoutine(OdullVerInGame(gelenOdul));
+}
+
+engine::Routine Nuvio_Control::OdullVerInGame(int kazanilanOdul) {
+  co_await engine::WaitSeconds(kPopUpDelay);
+  if (ui::Label* popUp = coinPopUpLabel.get()) popUp->setText("+" + std::to_string(kazanilanOdul));
+  RestartCoinPopUp();
+  co_await engine::WaitSeconds(kSoundDelay);
+  if (SoundController* sounds = SoundController::Static()) sounds->PlayCoinSeveral();
+  co_await engine::WaitSeconds(kBlinkSeconds);
+  for (int i = 0; i < kBlinks; ++i) {
+    if (ui::Sprite* sparkle = odulEffectSprite.get()) sparkle->setEnabled(true);
+    co_await engine::WaitSeconds(kBlinkSeconds);
+    if (ui::Sprite* sparkle = odulEffectSprite.get()) sparkle->setEnabled(false);
+    co_await engine::WaitSeconds(kBlinkSeconds);
+  }
+  const long long total = static_cast<long long>(SaveManager::GetInt("TotalCoin", 0)) + kazanilanOdul;
+  toplamCoin = static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
+  if (ui::Label* label = toplamCoinText.get()) label->setText(std::to_string(toplamCoin));
+  SaveManager::SetInt("TotalCoin", toplamCoin);
+  QuayManager::AddOrSubtractVirtualCurrency("GD", kazanilanOdul);
+}
+
+void Nuvio_Control::RestartCoinPopUp() {
+  ui::Label* popUp = coinPopUpLabel.get();
+  if (!popUp) return;
+  H::RestartOn<ui::TweenAlpha>(&popUp->gameObject());
+  H::RestartOn<ui::TweenPosition>(&popUp->gameObject());
+}
+
+void Nuvio_Control::CanKutusuReset() {
+  // Not built yet: the health-kit count comes with the weapon skills.
 }
 
 void Nuvio_Control::SpawnButtonlariniKapat() {
@@ -493,4 +529,38 @@ engine::Routine Nuvio_Control::HealthRegeneretion() {
 engine::Routine Nuvio_Control::ArmorRegeneretion() {
   // Not built yet: the armour regeneration loop comes with the weapon skills.
   co_return;
+}
+
+void Nuvio_Control::GorevTamam() {
+  engine::GameObject* banner = questCompletedGO.get();
+  if (!banner) return;
+  banner->SetActive(true);
+  H::RestartOn<ui::TweenScale>(banner);
+  StopRoutine(questBannerRoutine_);
+  questBannerRoutine_ = StartRoutine(HideQuestBanner());
+}
+
+engine::Routine Nuvio_Control::HideQuestBanner() {
+  co_await engine::WaitSeconds(kQuestBannerSeconds);
+  H::Show(questCompletedGO, false);
+}
+
+void Nuvio_Control::GiveWeapon() {
+  // Not built yet: the weapon-rent offer comes with the HUD's reward screens.
+}
+
+void Nuvio_Control::MoneyBagVideoIzlendi() {
+  // Not built yet: the money-bag reward comes with the HUD's reward screens.
+}
+
+void Nuvio_Control::HealthVideoIzlendi() {
+  // Not built yet: the health-kit reward comes with the HUD's health kits.
+}
+
+void Nuvio_Control::ApplyCheckpoint_KilnAds() {
+  // Not built yet: the checkpoint dialog comes with the HUD's campaign screens.
+}
+
+void Nuvio_Control::DoubleOdulVer() {
+  // Not built yet: the doubled reward comes with the end-of-match payout.
 }

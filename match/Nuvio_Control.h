@@ -27,6 +27,14 @@
 // - GetWeaponButton(true, ID) shows the take-weapon button and remembers ID; GetWeaponButton(false, ID)
 //   hides the button and keeps the remembered ID. A button that is not set is left alone.
 // - Widgets that are not set are left alone by every routine and handler.
+// - The kill-camera widgets are written by the local soldier's death; each is used only when it is set.
+// - OdulVerOyunIci(n) plays the kill-cash particles at once and runs the grant: after 0.2 s the pop-up
+//   reads "+n" and its fade and rise restart; 0.85 s later the several-coins sound, then four blinks of
+//   the reward sparkle (0.02 s on, 0.02 s off); then, about 1.23 s after the call (each wait ends no
+//   earlier than the next frame, so longer at low frame rates), "TotalCoin" + n is saved (saturating at
+//   the limits of an int), shown in toplamCoin and its label, and n is posted to the backend currency
+//   "GD". The grant lives with the HUD: one made less than that before the HUD's scene closes is lost.
+// - GorevTamam shows the quest-completed banner with its scale pop and hides it 2.5 s after the last call.
 #pragma once
 
 #include <memory>
@@ -71,6 +79,7 @@ class Nuvio_Control : public engine::Component {
   static constexpr float kSensitivityScale = 3.f;
   static constexpr float kSensitivityFloor = 0.3f;
   static constexpr int kCrossColors = 6;
+  static constexpr float kQuestBannerSeconds = 2.5f;
 
   static Nuvio_Control* Static();
   static thread_local bool coinVerdi;  // the round's coin reward has been paid; cleared at set-up
@@ -216,6 +225,14 @@ class Nuvio_Control : public engine::Component {
   bool fireTutorEnded = true, reloadTutorEnded = true, aimTutorEnded = true, changeTutorEnded = true,
        healthTutorEnded = true;
 
+  // ---- the cash grant ----------------------------------------------------------------------------------
+  engine::Ref<ui::Label> coinPopUpLabel;       // "+" and the amount of the last grant
+  engine::Ref<ui::Sprite> odulEffectSprite;    // the reward sparkle
+  static constexpr float kPopUpDelay = 0.2f;   // call to pop-up
+  static constexpr float kSoundDelay = 0.85f;  // pop-up to the coin sound
+  static constexpr float kBlinkSeconds = 0.02f;
+  static constexpr int kBlinks = 4;
+
   void Start() override;
 
   // ---- set-up and refresh (Nuvio_Control.cpp) -------------------------------------------------------------------
@@ -281,6 +298,10 @@ class Nuvio_Control : public engine::Component {
   // ---- other screens' members -----------------------------------------------------------------------------------
   // In-match cash reward of `gelenOdul` (a kill, a pickup, a campaign enemy's prize).
   void OdulVerOyunIci(int gelenOdul);
+  // The grant's timed routine (above).
+  engine::Routine OdullVerInGame(int kazanilanOdul);
+  // Shows the health-kit count.
+  void CanKutusuReset();
   // Called by the floor weapons of the map as the player enters (show) or leaves (hide) them.
   void GetWeaponButton(bool show, int ID);
   // Disables and hides the spawn buttons.
@@ -301,6 +322,20 @@ class Nuvio_Control : public engine::Component {
   void AimTutorBitir();
   void ChangeTutorBitir();
   void ReloadTutorBitir();
+
+  // ---- the quests' banner and the rewards of the HUD's videos -------------------------------------
+  // The quest-completed banner: shown with its scale pop, hidden 2.5 s later.
+  void GorevTamam();
+  // The weapon-rent video's reward: the offered weapon rented for the next matches.
+  void GiveWeapon();
+  // The money-bag video's reward: 200 in-match cash, the money bags hidden.
+  void MoneyBagVideoIzlendi();
+  // The health-kit video's reward: one health kit used, the kit pickup hidden.
+  void HealthVideoIzlendi();
+  // The checkpoint video's reward: the pending checkpoint saved, the dialog closed.
+  void ApplyCheckpoint_KilnAds();
+  // The doubled match reward: the round's coins granted once more.
+  void DoubleOdulVer();
 
  private:
   static void DeclareHandlers(engine::MethodTable& t);
@@ -342,6 +377,11 @@ class Nuvio_Control : public engine::Component {
   void JoinCommon();
   engine::Routine PublishGun();
   int CountryOrZero(int index) const;
+
+  // The cash grant and the quest banner.
+  void RestartCoinPopUp();
+  engine::Routine HideQuestBanner();
+  engine::RoutineHandle questBannerRoutine_;
 
   bool missingRoomLogged_ = false;
 };

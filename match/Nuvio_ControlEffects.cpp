@@ -18,30 +18,10 @@ constexpr float kRadiansToDegrees = 57.29578f;
 constexpr int kFadeSteps = 10;
 constexpr float kFadeStepSeconds = 0.05f;
 
-// Enables and restarts the tweens of one kind on an object (a banner's pop and fade).
-template <class Tween>
-void Restart(engine::GameObject* go) {
-  if (!go) return;
-  if (Tween* tween = go->GetComponent<Tween>()) {
-    tween->setEnabled(true);
-    tween->ResetToBeginning();
-    tween->PlayForward();
-  }
-}
-
-template <class Tween>
-void Restart(const engine::Ref<Tween>& tween) {
-  if (Tween* t = tween.get()) {
-    t->setEnabled(true);
-    t->ResetToBeginning();
-    t->PlayForward();
-  }
-}
-
 void PopBanner(const engine::Ref<engine::GameObject>& banner) {
   engine::GameObject* go = banner.get();
-  Restart<ui::TweenScale>(go);
-  Restart<ui::TweenAlpha>(go);
+  H::RestartOn<ui::TweenScale>(go);
+  H::RestartOn<ui::TweenAlpha>(go);
 }
 
 }  // namespace
@@ -92,7 +72,7 @@ engine::Routine Nuvio_Control::EkranKanEffectCheck() {
 void Nuvio_Control::KanEffectGoster() {
   H::Show(healthAlarm, true);
   H::Show(kanEffectEkranGo, true);
-  Restart(kanEffectEkran_TweenAlpha);
+  H::Restart(kanEffectEkran_TweenAlpha);
 }
 
 void Nuvio_Control::KanEffectKapat() {
@@ -172,8 +152,8 @@ void Nuvio_Control::Hud_Text_Goster(const std::string& damage, bool red) {
   H::SetText(hudTexts[i], damage);
   H::SetColor(hudTexts[i], red ? ui::Color(1.f, 0.f, 0.f, 1.f) : ui::Color::white());
   // The fade starts after the colour, so the label begins at the fade's first alpha.
-  Restart(hudTextTweenPos[i]);
-  Restart(hudTextTweenAlpha[i]);
-  Restart(hudTextTweenScale[i]);
+  H::Restart(hudTextTweenPos[i]);
+  H::Restart(hudTextTweenAlpha[i]);
+  H::Restart(hudTextTweenScale[i]);
   hudExtra += 1;
 }

@@ -97,11 +97,7 @@ void Nuvio_Control::Quests_Ac_Kapa() {
     H::Show(QuestlerGO, false);
   } else {
     H::Show(QuestlerGO, true);
-    if (ui::TweenScale* tween = questTween.get()) {
-      tween->setEnabled(true);
-      tween->ResetToBeginning();
-      tween->PlayForward();
-    }
+    H::Restart(questTween);
   }
   Click();
 }

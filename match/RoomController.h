@@ -228,6 +228,18 @@ class RoomController : public net::NetBehaviour {
   // The spawn point SpawnPlayer draws for `team` in the current mode (one draw); nullptr for none.
   engine::GameObject* ChooseSpawnPoint(int team);
 
+  // ---- in-match cash (this client's; not saved, not sent) -----------------------------------------------
+  static constexpr int kAmmoRefillType = -1;
+  static constexpr int kAmmoRefillPrice = 100;
+  int GetCash() const { return totalCash; }
+  // Pays a kill by the body part of the last hit on the victim: 500 for -1 (none recorded), 150 for
+  // the head (0), 100 for 1 and above, nothing below -1 (a fall).
+  void AddKillCash(int bodyPart);
+  // Takes a purchase's price: kAmmoRefillType takes 100 with buySound when the cash covers it (else
+  // nothing); 1, 2, 3 take the buy menu's price of that slot with cashRegisterSound when it has one
+  // (0 or more). Only the refill tests the balance: the buyers test it first.
+  void SubstractCash(int type);
+
   // ---- remote calls (handlers; every client) ------------------------------------------------------------
   void SendMasterState(const net::RpcInfo& info);
   void PostActivityRemote(const std::string& leftText, std::int32_t middleText, const std::string& rightText,

@@ -24,4 +24,9 @@ class BuyMenu : public engine::Component {
   void ResetSelectedWeapons();
   // Equips the selection on the local soldier and switches to lastSelectedWeapon.
   void ApplySelectedWeapons();
+  // Rebuilds the working lists from the saved loadout (every respawn).
+  void ResetWeapons();
+  // The in-match price of the selected weapon of slot `type` (1 primary, 2 secondary, 3 special); -1
+  // for any other type, and for every slot while no list has a price.
+  int GetWeaponCost(int type) const;
 };

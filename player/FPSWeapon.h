@@ -20,4 +20,8 @@ class FPSWeapon : public engine::Component {
   int damage = 0;
 
   void ReloadNetworkSync();
+  // Magazine and reserve back to the weapon's start values.
+  void AmmoReset();
+  // Takes the gun out.
+  void Deploy();
 };

@@ -32,13 +32,6 @@ void Show(const engine::Ref<engine::GameObject>& go, bool show) {
   if (engine::GameObject* g = go.get()) g->SetActive(show);
 }
 
-// An int player property of the soldier's owner; 0 when absent or of another type.
-int OwnerInt(const net::Player& owner, const std::string& key) {
-  const net::Value* v = owner.Get(key);
-  const std::int32_t* i = v ? v->Get<std::int32_t>() : nullptr;
-  return i ? *i : 0;
-}
-
 }  // namespace
 
 void PlayerNetwork::AddRpcs(net::RpcTable& t) {
@@ -46,6 +39,12 @@ void PlayerNetwork::AddRpcs(net::RpcTable& t) {
   t.Add("DoReloadRemote", &PlayerNetwork::DoReloadRemote);
   t.Add("RecoveryParticleRPC", &PlayerNetwork::RecoveryParticleRPC);
   t.Add("PoolSpawnRPC", &PlayerNetwork::PoolSpawnRPC);
+  t.Add("DamageRemote", &PlayerNetwork::DamageRemote);
+  t.Add("DamageRemoteFromAI", &PlayerNetwork::DamageRemoteFromAI);
+  t.Add("KillPlayer", &PlayerNetwork::KillPlayer);
+  t.Add("KillPlayerYeni", &PlayerNetwork::KillPlayerYeni);
+  t.Add("AddKillAI_Remote", &PlayerNetwork::AddKillAI_Remote);
+  t.Add("KilledFromAI", &PlayerNetwork::KilledFromAI);
 }
 
 // ---- set-up ------------------------------------------------------------------------------------------
@@ -85,7 +84,7 @@ void PlayerNetwork::Start() {
     RemoteSetup();
   }
 
-  playerTeam = OwnerInt(owner, "Team");
+  playerTeam = PropInt(owner, "Team").value_or(0);
   playerID = owner.actorNumber();
   PlayerNetworkInfo* card = _playerNetworkInfo.get();
   if (card) card->playerID = playerID;
@@ -97,7 +96,7 @@ void PlayerNetwork::Start() {
     SetDostDusmanIsim();
     nationFightSkinUpdate = true;
   } else {
-    ulkeInt = OwnerInt(owner, "UlkeInt");
+    ulkeInt = PropInt(owner, "UlkeInt").value_or(0);
     if (card) {
       card->countryID = ulkeInt;
       card->playerName = owner.nickname();
@@ -212,10 +211,6 @@ engine::Routine PlayerNetwork::KursunIslemez() {
   co_return;
 }
 
-void PlayerNetwork::SetBoxes() {
-  // Not built yet: the hit boxes and their tags come with the soldier's damage.
-}
-
 engine::Camera* PlayerNetwork::MainCamera() {
   engine::Camera* cam = mainCamera.get();
   if (!cam || !cam->isActiveAndEnabled()) {
@@ -310,13 +305,4 @@ void PlayerNetwork::RecoveryParticleRPC(const net::RpcInfo& info) {
     effect->Clear();
     effect->Play();
   }
-}
-
-void PlayerNetwork::PoolSpawn() {
-  RPC("PoolSpawnRPC", net::RpcTarget::All);
-}
-
-void PlayerNetwork::PoolSpawnRPC(const net::RpcInfo& info) {
-  if (!FromOwner(info, "PoolSpawnRPC")) return;
-  // Not built yet: the revival on every client (health, armour, weapons, protection) comes with the respawn.
 }

@@ -5,8 +5,10 @@
 // the whole match and is reused at every respawn.
 //
 // Definitions: PlayerNetwork.cpp (set-up, per-frame work, the effect calls), PlayerNetworkStream.cpp
-// (the state stream, its buffer and the interpolation of remote copies), PlayerNetworkPresentation.cpp
-// (name tags, nation names and uniforms, the flag, footsteps).
+// (the state stream, its buffer and the interpolation of remote copies), PlayerNetworkDamage.cpp (the
+// hit boxes, the damage requests and the master's resolution), PlayerNetworkDeath.cpp (death, kill
+// credit, the kill camera and the respawn of the reused soldier), PlayerNetworkPresentation.cpp (name
+// tags, nation names and uniforms, the flag, footsteps).
 //
 // Callers may rely on:
 // - Set-up runs once, in Start, on every client, in this order: speeds, names and modes, unreliable
@@ -34,10 +36,34 @@
 //   cut and escaped (PeerText::Name); a country index outside the country table counts as 0 for the
 //   flag and the emblem; a footstep plays a random clip of the state's array but its last (one clip:
 //   that clip), and an empty array plays nothing.
+// Damage (every request goes to all clients as "DamageRemote" or "DamageRemoteFromAI"):
+// - ApplyDamage and DamageGhost send nothing for a dead soldier, nor for a team-mate's remote copy
+//   outside "FFA"; DamageAI only checks death. The float arrays need the entries they read (DamageGhost
+//   one, DamageAI three; truncated towards zero, clamped into an int, not-a-number as 0); a shorter one
+//   sends nothing.
+// - A request acts on a client only when the server's stamp allows it: "DamageRemote" when its killer id
+//   is the sender's actor number, and a fall's record (body part -35) only from the soldier's owner;
+//   "DamageRemoteFromAI" with killer 99 from the owner or the master, a bot id (500000..500005) from the
+//   master when a roster entry carries it, a human id from that player. A record of any length but four
+//   changes nothing. A refused request is logged as a warning and changes nothing.
+// - Only the master resolves: health and armour from the owner's "PlayerHP" and "PlayerArmor" (absent:
+//   hpOnStart and playerArmor), GetDMG and ArmorRule in 64 bits clamped into an int (so a huge damage
+//   kills, and a negative one does nothing), both written back in one write (armour at least 0); at
+//   health 0 or below "KillPlayer" (a player or a fall) or "KillPlayerYeni" (a bot, a trap, a ghost
+//   bullet) goes to all. A dead soldier drops every request after the hit feedback.
+// Death and kill credit ("KillPlayer", "KillPlayerYeni", "AddKillAI_Remote", "KilledFromAI" act only
+// when the server stamped their sender as master, the master's own copy included):
+// - Every client lays the soldier down (playerKilled, movement collider off, colliders tagged "Death");
+//   the victim's client fills the HUD's kill camera, counts "Deaths_Stat" and prepares the respawn; the
+//   client that is master when the call arrives counts "Deaths", "Kills", "Strike" and the team scores;
+//   the killer's client pays experience, coins, the streak, the feed line and the in-match cash. A fall
+//   is no kill: its victim posts the "down" line and pays nothing.
+// - PoolSpawnRPC (from the owner only) brings every copy back to life with full health and armour.
 #pragma once
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +80,7 @@
 #include "platform/net/NetBehaviour.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Texture.h"
+#include "player/DamageValues.h"
 #include "player/PlayerWeapons.h"
 
 class ComboManager;
@@ -87,6 +114,10 @@ class PlayerNetwork : public net::NetBehaviour {
   static constexpr int kCampaignLayer = 13;
   static constexpr float kAimDistance = 100.f;
   static constexpr int kMovementStates = 5;  // 0 normal .. 4 on a ladder
+  static constexpr int kNoPlayer = 99;       // the killer id of ghost bullets, traps and melee bots
+  static constexpr int kFallBodyPart = -35;
+  static constexpr int kHeadshotIcon = 22;
+  static constexpr int kBotWeaponIconBase = 5;  // a bot's weapon index + 5 is its kill-feed icon
 
   using Objects = std::vector<engine::Ref<engine::GameObject>>;
   using Colliders = std::vector<engine::Ref<physics::Collider>>;
@@ -170,10 +201,50 @@ class PlayerNetwork : public net::NetBehaviour {
   void RecoveryParticleRemote();
   void RecoveryParticleRPC(const net::RpcInfo& info);
 
+  // ---- damage requests -------------------------------------------------------------------------------
+  // A player's hit or a fall on this soldier: "DamageRemote"(values, local actor number, from).
+  void ApplyDamage(DamageValues values, const engine::Vec3& fromPosition);
+  // A ghost bullet, a trap or a melee bot: "DamageRemoteFromAI"({a, a, a, 1}, 99, from), a = values[0].
+  void DamageGhost(const std::vector<float>& values, const engine::Vec3& fromPosition);
+  // A networked bot's shot: "DamageRemoteFromAI"({a, a, c, 1}, killerID, from), a and c elements 0, 2.
+  void DamageAI(const std::vector<float>& values, int killerID, const engine::Vec3& fromPosition);
+
+  // ---- damage resolution (handlers; every client) ---------------------------------------------------
+  void DamageRemote(const std::vector<std::int32_t>& values, std::int32_t killerID, const engine::Vec3& from,
+                    const net::RpcInfo& info);
+  void DamageRemoteFromAI(const std::vector<std::int32_t>& values, std::int32_t killerID,
+                          const engine::Vec3& from, const net::RpcInfo& info);
+  // The body-part formula: a negative damage counts by its size; head x multiplier x 3, torso x
+  // multiplier, anything else (damage / 3) x multiplier x 2, divisions truncated; in 64 bits, the result
+  // clamped into 0..INT_MAX.
+  static int GetDMG(int damage, int bodyPart, int multiplier);
+  // The armour rule for `damage` on `hp` and `armor`: armour of at least half the damage loses that half
+  // and health the other half; 0 < armour < half absorbs its own points (gelenDamage takes what goes
+  // through) and drops to 0; no armour lets everything through. Results clamped into an int.
+  static void ArmorRule(int damage, int& hp, int& armor, int& gelenDamage);
+  void DamageIndicator(const engine::Vec3& from);
+  void PlayHitSound();
+  // An int property of a room player; none when the player, the key or an int under it is missing.
+  static std::optional<std::int32_t> PropInt(const net::Player& player, const char* key);
+  template <class C>
+  static bool HaveIndex(const C& collection, int index) {
+    return !collection.empty() && index >= 0 && static_cast<std::size_t>(index) < collection.size();
+  }
+
+  // ---- death and kill credit (handlers; every client) ----------------------------------------------
+  void KillPlayer(std::int32_t killerID, const net::RpcInfo& info);
+  void KillPlayerYeni(std::int32_t killerID, const net::RpcInfo& info);
+  // A human (this soldier's owner, actor killerID) killed a bot: "AddKillAI_Remote" to all.
+  void AddKillAI(int killerID, int bodyPart);
+  void AddKillAI_Remote(std::int32_t killerID, std::int32_t bodyPart, const net::RpcInfo& info);
+  void KilledFromAI(const std::string& killerName, const net::RpcInfo& info);
+
   // ---- respawn, hit boxes, presentation ------------------------------------------------------------
   // Announces the respawn of the reused soldier to every client ("PoolSpawnRPC", the sender included).
   void PoolSpawn();
   void PoolSpawnRPC(const net::RpcInfo& info);
+  // Five magazines for the selected primary and secondary guns.
+  void FillAmmo();
   // Binds and tags the soldier's hit colliders as friend or foe of the local team.
   void SetBoxes();
   // Fills the nation match's team-mate and opponent names.
@@ -198,6 +269,34 @@ class PlayerNetwork : public net::NetBehaviour {
   // True when the server stamped the soldier's owner as the sender; otherwise logs the refusal.
   bool FromOwner(const net::RpcInfo& info, const char* call) const;
   bool WeaponIndexInLoadout(int index) const;
+
+  // Damage parts (PlayerNetworkDamage.cpp).
+  // Why the stamped sender may not ask for this damage; empty when it may.
+  std::string DamageRefusal(const std::vector<std::int32_t>& values, std::int32_t killerID,
+                            const net::RpcInfo& info, bool fromAI) const;
+  // DamageRefusal, logged when it refuses.
+  bool Accepts(const char* call, const std::vector<std::int32_t>& values, std::int32_t killerID,
+               const net::RpcInfo& info, bool fromAI) const;
+  bool SendChecksPass() const;
+  // The hit feedback: the owner's indicator and sound, a remote copy's flinch.
+  void HitFeedback(const engine::Vec3& from);
+  // The master's resolution; true when it killed.
+  bool Resolve(const std::vector<std::int32_t>& values, std::int32_t killerID, bool fromAI);
+  void TagBoxes(const std::string& tag);
+
+  // Death parts (PlayerNetworkDeath.cpp).
+  bool FromMaster(const net::RpcInfo& info, const char* call) const;
+  // Every client: dead, movement collider off, colliders tagged "Death".
+  void LayDown();
+  // The victim's client after its kill camera: statistics, view and loadout off, the respawn.
+  void VictimSteps(std::int32_t killerID);
+  // The master: the victim's deaths and the killer's credit.
+  void MasterCredit(std::int32_t killerID, bool byBot);
+  // The killer's client: rewards, combo, streak, feed line, cash.
+  void KillerSteps(std::int32_t killerID, bool byBot);
+  // Experience, statistics, coins and the quest count of one kill, head or not.
+  void PayKill(bool head);
+  void ComboCheck();
 
   engine::Routine WeaponSetupControl();
   engine::Routine SetBoxesAfterSetup();

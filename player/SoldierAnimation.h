@@ -21,4 +21,10 @@ class SoldierAnimation : public engine::Component {
 
   // Binds the model to the soldier's loadout and starts its animator (remote copies).
   void Setup();
+  // A short flinch of the body when hit.
+  void DoHitMovement();
+  // The body falls (death).
+  void PlayKillAnimation();
+  // The body stands again (respawn).
+  void AnimationReset();
 };

@@ -39,6 +39,8 @@ class MapSceneBuilder {
   static constexpr int kScoreRows = MatchHudBuilder::kScoreRows;
   static constexpr const char* kSpawnerPath = Scoreboard::kSpawnerPath;
   static constexpr const char* kUiRootPath = Scoreboard::kUiRootPath;
+  // The match HUD sits on the UI root.
+  static constexpr const char* kHudPath = kUiRootPath;
   static constexpr const char* kTeamATablePath = Scoreboard::kTeamATablePath;
   static constexpr const char* kTeamBTablePath = Scoreboard::kTeamBTablePath;
 

@@ -197,7 +197,10 @@ void BuildQuests(Engine& e, GameObject* inGame, Nuvio_Control& hud) {
   GameObject* icons = Panel(e, "QuestButton", inGame);
   hud.questIcon_Aktif = &Button(e, "Aktif", icons, &hud, "Quests_Ac_Kapa", false)->gameObject();
   hud.questIcon_Pasif = &Button(e, "Pasif", icons, &hud, "Quests_Ac_Kapa")->gameObject();
-  hud.questCompletedGO = Panel(e, "QuestCompleted", inGame, false);
+  GameObject* completed = Panel(e, "QuestCompleted", inGame, false);
+  completed->AddComponent<ui::Sprite>()->setSpriteName("QuestCompleted");
+  completed->AddComponent<ui::TweenScale>()->from = engine::Vec3(1.5f);
+  hud.questCompletedGO = completed;
 }
 
 void BuildEffects(Engine& e, GameObject* inGame, Nuvio_Control& hud) {
@@ -354,6 +357,21 @@ void MatchHudBuilder::Build(Engine& e, GameObject& manager, GameObject& canvas) 
   GameObject* coins = Panel(e, "CoinTotal", root);
   hud->coinTotalGO = coins;
   hud->toplamCoinText = Widget<ui::Label>(e, "Coins", coins);
+  // The grant's pop-up rises and fades from where it stands; its sparkle blinks.
+  auto* popUp = Widget<ui::Label>(e, "CoinPopUp", coins);
+  popUp->setAlpha(0.f);
+  auto* rise = popUp->gameObject().AddComponent<ui::TweenPosition>();
+  rise->to = engine::Vec3(0.f, 40.f, 0.f);
+  rise->duration = 1.f;
+  auto* fade = popUp->gameObject().AddComponent<ui::TweenAlpha>();
+  fade->from = 1.f;
+  fade->to = 0.f;
+  fade->duration = 1.f;
+  hud->coinPopUpLabel = popUp;
+  auto* sparkle = Widget<ui::Sprite>(e, "Sparkle", coins);
+  sparkle->setSpriteName("CoinSparkle");
+  sparkle->setEnabled(false);
+  hud->odulEffectSprite = sparkle;
 
   GameObject* inGame = Panel(e, "InGame", root);
   hud->inGamePanel = inGame;

@@ -1,6 +1,7 @@
 #include "scenes/MenuEconomyBuilder.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "economy/CoinController.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/TweenScale.h"
 #include "player/WeaponCatalogue.h"
+#include "services/VideoAdsController.h"
 
 namespace {
 
@@ -205,6 +207,29 @@ void BuildTabsAndInventory(Engine& e, SilahSecim* a, GameObject* screen) {
   }
 }
 
+// The status loop of the video buttons, on the weapon screen: the rent button's label, the three
+// chance buttons of the upgrade dialog and the skin-case button, each with its "Info" label.
+void BuildVideoButtons(Engine& e, SilahSecim* a, GameObject* screen, GameObject* upgrade) {
+  auto* videos = screen->AddComponent<VideoAdsController>();
+  videos->rentButton = a->rentButtonGO->GetComponent<ui::Button>();
+  videos->rentInfoLabel = Text(e, "Info", a->rentButtonGO.get());
+  const std::tuple<const char*, GameObject*, engine::Ref<ui::Button> VideoAdsController::*,
+                   engine::Ref<ui::Label> VideoAdsController::*>
+      buttons[] = {
+          {"ChanceButton", upgrade, &VideoAdsController::chanceButton, &VideoAdsController::chanceInfoLabel},
+          {"ChanceButton1", upgrade, &VideoAdsController::chanceButton1,
+           &VideoAdsController::chanceInfoLabel1},
+          {"ChanceButton2", upgrade, &VideoAdsController::chanceButton2,
+           &VideoAdsController::chanceInfoLabel2},
+          {"CaseButton", screen, &VideoAdsController::caseButton, &VideoAdsController::caseInfoLabel},
+      };
+  for (const auto& [name, parent, button, label] : buttons) {
+    auto* b = Widget<ui::Button>(e, name, parent);
+    videos->*button = b;
+    videos->*label = Text(e, "Info", &b->gameObject());
+  }
+}
+
 }  // namespace
 
 MenuEconomyBuilder::Built MenuEconomyBuilder::Build(Engine& e, const WeaponCatalogue& catalogue) {
@@ -249,6 +274,7 @@ MenuEconomyBuilder::Built MenuEconomyBuilder::Build(Engine& e, const WeaponCatal
   a->satisEkraniUpgrade = upgrade;
   a->gunLvlText_Upgrade = Text(e, "GunLevel", upgrade);
   a->starsUpgrade = Stars(e, upgrade);
+  BuildVideoButtons(e, a, screen, upgrade);
   a->yetersizParaEkrani = Dialog(e, "YetersizParaEkrani", root, a);
   a->yetersizGoldEkrani = Dialog(e, "YetersizGoldEkrani", root, a);
   a->videoYokEkrani = Dialog(e, "VideoYokEkrani", root, a);

@@ -8,7 +8,9 @@
 // - "Arsenal": the arsenal (SilahSecim) on the given catalogue, with
 //   - "SilahEkrani", the weapon screen (shown, with a scale tween): the card ("Card": labels, the
 //     three bars, "Stars" of 50 star buttons, "Skills", a grid of the ten skill icons), the buttons
-//     "RentButton", "BuyButton", "EquipButton", "UpgradeButton", "SkinButton" and "CashVideoButton",
+//     "RentButton" (with its video label "Info"), "BuyButton", "EquipButton", "UpgradeButton",
+//     "SkinButton", "CashVideoButton" and "CaseButton" (the skin-case video, with "Info"), the status
+//     loop of the video buttons (VideoAdsController) on the screen itself,
 //     the cash label, price and rent labels, the upgrade offer's labels and icons, the level-lock
 //     marker "LevelLock" with its label, the equip notice "EquipNotice" (hidden), the tab buttons
 //     under "Tabs", the stat button groups, the loadout summary "Inventory", and one table per
@@ -16,7 +18,8 @@
 //     carry the category's toggle (one group per table, the first item on), a button bound to the
 //     weapon's selection operation, the weapon's level-lock label "Level" and its "Equipped" mark;
 //   - the dialogs (hidden): "SatisEkrani" (buy confirmation with "OdemeText", "Confirm" bound to Buy
-//     and "Close"), "SatisEkraniUpgrade" (with its own 50 stars), "YetersizParaEkrani",
+//     and "Close"), "SatisEkraniUpgrade" (with its own 50 stars and the chance buttons
+//     "ChanceButton", "ChanceButton1" and "ChanceButton2", each with "Info"), "YetersizParaEkrani",
 //     "YetersizGoldEkrani", "VideoYokEkrani", "OdulAldinEkrani", each with a "Close" button bound to
 //     SatisEkraniKapa and a scale tween;
 //   - "Stage": the model groups "PistolModels" ... "SniperModels", each holding one model per weapon

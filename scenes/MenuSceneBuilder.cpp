@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/login/LogoutButton.h"
+#include "economy/ProgressionData.h"
 #include "lobby/ConnectMenu.h"
 #include "match/MapRegistry.h"
 #include "platform/engine/Engine.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/TweenScale.h"
 #include "player/WeaponCatalogue.h"
 #include "scenes/MenuEconomyBuilder.h"
+#include "scenes/MenuProgressBuilder.h"
 
 namespace {
 
@@ -101,25 +103,33 @@ std::vector<std::string> OnlineMaps(const MapRegistry& maps) {
 }  // namespace
 
 void MenuSceneBuilder::Register(Engine& e) {
-  Register(e, MapRegistry::Shipped(), WeaponCatalogue::Shipped());
+  Register(e, MapRegistry::Shipped(), WeaponCatalogue::Shipped(), ProgressionData::Shipped());
 }
 
-void MenuSceneBuilder::Register(Engine& e, const MapRegistry& maps, const WeaponCatalogue& catalogue) {
+void MenuSceneBuilder::Register(Engine& e, const MapRegistry& maps, const WeaponCatalogue& catalogue,
+                                const ProgressionData& progression) {
   auto onlineMaps = std::make_shared<const std::vector<std::string>>(OnlineMaps(maps));
   auto weapons = std::make_shared<const WeaponCatalogue>(catalogue);
+  auto data = std::make_shared<const ProgressionData>(progression);
   e.scenes().Register(kBuildIndex, "Menu",
-                      [onlineMaps, weapons](Engine& en) { Build(en, *onlineMaps, *weapons); });
+                      [onlineMaps, weapons, data](Engine& en) { Build(en, *onlineMaps, *weapons, *data); });
 }
 
 ConnectMenu* MenuSceneBuilder::Build(Engine& e) {
-  return Build(e, OnlineMaps(MapRegistry::Shipped()), WeaponCatalogue::Shipped());
+  return Build(e, OnlineMaps(MapRegistry::Shipped()), WeaponCatalogue::Shipped(), ProgressionData::Shipped());
 }
 
 ConnectMenu* MenuSceneBuilder::Build(Engine& e, const std::vector<std::string>& onlineMaps,
                                      const WeaponCatalogue& catalogue) {
+  return Build(e, onlineMaps, catalogue, ProgressionData::Shipped());
+}
+
+ConnectMenu* MenuSceneBuilder::Build(Engine& e, const std::vector<std::string>& onlineMaps,
+                                     const WeaponCatalogue& catalogue, const ProgressionData& progression) {
   Engine::ConstructionScope scope(e);
   auto* menu = Child(e, "ConnectMenu", nullptr)->AddComponent<ConnectMenu>();
   WireLobby(e, menu, onlineMaps);
   MenuEconomyBuilder::Build(e, catalogue);
+  MenuProgressBuilder::Build(e, progression, menu->girisEkrani, menu->hangarPerde);
   return menu;
 }

@@ -12,6 +12,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/NetView.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Material.h"
@@ -68,6 +69,18 @@ std::vector<audio::ClipRef> Clips(const std::string& prefix, int count) {
   for (int i = 0; i < count; ++i)
     clips.push_back(audio::ClipLibrary::Current().Register(prefix + std::to_string(i), 0.3f));
   return clips;
+}
+
+// One hit collider: a box on a child of the root, on the default layer, which rays hit (the root is
+// on layer 2, which they do not).
+engine::Ref<physics::Collider> HitCollider(Engine& e, GameObject* root,
+                                           const SoldierTemplateBuilder::Box& box) {
+  GameObject* go = Child(e, box.name, root);
+  go->setLayer(SoldierTemplateBuilder::kHitBoxLayer);
+  go->transform().setLocalPosition(box.center);
+  auto* collider = go->AddComponent<physics::BoxCollider>();
+  collider->setSize(box.size);
+  return collider;
 }
 
 void FillWeapons(PlayerWeapons& weapons) {
@@ -150,6 +163,12 @@ GameObject* Build(Engine& e) {
   pn->recoveryGO = &pn->recoveryParticle->gameObject();
   pn->spawnEffectParticle = Effect(e, "SpawnEffect", root);
   pn->spawnEffectGO = &pn->spawnEffectParticle->gameObject();
+
+  for (const auto& box : SoldierTemplateBuilder::kHead) pn->headHitBoxes.push_back(HitCollider(e, root, box));
+  for (const auto& box : SoldierTemplateBuilder::kTorso)
+    pn->torsoHitBoxes.push_back(HitCollider(e, root, box));
+  for (const auto& box : SoldierTemplateBuilder::kLimbs)
+    pn->limbsHitBoxes.push_back(HitCollider(e, root, box));
   return root;
 }
 

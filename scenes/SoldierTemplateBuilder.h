@@ -14,10 +14,17 @@
 // - "ThirdPersonModel" (SoldierAnimation) with the looks "TeamA0".."TeamA2", "TeamB0".."TeamB2", of which
 //   only "TeamA0" is shown on the template, and the emblem and flag renderers "Emblem" and "Flag";
 // - "NameLabel" (its label), "HitBoxForAI" (tagged "BodyAI"), "RecoveryEffect" and "SpawnEffect"
-//   (inactive, each with its particle effect).
+//   (inactive, each with its particle effect);
+// - the hit colliders, boxes on layer 0 (which rays hit): "Head"; "Torso"; "LeftArm", "RightArm",
+//   "LeftLeg", "RightLeg" (the limbs), in PlayerNetwork's headHitBoxes, torsoHitBoxes and limbsHitBoxes.
+//   The soldier binds and tags them itself (SetBoxes).
 // Callers may rely on: every reference PlayerNetwork uses is wired; a catalogue that cannot be read
 // leaves the lists empty with a logged error.
 #pragma once
+
+#include <array>
+
+#include "platform/engine/Math.h"
 
 namespace engine {
 class Engine;
@@ -27,5 +34,18 @@ class SoldierTemplateBuilder {
  public:
   static constexpr const char* kTemplateName = "Player";
   static constexpr float kEyeHeight = 1.6f;
+  static constexpr int kHitBoxLayer = 0;
+
+  // A hit collider: its object's name, its centre above the feet and its size.
+  struct Box {
+    const char* name;
+    engine::Vec3 center, size;
+  };
+  static constexpr std::array<Box, 1> kHead{{{"Head", {0.f, 1.75f, 0.f}, {0.3f, 0.3f, 0.3f}}}};
+  static constexpr std::array<Box, 1> kTorso{{{"Torso", {0.f, 1.25f, 0.f}, {0.5f, 0.7f, 0.3f}}}};
+  static constexpr std::array<Box, 4> kLimbs{{{"LeftArm", {-0.35f, 1.25f, 0.f}, {0.2f, 0.7f, 0.2f}},
+                                              {"RightArm", {0.35f, 1.25f, 0.f}, {0.2f, 0.7f, 0.2f}},
+                                              {"LeftLeg", {-0.13f, 0.45f, 0.f}, {0.24f, 0.9f, 0.25f}},
+                                              {"RightLeg", {0.13f, 0.45f, 0.f}, {0.24f, 0.9f, 0.25f}}}};
   static void Register(engine::Engine& engine);
 };

@@ -28,6 +28,7 @@
 #include "services/ADSManager.h"
 #include "services/AdvertSettings.h"
 #include "services/GameServiceFacades.h"
+#include "services/KilnAds.h"
 
 namespace {
 
@@ -145,6 +146,8 @@ void StartSceneBuilder::Build(engine::Engine& e, const AdvertSettings& adverts) 
   ads->sdkKey = adverts.sdkKey;
   ads->interstitialAdUnitId = adverts.interstitialAdUnitId;
   ads->rewardedAdUnitId = adverts.rewardedAdUnitId;
+  // The rewarded-video facade, kept across scene loads by its own creation step.
+  e.CreateGameObject("KilnAds")->AddComponent<KilnAds>();
 
   GameObject* faderObject = e.CreateGameObject("ScreenFader");
   auto* fadeImage = faderObject->AddComponent<ui::Image>();

@@ -7,7 +7,8 @@
 // backend and a backend_server of the same folder read. The advert settings are read then (a broken
 // file is logged and leaves the advert manager without keys, so no advert ever loads).
 // Build creates, inside the scene load's construction scope:
-// - "SaveManager" and "ADSManager", both kept across scene loads; "ScreenFader" (a black image);
+// - "SaveManager", "ADSManager" and the rewarded-video facade "KilnAds", all kept across scene loads
+//   (a later visit's copies of the singletons remove themselves); "ScreenFader" (a black image);
 //   "SoundController" with its two channels and the click; "NuvioRaycastBlocker" with its full-screen
 //   "RaycastBlocker";
 // - "LoginManager" and "LoginUIManager" on objects of their own;

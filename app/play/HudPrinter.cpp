@@ -66,10 +66,10 @@ void HudPrinter::Frame() {
 }
 
 void HudPrinter::Status(const Nuvio_Control& hud) {
-  std::printf("hud: %s  A %s : B %s  health %s  armour %s  ammo %s  cash %s  panel %s\n", Text(hud.timeLabel).c_str(),
-              Text(hud.scoreLabel_A).c_str(), Text(hud.scoreLabel_B).c_str(), Text(hud.hpText).c_str(),
-              Text(hud.armorText).c_str(), Text(hud.WeaponAndAmmoText).c_str(), Text(hud.toplamCoinText).c_str(),
-              Panel(hud).c_str());
+  std::printf("hud: %s  A %s : B %s  health %s  armour %s  ammo %s  cash %s  panel %s\n",
+              Text(hud.timeLabel).c_str(), Text(hud.scoreLabel_A).c_str(), Text(hud.scoreLabel_B).c_str(),
+              Text(hud.hpText).c_str(), Text(hud.armorText).c_str(), Text(hud.WeaponAndAmmoText).c_str(),
+              Text(hud.toplamCoinText).c_str(), Panel(hud).c_str());
 }
 
 void HudPrinter::Rows(const Nuvio_Control& hud) {
@@ -107,7 +107,8 @@ void HudPrinter::Feed(const Nuvio_Control& hud) {
   const Nuvio_Control::Objects* icons[] = {&hud.kullanilanSilahNuvio0, &hud.kullanilanSilahNuvio1,
                                            &hud.kullanilanSilahNuvio2};
   std::vector<std::string> lines;
-  for (std::size_t i = 0; i < hud.reportBG.size() && i < hud.vuranNuvio.size() && i < hud.vurulanNuvio.size(); ++i) {
+  for (std::size_t i = 0; i < hud.reportBG.size() && i < hud.vuranNuvio.size() && i < hud.vurulanNuvio.size();
+       ++i) {
     // The line's own state: the feed keeps its lines while a panel covers the in-game HUD.
     if (!Set(hud.reportBG[i])) continue;
     std::string line = Text(hud.vuranNuvio[i], "");
@@ -147,8 +148,9 @@ void HudPrinter::Quests(const Nuvio_Control& hud) {
 
 void HudPrinter::Banners(const Nuvio_Control& hud) {
   const std::pair<const engine::Ref<engine::GameObject>*, std::string> watched[] = {
-      {&hud.comboKillGO, "hud banner: " + Text(hud.combotext, "") +
-                             (Text(hud.comboKillSayisitext, "").empty() ? "" : " " + Text(hud.comboKillSayisitext))},
+      {&hud.comboKillGO,
+       "hud banner: " + Text(hud.combotext, "") +
+           (Text(hud.comboKillSayisitext, "").empty() ? "" : " " + Text(hud.comboKillSayisitext))},
       {&hud.comboKill_Headshot, "hud banner: HEADSHOT !"},
       {&hud.victoryGO, "hud banner: victory"},
       {&hud.defeatGO, "hud banner: defeat"},

@@ -28,7 +28,8 @@ class HudPrinter {
   void Quests(const Nuvio_Control& hud);
   void Banners(const Nuvio_Control& hud);
   // Prints `prefix` + each entry of `now` that was not in `before`; then before = now.
-  static void PrintNew(const char* prefix, const std::vector<std::string>& now, std::multiset<std::string>& before);
+  static void PrintNew(const char* prefix, const std::vector<std::string>& now,
+                       std::multiset<std::string>& before);
 
   int second_ = -1;
   std::multiset<std::string> feed_, chat_;

@@ -20,6 +20,8 @@ struct Step {
   const char* what;
 };
 
+constexpr const char* kChatPath = "InGame/Buttons/Chat";
+
 // Paths from the HUD's root, and from its touch canvas for the touch buttons.
 const Step kSteps[] = {
     {2.0, "InGame/Buttons/Scoreboard", "Scoreboard"},
@@ -63,7 +65,7 @@ bool MatchPilot::OtherPlayerHasSide() const {
 void MatchPilot::Say(const Nuvio_Control& hud) {
   said_ = true;
   std::printf("pilot: says \"%s\"\n", chat_.c_str());
-  if (!Press(hud, "InGame/Buttons/Chat", "Chat")) return;
+  if (!Press(hud, kChatPath, "Chat")) return;
   ui::InputField* input = hud.uiInputChat.get();
   if (!input || !input->Type(chat_)) {
     std::printf("pilot: the chat input takes no text\n");
@@ -93,7 +95,9 @@ void MatchPilot::Frame(RoomController& rc) {
       ++step_;
     }
   }
-  const engine::GameObject* inGame = hud->inGamePanel.get();
-  const bool playing = inGame && inGame->activeInHierarchy();
-  if (!chat_.empty() && !said_ && playing && (online_ ? OtherPlayerHasSide() : since >= 3.0)) Say(*hud);
+  // The chat button is up with the in-game HUD and the round's buttons (shown by the HUD's next pass
+  // after a result).
+  const engine::Transform* chat = FindIn(*hud, kChatPath);
+  const bool up = chat && chat->gameObject().activeInHierarchy();
+  if (!chat_.empty() && !said_ && up && (online_ ? OtherPlayerHasSide() : since >= 3.0)) Say(*hud);
 }

@@ -7,7 +7,7 @@
 // 6 s, weapon change at 7 s and jump at 8 s, each once its button is up ("pilot: the button ... cannot
 // be pressed" when a press is refused). The
 // chat line (--chat) is typed and sent through the chat button, the input and its send button while the
-// in-game HUD is up, once another player of the room has a side, or from 3 s after the spawn offline
+// chat button is up, once another player of the room has a side, or from 3 s after the spawn offline
 // ("pilot: says "..."").
 #pragma once
 

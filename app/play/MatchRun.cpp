@@ -36,6 +36,9 @@ constexpr float kFrame = 1.f / 60.f;
 // The stand-in pilot: the soldier paces this far to each side of its spawn point, once every few seconds.
 constexpr float kPaceMetres = 1.f;
 constexpr float kPaceSeconds = 4.f;
+// The body parts a bot's death reports for the killer's credit: a head hit, any other hit.
+constexpr int kBotHeadPart = 2;
+constexpr int kBotBodyPart = 1;
 
 const char* TeamName(int team) {
   return team == 1 ? "A" : team == 2 ? "B" : "none";
@@ -167,12 +170,21 @@ class MatchPrinter {
     }
   }
 
+  // Scripted kills, until the room's bots exist: turn about, a bot's kill (its team's point and feed
+  // line, as a bot's death sends them) and a bot killed by the local soldier (the credit a bot's death
+  // asks of the master, every third by a head hit).
   void ScriptBotKill(engine::Engine& game, RoomController& rc) {
     if (botKillEvery_ <= 0.f || !Net::IsMasterClient() || rc.currentGameStatus != 0) return;
     const double now = Net::Time();
     if (nextKill_ == 0) nextKill_ = now + botKillEvery_;
     if (now < nextKill_) return;
     nextKill_ = now + botKillEvery_;
+    PlayerNetwork* soldier = rc.ourPlayer.get();
+    if (++scriptedKills_ % 2 == 0 && soldier && soldier->gameObject().activeInHierarchy() &&
+        !soldier->playerKilled) {
+      ScriptOwnKill(*soldier);
+      return;
+    }
     const int killer = game.random().Range(1, 3);
     const int victim = 3 - killer;
     const std::string killerName =
@@ -183,6 +195,15 @@ class MatchPrinter {
                 killer == 1 ? "A" : "B");
     rc.AddTeamScoreAI(killer);
     rc.GhostReportKill(killerName, victimName, 5, victim, killer, 1);
+  }
+
+  void ScriptOwnKill(PlayerNetwork& soldier) {
+    const bool head = ++ownKills_ % 3 == 0;
+    std::printf("script: \"%s\" kills a bot%s (standing in for the room's bots)\n",
+                soldier.gameObject().name().c_str(), head ? " by a head hit" : "");
+    soldier.AddKillAI(Net::LocalPlayer().actorNumber(), head ? kBotHeadPart : kBotBodyPart);
+    // The lifetime kill count, until the kill combos count it.
+    SaveManager::SetInt("Kills_Stat", SaveManager::GetInt("Kills_Stat") + 1);
   }
 
   // The spawn button, until the spawn screens exist: once the countdown has run out in a round that
@@ -247,6 +268,7 @@ class MatchPrinter {
   }
 
   float botKillEvery_;
+  int scriptedKills_ = 0, ownKills_ = 0;
   bool online_ = false;
   HudPrinter hud_;
   MatchPilot pilot_;

@@ -1,16 +1,18 @@
 // The headless game: reads and checks its command line and its data folder before anything runs, then
 // boots the runtime into scene 0, goes through the privacy notice and the login to the menu (logging
-// out and in again with --logout), optionally loads a map's scene, and runs frames at a fixed step, or
+// out and in again with --logout), shows the menu's quests, level, statistics and its cash video,
+// optionally loads a map's scene, and runs frames at a fixed step, or
 // with --server spends them in a room of a room server, or with --round plays a match. Each part lives
 // in its own class here: PlayOptions (the command line), DataFolder (where the saved data goes),
-// HeadlessRun (the local scenes), StartupRun (scene 0 to the menu), RoomWatch (the room on a server),
-// MatchRun (the match).
+// HeadlessRun (the local scenes), StartupRun (scene 0 to the menu), MenuRun (the menu), RoomWatch (the room
+// on a server), MatchRun (the match).
 #include <cstdio>
 
 #include "app/play/DataFolder.h"
 #include "app/play/HeadlessRun.h"
 #include "app/play/LogPrinter.h"
 #include "app/play/MatchRun.h"
+#include "app/play/MenuRun.h"
 #include "app/play/PlayOptions.h"
 #include "app/play/RoomWatch.h"
 #include "app/play/StartupRun.h"
@@ -68,6 +70,9 @@ int main(int argc, char** argv) {
     local.PrintSummary();
     return PlayOptions::kRunFailed;
   }
+  MenuRun menu(game);
+  menu.Show();
+  menu.CashVideo();
   int framesLeft = options.frames - 1;
   if (options.roundDuration > 0.f) {
     const int exitCode = MatchRun::Run(game, options, framesLeft);

@@ -1,7 +1,5 @@
 #include "platform/ui/TweenScale.h"
 
-#include "platform/engine/Engine.h"
-
 namespace ui {
 
 void TweenScale::PopIn(engine::GameObject& screen) {
@@ -12,25 +10,8 @@ void TweenScale::PopIn(engine::GameObject& screen) {
   }
 }
 
-void TweenScale::ResetToBeginning() {
-  factor_ = 0.f;
-  Apply();
-}
-
-void TweenScale::PlayForward() {
-  playing_ = true;
-}
-
-void TweenScale::Update() {
-  if (!playing_) return;
-  factor_ = duration <= 0.f ? 1.f : std::min(1.f, factor_ + engine::Time::deltaTime() / duration);
-  Apply();
-  if (factor_ >= 1.f) playing_ = false;
-}
-
-void TweenScale::Apply() {
-  const float k = Evaluate(ease, factor_);
-  transform().setLocalScale(from + (to - from) * k);
+void TweenScale::Apply(float /*factor*/, float eased) {
+  transform().setLocalScale(from + (to - from) * eased);
 }
 
 }  // namespace ui

@@ -1,6 +1,6 @@
-// Whole match clients (tests/match/MatchWorld.h) that also know the fighter templates and a stand-in
-// soldier, and helpers that set fighters up the way the bot spawner, the bot identity and the soldier
-// set-up will: ids, names and teams on the identity cards, the bots' room records, the local soldier.
+// Whole match clients (tests/match/MatchWorld.h) that also know the fighter templates, and helpers that
+// set fighters up the way the bot spawner and the bot identity will: ids, names and teams on the
+// identity cards, the bots' room records; the local soldier comes from the soldier template.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,40 +25,7 @@ using matchtest::MatchWorld;
 using matchtest::RoomRequest;
 using net::Net;
 
-inline constexpr int kGunID = 12;  // the kill-feed icon of the stand-in soldier's gun
-
-// Records the soldier's kill credit of a bot, "AddKillAI_Remote", as it reaches each client.
-class KillCreditProbe : public net::NetBehaviour {
-  NET_RPC_METHODS(KillCreditProbe, net::NetBehaviour) {
-    t.Add("AddKillAI_Remote", &KillCreditProbe::AddKillAI_Remote);
-  }
-
- public:
-  struct Call {
-    int killerID, bodyPart;
-    bool fromMaster;
-    bool operator==(const Call&) const = default;
-  };
-  std::vector<Call> calls;
-  void AddKillAI_Remote(std::int32_t killerID, std::int32_t bodyPart, const net::RpcInfo& info) {
-    calls.push_back({killerID, bodyPart, info.senderWasMaster});
-  }
-};
-
-// The parts of a soldier the enemies touch: its view, identity card, weapons with a current gun.
-inline engine::GameObject* BuildSoldier(Engine& e) {
-  engine::GameObject* root = e.CreateGameObject("TestSoldier");
-  root->setTag("Player");
-  root->AddComponent<net::NetView>();
-  auto* soldier = root->AddComponent<PlayerNetwork>();
-  root->AddComponent<PlayerNetworkInfo>();
-  root->AddComponent<KillCreditProbe>();
-  soldier->playerWeapons = root->AddComponent<PlayerWeapons>();
-  auto* gun = e.CreateGameObject("Gun", &root->transform())->AddComponent<FPSWeapon>();
-  gun->wSettings.gunID = kGunID;
-  soldier->playerWeapons->currentSelectedWeapon = gun;
-  return root;
-}
+inline constexpr int kGunID = 12;  // the kill-feed icon of the gun the fixture puts in a soldier's hand
 
 // Listens to a fighter's hub the way its other components do: the damage events and the deaths.
 class HubProbe : public engine::Component {
@@ -97,19 +64,25 @@ inline HubProbe& Probe(const Enemy_Health* fighter) {
 class EnemyWorld : public MatchWorld {
  public:
   int Client(const std::string& name, const RoomRequest& r = {}) {
-    const int c = AddClient(name, [] {
-      EnemyBuilder::Register(Engine::Current());
-      Engine::Current().RegisterTemplate("TestSoldier", BuildSoldier);
-    });
+    const int c = AddClient(name, [] { EnemyBuilder::Register(Engine::Current()); });
     JoinAndSetUp(c, r);
     return c;
   }
 
-  // The client's own soldier, seen by everyone; becomes its match controller's ourPlayer.
+  // The client's own soldier from the soldier template, seen by everyone, on the team its "Team" names
+  // (team A without one), with a gun in hand whose kill-feed icon is kGunID.
   void Soldier(int client) {
+    const int team = Get<int>(client, [] {
+      const net::Value* v = Net::LocalPlayer().Get("Team");
+      const std::int32_t* team = v ? v->Get<std::int32_t>() : nullptr;
+      return team && (*team == 1 || *team == 2) ? *team : 1;
+    });
+    Spawn(client, team);
     WithRc(client, [](RoomController& rc) {
-      engine::GameObject* go = Net::Instantiate("TestSoldier", engine::Vec3(0.f), engine::IdentityQuat());
-      rc.ourPlayer = go->GetComponent<PlayerNetwork>();
+      PlayerWeapons* weapons = rc.ourPlayer->playerWeapons.get();
+      auto* gun = Engine::Current().CreateGameObject("Gun", &weapons->transform())->AddComponent<FPSWeapon>();
+      gun->wSettings.gunID = kGunID;
+      weapons->currentSelectedWeapon = gun;
     });
   }
 

@@ -134,6 +134,7 @@ TEST(Enemy_Health, AnOnlineBotKilledAcrossThreeClientsIsCreditedPostedAndRecorde
     std::string line;
     int teamA, teamB;  // the scores after it
     int masterExp;     // the master's "ToplananEXP" after it
+    int shooterExp;    // the shooter's
   };
   const auto shoot = [](std::vector<std::pair<const char*, float>> hits) {
     return [hits] {
@@ -142,20 +143,22 @@ TEST(Enemy_Health, AnOnlineBotKilledAcrossThreeClientsIsCreditedPostedAndRecorde
     };
   };
   const Kill kills[] = {
+      // A human killer is paid through its soldier's credit: 5 for a head kill, 3 for a body kill, and the
+      // master's own kill also the bot's unitXp (3).
       {"another player's head shot", shoot({{"Torso", 60.f}, {"Head", 80.f}}), shooter, "bob 22 Bot Three", 1,
-       0, 0},
+       0, 0, 5},
       {"the master's body shots", shoot({{"Torso", 60.f}, {"Legs", 60.f}}), master,
-       "ann " + std::to_string(kGunID) + " Bot Three", 2, 0, 3},
+       "ann " + std::to_string(kGunID) + " Bot Three", 2, 0, 6, 5},
       {"a bot's shot",
        [] {
          EnemyWorld::Part(*EnemyWorld::Fighter(victim), "Torso")
              ->GetComponent<Enemy_TakeDamage>()
              ->ProcessDamageAI(150.f, AIPlayerIDBase, 1, 4);
        },
-       master, "Bot Zero 9 Bot Three", 3, 0, 3},
+       master, "Bot Zero 9 Bot Three", 3, 0, 6, 5},
       {"an impact",
        [] { EnemyWorld::Fighter(victim)->enemyMaster->CallEventEnemyDeductHealth(150, 0, 0, 0, 1); }, master,
-       "Unknown 0 Bot Three", 3, 0, 3},
+       "Unknown 0 Bot Three", 3, 0, 6, 5},
   };
   const auto posted = [&](int c) {
     return w.Rc<int>(c, [](RoomController& rc) { return rc.actionReportsPosted; });
@@ -184,7 +187,7 @@ TEST(Enemy_Health, AnOnlineBotKilledAcrossThreeClientsIsCreditedPostedAndRecorde
       EXPECT_EQ(w.RoomInt(c, "TeamBScore"), k.teamB);
     }
     EXPECT_EQ(w.Get<int>(master, Exp), k.masterExp);
-    EXPECT_EQ(w.Get<int>(shooter, Exp), 0) << "a player's pay comes through its soldier's credit";
+    EXPECT_EQ(w.Get<int>(shooter, Exp), k.shooterExp);
 
     // Hits during the 2.5 s before the respawn lower the health further but kill nobody again.
     w.Do(shooter, shoot({{"Torso", 60.f}}));
@@ -202,17 +205,17 @@ TEST(Enemy_Health, AnOnlineBotKilledAcrossThreeClientsIsCreditedPostedAndRecorde
     }
   }
 
-  // The credit records: the bot killer's kill and streak, each human killer's soldier credited on
-  // every client by the master, with the body part of the killing hit.
+  // The credit records: the bot killer's kill and streak in the room; each human killer's kill and
+  // streak, counted by the master in its player properties, on every client.
   EXPECT_EQ(w.RoomInt(other, "AIKillCount0"), 1);
   EXPECT_EQ(w.RoomInt(other, "AIStrikeCount0"), 1);
   EXPECT_EQ(w.RoomInt(other, "AIStrikeCount3"), 0);
   for (int c : {master, shooter, other}) {
     w.Do(c, [&] {
-      for (PlayerNetwork* soldier : Engine::Current().FindObjectsOfType<PlayerNetwork>()) {
-        const int owner = soldier->view()->ownerActor();
-        const std::vector<KillCreditProbe::Call> expected{{owner, owner == bob ? 2 : 1, true}};
-        EXPECT_EQ(soldier->GetComponent<KillCreditProbe>()->calls, expected) << "soldier of " << owner;
+      for (const int human : {ann, bob}) {
+        const net::Player p = Net::FindPlayer(human);
+        EXPECT_EQ(*p.Get("Kills"), net::Value(1)) << "actor " << human;
+        EXPECT_EQ(*p.Get("Strike"), net::Value(1)) << "actor " << human;
       }
     });
   }

@@ -110,6 +110,8 @@ TEST(GunRentSystem, EachGunIsItsPrimaryIndexAndAMapWithAnUnknownGunIsRefused) {
 TEST(GunRentSystem, WithoutAHudTheFloorWeaponDoesNothing) {
   engine::Engine e;
   MapSceneBuilder::Build(e, Yard("p90"));
+  // A map scene carries its HUD; this one is taken away before it starts.
+  e.Destroy(e.Find(MapSceneBuilder::kHudPath)->GetComponent<Nuvio_Control>());
   e.Step(kFrame);
   engine::GameObject* player = e.CreateGameObject("Player");
   player->setTag("Player");

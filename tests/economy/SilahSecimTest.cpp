@@ -130,8 +130,12 @@ TEST_F(Arsenal, AWeaponAboveThePlayersLevelIsLockedForBuyingButNotForRenting) {
   EXPECT_FALSE(Shown(arsenal->equipButtonGO));
   EXPECT_FALSE(Shown(arsenal->upgradeButtonGO));
   EXPECT_EQ(Text(arsenal->rentCountLabel), "FOR [7AE52CFF]3[-] TIMES");
-  // Until the rewarded-video facade exists no video is ready: the rent button says so.
-  ASSERT_TRUE(Press("SilahEkrani/RentButton"));
+  // Without a rewarded-video facade no video is ready: the video loop disables the rent button and
+  // says so, and the rent handler itself shows the no-video screen.
+  EXPECT_FALSE(Press("SilahEkrani/RentButton"));
+  EXPECT_EQ(arsenal->rentButtonGO->transform().Find("Info")->gameObject().GetComponent<ui::Label>()->text(),
+            "No Video");
+  Call("VideoIzle_Rent");
   EXPECT_TRUE(Shown(arsenal->videoYokEkrani));
   EXPECT_FALSE(Shown(arsenal->yetersizParaEkrani));
 
@@ -219,10 +223,13 @@ TEST_F(Arsenal, EquippingOwnedAndRentedWeaponsAndTheFallbackOnceTheCounterRunsOu
 
   // The match result screen uses the rent up; the next arsenal start re-equips the fallback.
   Save("SilahKiralandi2", 0);
+  const engine::Ref<SilahSecim> first(arsenal);
   MenuSceneBuilder::Register(e);
   engine::SceneManager::LoadScene(MenuSceneBuilder::kBuildIndex);
   e.StepFrames(2, kFrame);
-  ASSERT_NE(SilahSecim::Static(), arsenal);  // a new arsenal, whose start ran
+  // A new arsenal, whose start ran (it may sit where the first one was).
+  ASSERT_FALSE(first);
+  ASSERT_TRUE(SilahSecim::Static());
   EXPECT_EQ(Saved("AnaSilah"), 1);
   EXPECT_EQ(Saved("EquipSecondary"), kUSP);
 }

@@ -93,7 +93,7 @@ TEST(RoomController, AnOfflineMatchRunsRoundAfterRound) {
     }
   }
   EXPECT_GT(pushes, 3);
-  EXPECT_FALSE(w.Logged(a, "HATA OLDU")) << "the scene's HUD is there to hide the spawn buttons";
+  EXPECT_FALSE(w.Logged(a, "HATA OLDU")) << "the map's HUD takes the result phase's calls";
 }
 
 TEST(RoomController, TwoClientsOnlineGoThroughTheSameRoundsWithTheSameScores) {

@@ -7,6 +7,7 @@
 #include "core/save/SaveManager.h"
 #include "match/MapObjectKinds.h"
 #include "match/MapRegistry.h"
+#include "match/Nuvio_Control.h"
 #include "match/PlayerInfo.h"
 #include "match/SpawnManager.h"
 #include "platform/engine/Engine.h"
@@ -279,6 +280,17 @@ TEST_F(MapScene, TheHandOffFindsTheRegistryWhenTheSceneHasLoaded) {
 TEST_F(MapScene, TheMatchFindsItsObjectsByPath) {
   Load("Tutor");
   EXPECT_TRUE(e.Find(MapSceneBuilder::kSpawnerPath));
+  // The match HUD: there, but switched off until the scoreboard's hand-over, so it registers only then.
+  engine::GameObject* hudObject = e.Find(MapSceneBuilder::kHudPath);
+  ASSERT_TRUE(hudObject);
+  Nuvio_Control* hud = hudObject->GetComponent<Nuvio_Control>();
+  ASSERT_TRUE(hud);
+  EXPECT_FALSE(hud->enabled());
+  e.Step(kFrame);
+  EXPECT_EQ(Nuvio_Control::Static(), nullptr);
+  hud->setEnabled(true);
+  e.Step(kFrame);
+  EXPECT_EQ(Nuvio_Control::Static(), hud);
   for (const char* path : {MapSceneBuilder::kTeamATablePath, MapSceneBuilder::kTeamBTablePath}) {
     SCOPED_TRACE(path);
     engine::GameObject* table = e.Find(path);

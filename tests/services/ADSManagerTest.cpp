@@ -8,48 +8,14 @@
 #include "platform/services/LocalAdvertMediation.h"
 #include "platform/services/LocalAnalytics.h"
 #include "services/ADSManager.h"
+#include "tests/services/ScriptedAds.h"
 
 using services::AdFormat;
+using servicestest::kInterstitial;
+using servicestest::kRewarded;
+using servicestest::ScriptedAds;
 
 namespace {
-
-constexpr const char* kRewarded = "rewarded-unit";
-constexpr const char* kInterstitial = "interstitial-unit";
-
-// A mediation service whose readiness the test sets and whose events the test raises itself.
-class ScriptedAds : public services::AdvertMediation {
- public:
-  bool ready = true;
-  bool initialised = false;
-  std::string key;
-  std::vector<std::string> calls;
-  void SetSdkKey(const std::string& k) override { key = k; }
-  void InitializeSdk() override { calls.push_back("init"); }
-  bool IsInitialized() const override { return initialised; }
-  void Load(AdFormat f, const std::string& u) override { calls.push_back(Name(f) + "load " + u); }
-  bool IsReady(AdFormat, const std::string&) const override { return ready; }
-  void Show(AdFormat f, const std::string& u) override { calls.push_back(Name(f) + "show " + u); }
-  void ShowMediationDebugger() override { calls.push_back("debugger"); }
-  static std::string Name(AdFormat f) { return f == AdFormat::Rewarded ? "rewarded " : "interstitial "; }
-  int Count(const std::string& call) const {
-    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
-  }
-
-  void Initialised() {
-    initialised = true;
-    sdkInitialized.Invoke();
-  }
-  services::AdInfo Info(double revenue = 0.0025) const {
-    return {kRewarded, AdFormat::Rewarded, revenue, "T"};
-  }
-  void Loaded(double revenue = 0.0025) { Events(AdFormat::Rewarded).loaded.Invoke(kRewarded, Info(revenue)); }
-  void LoadFailed(const std::string& unit = kRewarded) {
-    Events(AdFormat::Rewarded).loadFailed.Invoke(unit, {204, "No Fill"});
-  }
-  void Rewarded() { Events(AdFormat::Rewarded).rewardReceived.Invoke(kRewarded, {"coins", 1}, Info()); }
-  void Hidden() { Events(AdFormat::Rewarded).hidden.Invoke(kRewarded, Info()); }
-  void DisplayFailed() { Events(AdFormat::Rewarded).displayFailed.Invoke(kRewarded, {-1, "broken"}, Info()); }
-};
 
 class ADSManagerTest : public ::testing::Test {
  protected:
@@ -133,7 +99,7 @@ TEST_F(ADSManagerTest, RewardedShowSequences) {
   }
 
   answers.clear();
-  ads->ready = false;
+  ads->SetReady(false);
   EXPECT_FALSE(m->ShowRewarded(Keep()));
   EXPECT_EQ(answers, (std::vector<bool>{false})) << "an unready unit answers false before returning";
   EXPECT_TRUE(e.log().Contains("ADS IsRewardedLoaded : False"));
@@ -177,7 +143,7 @@ TEST_F(ADSManagerTest, InterstitialReloadsAndShows) {
   e.StepFor(2.1f, 0.05f);
   EXPECT_EQ(ads->Count(load), 4) << "2 s after a load failure";
   EXPECT_TRUE(m->ShowInterstitial());
-  ads->ready = false;
+  ads->SetReady(false);
   EXPECT_FALSE(m->ShowInterstitial());
   EXPECT_EQ(ads->Count(std::string("interstitial show ") + kInterstitial), 1);
 }

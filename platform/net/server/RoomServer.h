@@ -29,6 +29,9 @@
 //   player's objects are destroyed on every client and its creations and buffered calls leave the
 //   cache; room objects stay.
 // - The room clock reads 10 s when the room is created and runs with the server's clock (SetTime).
+// - Test hook: TestPinNextActor(a) gives the next player to join any room actor number a (99 included)
+//   when that room has not handed out a or a higher number yet; otherwise the pin is dropped with a log
+//   line and the joiner gets the next number as usual. Numbers after it count on from a + 1.
 // - Malformed or unauthorised messages are dropped with a log line naming the reason; the connection
 //   goes on (OnReceived tells its caller about malformed bytes: the UDP server ends such a connection).
 #pragma once
@@ -101,6 +104,9 @@ class RoomServer {
     std::uint64_t sent = 0;      // messages handed to the transport (one per recipient)
   };
   const Stats& stats() const { return stats_; }
+
+  // ---- test hooks ----
+  void TestPinNextActor(std::int32_t actor) { pinnedActor_ = actor; }
 
  private:
   struct Member {
@@ -209,6 +215,7 @@ class RoomServer {
   std::function<void(const std::string&)> logListener_;
   Stats stats_;
   std::uint64_t roomChanges_ = 0;
+  std::int32_t pinnedActor_ = 0;  // 0: none
 };
 
 }  // namespace net

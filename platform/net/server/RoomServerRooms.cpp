@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "platform/net/wire/Codec.h"
 
@@ -122,7 +123,16 @@ void RoomServer::JoinRoom(ConnectionId c, Connection& conn, Room& room, bool cre
   if (!created && !room.options.isOpen) return Send(c, msg::JoinFailed{JoinError::Closed, "room is closed"});
   if (!created && room.members.size() >= cap)
     return Send(c, msg::JoinFailed{JoinError::Full, "room is full"});
-  if (room.nextActor == limits::kNoPlayerActor) ++room.nextActor;
+  bool pinned = false;
+  if (const std::int32_t pin = std::exchange(pinnedActor_, 0); pin != 0) {
+    pinned = pin >= room.nextActor && pin < limits::kActorNumberLimit;
+    if (pinned) {
+      room.nextActor = pin;
+    } else {
+      Log("pinned actor number " + std::to_string(pin) + " dropped: room '" + room.name + "' is past it");
+    }
+  }
+  if (!pinned && room.nextActor == limits::kNoPlayerActor) ++room.nextActor;
   if (room.nextActor >= limits::kActorNumberLimit)
     return Send(c, msg::JoinFailed{JoinError::Full, "room has used up its actor numbers"});
   const std::int32_t actor = room.nextActor++;

@@ -3,6 +3,7 @@
 // the master's process hands the match to the other. Every wait polls with a deadline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <regex>
@@ -98,11 +99,12 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
   EXPECT_EQ(Matching(game, "soldier: \"play\" stands at \\(.*\\)").size(), spawns.size());
 
   // The HUD as a player reads it, once a second, and the pilot at its buttons.
-  EXPECT_GE(Matching(game,
-                     "hud: 00:[0-9][0-9]  A [0-9]+ : B [0-9]+  health 1000  armour 150  ammo .*  cash 0  "
-                     "panel in-game")
-                .size(),
-            6u)
+  EXPECT_GE(
+      Matching(game,
+               "hud: 00:[0-9][0-9]  A [0-9]+ : B [0-9]+  health 1000  armour 150  ammo .*  cash [0-9]+  "
+               "panel in-game")
+          .size(),
+      6u)
       << Dump(game);
   EXPECT_FALSE(Matching(game, "hud: 00:00  A .* panel result (victory|defeat|draw)").empty());
   EXPECT_FALSE(Matching(game, "hud banner: (victory|defeat|draw)").empty());
@@ -238,4 +240,46 @@ TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWhereItStands) {
   bob.Kill(SIGTERM);
   server.Kill(SIGTERM);
   EXPECT_TRUE(server.WaitExit(5).has_value());
+}
+
+TEST(MatchRun, TheMenuShowsTheQuestsLevelStatisticsAndPaysItsCashVideoAndTheNextRunShowsTheMatchsCounts) {
+  testsupport::TempDir data;
+  Child first(Game(data.path(), {"--map", "Ice Town", "--round", "20", "--frames", "2400"}));
+  ASSERT_TRUE(first.started());
+  ASSERT_EQ(first.WaitExit(60.0), 0) << Dump(first);
+  EXPECT_EQ(Matching(first, "menu: quest [012] \".+\": 0/[0-9]+, \\+[0-9]+ GOLDS").size(), 3u) << Dump(first);
+  EXPECT_EQ(Matching(first, "menu: level 1, experience 0/50").size(), 1u);
+  EXPECT_EQ(Matching(first, "menu: statistics of \".+\": kills 0, .*, fights 0").size(), 1u);
+  EXPECT_EQ(
+      Matching(first,
+               "menu: arsenal videos \\(a video ready\\): rent \"\", .*gold chance \"Not Enough Gold\".*")
+          .size(),
+      1u);
+  EXPECT_EQ(Matching(first, "menu: cash video: paid 100 cash after 5\\.0 s of advert .*").size(), 1u);
+
+  // In the match: the billboard hook at the spawn, and the HUD's quest panel counting the bots the
+  // soldier kills (the default seed draws a headshot quest, which every third of them counts).
+  const std::vector<std::string>& lines = first.lines();
+  const auto spawn = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& l) { return l.rfind("spawn: ", 0) == 0; });
+  ASSERT_NE(spawn, lines.end());
+  EXPECT_NE(std::find(spawn, lines.end(), "log: Player spawned"), lines.end());
+  const auto kills = Matching(first, "script: \"play\" kills a bot.*");
+  const auto heads = Matching(first, "script: \"play\" kills a bot by a head hit.*");
+  ASSERT_GE(kills.size(), 3u) << Dump(first);
+  EXPECT_FALSE(Matching(first, "hud quest [012]: .*HEADSHOT [1-9]/10").empty()) << Dump(first);
+
+  Child second(Game(data.path(), {"--frames", "10"}));
+  ASSERT_TRUE(second.started());
+  ASSERT_EQ(second.WaitExit(60.0), 0) << Dump(second);
+  EXPECT_EQ(Matching(second, "menu: statistics of \".+\": kills " + std::to_string(kills.size()) +
+                                 ", deaths 0, headshots " + std::to_string(heads.size()) + ", .*")
+                .size(),
+            1u)
+      << Dump(second);
+  EXPECT_EQ(
+      Matching(second, "menu: quest [012] \" 10 Headshot !\": " + std::to_string(heads.size()) + "/10, .*")
+          .size(),
+      1u)
+      << Dump(second);
 }

@@ -80,6 +80,19 @@ TEST(RoomServer, ActorNumbersCountUpAndSkipNinetyNine) {
   EXPECT_EQ(seen.back(), 102);
 }
 
+TEST(RoomServer, TheTestHookPinsTheNextJoinersActorNumberOnceWhenTheRoomHasNotPassedIt) {
+  ServerFixture f;
+  EXPECT_EQ(f.Enter(f.Connect(), "R"), 1);
+  f.server.TestPinNextActor(99);
+  EXPECT_EQ(f.Enter(f.Connect(), "R"), 99) << "the number the server never hands out by itself";
+  EXPECT_EQ(f.Enter(f.Connect(), "R"), 100) << "the pin is used once; numbers count on after it";
+  f.server.TestPinNextActor(50);
+  EXPECT_EQ(f.Enter(f.Connect(), "R"), 101) << "a number the room has passed is never given";
+  EXPECT_TRUE(f.server.LogContains("pinned actor number 50 dropped"));
+  f.server.TestPinNextActor(7);
+  EXPECT_EQ(f.Enter(f.Connect(), "S"), 7) << "a fresh room";
+}
+
 TEST(RoomServer, MalformedMessagesAreDroppedAndTheConnectionGoesOn) {
   ServerFixture f;
   const ConnectionId c = f.Connect();
