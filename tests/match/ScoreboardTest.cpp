@@ -3,6 +3,7 @@
 // makes; no choice without quick play.
 #include <gtest/gtest.h>
 
+#include "match/PlayerInfo.h"
 #include "match/Scoreboard.h"
 #include "tests/match/HudWorld.h"
 
@@ -103,4 +104,68 @@ TEST(Scoreboard, EveryClientOfAnOnlineRoomChoosesItsOwnSide) {
   EXPECT_TRUE(w.IsMaster(ann));
   EXPECT_FALSE(w.IsMaster(bob));
   for (const int c : {ann, bob}) w.Do(c, [] { EXPECT_TRUE(OwnTeam() == 1 || OwnTeam() == 2); });
+}
+
+TEST(Scoreboard, AFillShowsTheFirstFiveOfATeamTheOwnRowGreenAndBotFlagsByTheirPictureTable) {
+  MatchWorld w;
+  const int a = OfflineHud(w);
+  w.Spawn(a, 1);
+  w.WithRc(a, [](RoomController& rc) {
+    // Six bots of team A, most kills first in the roster; their countries 1, 2, 99 (no picture), ...
+    const int countries[] = {1, 2, 99, 15, 0, 3};
+    for (int i = 0; i < 6; ++i) {
+      PlayerNetworkInfo* bot =
+          MatchWorld::AddFighter(500000 + i, 1, "bot[ff0000]" + std::to_string(i), 60 - i);
+      bot->countryID = countries[i];
+    }
+    rc.RefreshPlayerList_AI();
+    ASSERT_EQ(rc.teamAPlayersAll.size(), 7u) << "six bots and the own soldier";
+    rc.sb->ScoreboardWindowNuvio();
+    engine::GameObject* table = Engine::Current().Find(MapSceneBuilder::kTeamATablePath);
+    ASSERT_NE(table, nullptr);
+    std::vector<std::string> names, flags;
+    int green = 0;
+    for (engine::Transform* t : table->transform().children()) {
+      const PlayerInfo* row = t->gameObject().GetComponent<PlayerInfo>();
+      names.push_back(row->name->plainText());
+      flags.push_back(row->flag->spriteName());
+      if (row->name->color() == ui::Color(0.f, 1.f, 0.f, 1.f)) ++green;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"bot[ff0000]0", "bot[ff0000]1", "bot[ff0000]2", "bot[ff0000]3",
+                                               "bot[ff0000]4"}))
+        << "the first five entries, names as written";
+    EXPECT_EQ(flags, (std::vector<std::string>{"99", "81", "105", "19", "105"}));
+    EXPECT_EQ(green, 0) << "the own soldier is the seventh entry";
+    Nuvio_Control* hud = Nuvio_Control::Static();
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_TRUE(Shown(hud->playerFlags_A[i])) << i;
+  });
+  // With the bots gone the own soldier heads the table, in green with its own counts.
+  w.Do(a, [] {
+    for (PlayerNetworkInfo* card : Engine::Current().FindObjectsOfType<PlayerNetworkInfo>()) {
+      if (card->playerID >= 500000) Engine::Current().Destroy(&card->gameObject());
+    }
+  });
+  w.Step();
+  w.WithRc(a, [](RoomController& rc) {
+    rc.RefreshPlayerList_AI();
+    rc.sb->scoreboardTemizleA = true;
+    rc.sb->ScoreboardWindowNuvio();
+    const auto* row = Engine::Current()
+                          .Find(MapSceneBuilder::kTeamATablePath)
+                          ->transform()
+                          .children()
+                          .front()
+                          ->gameObject()
+                          .GetComponent<PlayerInfo>();
+    EXPECT_EQ(row->name->plainText(), "ann");
+    EXPECT_EQ(row->name->color(), ui::Color(0.f, 1.f, 0.f, 1.f));
+    EXPECT_EQ(row->kill->plainText(), "0");
+    const auto* second = Engine::Current()
+                             .Find(MapSceneBuilder::kTeamATablePath)
+                             ->transform()
+                             .children()[1]
+                             ->gameObject()
+                             .GetComponent<PlayerInfo>();
+    EXPECT_EQ(second->name->plainText(), "") << "the cleared rows stay empty";
+  });
 }
