@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "match/RakipIsimB.h"
+#include "match/RakipSkinChange.h"
 #include "player/FPSController.h"
 #include "player/SoldierAnimation.h"
 #include "tests/match/HudWorld.h"
@@ -135,4 +136,47 @@ TEST(PlayerNetworkPresentation, ABotsNameTagTakesItsColourAtWakeAndTurnsToTheCur
     RakipIsimB* tag = Engine::Current().FindObjectOfType<RakipIsimB>();
     EXPECT_EQ(tag->mainCamera->gameObject().name(), "OtherCamera");
   });
+}
+
+TEST(PlayerNetworkPresentation, ANationMatchNamesAndDressesEachSideWithItsCountry) {
+  struct Case {
+    const char* what;
+    int own, rival;
+    int flag;  // the emblem's country for the opponent
+  };
+  for (const Case& c : {Case{"known countries", 3, 5, 5}, Case{"a rival outside the table", 3, 999, 0}}) {
+    SCOPED_TRACE(c.what);
+    MatchWorld w;
+    const auto nation = [&] {
+      SaveManager::SetInt("NationMatch", 1);
+      SaveManager::SetInt("UlkeInt", c.own);
+      SaveManager::SetInt("GelenUlke", c.rival);
+      for (int i = 0; i < 4; ++i) {
+        SaveManager::SetString("dost" + std::to_string(i), "Friend" + std::to_string(i));
+        SaveManager::SetString("rakip" + std::to_string(i), "Rival[-]" + std::to_string(i));
+      }
+    };
+    const int ann = w.AddClient("ann", nation);
+    w.JoinAndSetUp(ann);
+    const int bob = w.AddClient("bob", nation);
+    w.JoinAndSetUp(bob);
+    w.Spawn(ann, 1);
+    w.Spawn(bob, 2);
+    const int bobActor = w.Actor(bob);
+    ASSERT_TRUE(w.StepUntil(ann, [&] { return MatchWorld::SoldierOf(bobActor) != nullptr; }));
+    w.StepFor(3.5f);  // a nation pass
+    w.Do(ann, [&] {
+      PlayerNetwork* copy = MatchWorld::SoldierOf(bobActor);
+      ASSERT_NE(copy, nullptr);
+      ASSERT_TRUE(copy->rakipSkinChangeScript);
+      EXPECT_EQ(copy->nameLabel->plainText(), "Rival[-]" + std::to_string(bobActor)) << "by actor number";
+      EXPECT_EQ(copy->nameLabel->color(), kRed);
+      const RakipSkinChange& skins = *copy->rakipSkinChangeScript;
+      ASSERT_FALSE(skins.dusmanMaterials.empty());
+      EXPECT_EQ(skins.dusmanMaterials[0]->mainTexture, copy->formaTextureB) << "the rival's uniform";
+      ASSERT_GT(copy->bayrakTextures.size(), static_cast<std::size_t>(c.flag));
+      EXPECT_EQ(skins.dusmanArmaMaterial->mainTexture,
+                copy->bayrakTextures[static_cast<std::size_t>(c.flag)]);
+    });
+  }
 }
