@@ -169,3 +169,24 @@ TEST(Scoreboard, AFillShowsTheFirstFiveOfATeamTheOwnRowGreenAndBotFlagsByTheirPi
     EXPECT_EQ(second->name->plainText(), "") << "the cleared rows stay empty";
   });
 }
+
+TEST(Scoreboard, GhostModePressesATeamButtonOfTheHudHalfASecondIn) {
+  MatchWorld w;
+  const int a = w.AddClient("ann", [] {
+    SaveManager::SetInt("ghostMode", 1);
+    Engine::Current().random().RecordDraws(true);
+  });
+  w.JoinAndSetUp(a, Offline());
+  w.Do(a, [] { EXPECT_EQ(OwnTeam(), 0); });
+  w.StepFor(0.6f);
+  w.Do(a, [] {
+    int drawn = -1;
+    for (const auto& d : Engine::Current().random().intDraws()) {
+      if (d.min == 0 && d.max == 2) drawn = d.result;
+    }
+    ASSERT_NE(drawn, -1);
+    EXPECT_EQ(OwnTeam(), drawn == 1 ? 2 : 1);
+    EXPECT_TRUE(Engine::Current().log().Contains(drawn == 1 ? "TeamB" : "TeamA"));
+    EXPECT_EQ(Nuvio_Control::Static()->ghostPlayerTeamInt, OwnTeam());
+  });
+}
