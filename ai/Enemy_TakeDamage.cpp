@@ -23,8 +23,8 @@ std::optional<int> LocalGunID() {
   PlayerNetwork* soldier = rc ? rc->ourPlayer.get() : nullptr;
   PlayerWeapons* weapons = soldier ? soldier->playerWeapons.get() : nullptr;
   FPSWeapon* gun = weapons ? weapons->currentSelectedWeapon.get() : nullptr;
-  if (!gun) return std::nullopt;
-  return gun->wSettings.gunID;
+  if (!gun || !gun->wSettings) return std::nullopt;
+  return gun->wSettings->gunID;
 }
 
 // A float turned into an int toward zero, kept within lo..hi (so no value is out of an int's range).

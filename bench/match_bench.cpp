@@ -14,15 +14,11 @@
 #include <filesystem>
 #include <string>
 
-#include "core/save/SaveManager.h"
-#include "lobby/ConnectMenu.h"
+#include "bench/BenchMatch.h"
 #include "match/RoomController.h"
 #include "platform/engine/ClientHarness.h"
 #include "platform/net/Net.h"
 #include "player/PlayerNetwork.h"
-#include "scenes/MapSceneBuilder.h"
-#include "scenes/MenuSceneBuilder.h"
-#include "scenes/RoomControllerBuilder.h"
 
 namespace {
 
@@ -31,11 +27,6 @@ using net::Net;
 
 constexpr int kSoldiers = 12;
 constexpr float kFrame = 0.02f;  // one fixed step per frame
-
-bool SetUp(Engine&) {
-  const RoomController* rc = RoomController::Static();
-  return rc && rc->doneSetup;
-}
 
 // Paces the client's own soldier as a player walking back and forth would.
 void Pace(int client) {
@@ -56,40 +47,11 @@ void BM_MatchFrameWith12Soldiers(benchmark::State& state) {
     return;
   }
   engine::ClientHarness h;
-  net::LocalServer& server = h.Shared<net::LocalServer>();
   for (int i = 0; i < kSoldiers; ++i) {
-    engine::EngineConfig config;
-    config.app.persistentDataPath = dir;
-    const int client = h.AddClient(config, [&server, i](Engine& e) {
-      Net::UseServer(server);
-      {
-        Engine::ConstructionScope scope(e);
-        e.CreateGameObject("SaveManager")->AddComponent<SaveManager>()->IsDontDestroyOnLoad = true;
-      }
-      MapSceneBuilder::RegisterScenes(e);
-      MenuSceneBuilder::Register(e);
-      RoomControllerBuilder::Register(e);
-      engine::SceneManager::LoadScene(MenuSceneBuilder::kBuildIndex);
-      e.Step(0.05f);
-      ConnectMenu* menu = e.FindObjectOfType<ConnectMenu>();
-      menu->playerName = "soldier" + std::to_string(i);
-      menu->StartRoutine(menu->JoinCreateRoom("Bench", "Harbor", 16, "TDM", 3600.f, -1, true));
-    });
-    // One at a time, so each joins the room the first one made.
-    bool ready = false;
-    for (int f = 0; f < 400 && !ready; ++f) {
-      h.StepAll(0.05f);
-      h.Run(client, [&](Engine& e) { ready = SetUp(e); });
-    }
-    if (!ready) {
+    if (benchmatch::AddSoldier(h, dir, i, i % 2 + 1) < 0) {
       state.SkipWithError("a client found no match");
       return;
     }
-    h.Run(client, [i](Engine&) {
-      RoomController* rc = RoomController::Static();
-      rc->PrepareRespawn(i % 2 + 1, true);
-      rc->SpawnPlayer(i % 2 + 1);
-    });
   }
   h.StepAllFor(3.f, kFrame);  // every copy set up, every buffer full
   std::size_t remotes = 0;

@@ -201,8 +201,13 @@ void Nuvio_Control::ShowOwnStatus(RoomController& room) {
     H::SetText(WeaponAndAmmoText, "");
     return;
   }
-  const int clip = gun->wSettings.bulletsPerClip;
-  const int reserve = gun->wSettings.reserveBullets;
+  const PlayerWeapons::WeaponSet* record = gun->wSettings;
+  if (!record) {
+    H::SetText(WeaponAndAmmoText, "");
+    return;
+  }
+  const int clip = record->bulletsPerClip;
+  const int reserve = record->reserveBullets;
   H::SetText(WeaponAndAmmoText, std::to_string(clip) + " / " + std::to_string(reserve));
   if (clip == 0) {
     GameSettings::mobileReloading = true;
@@ -429,6 +434,12 @@ engine::Routine Nuvio_Control::EnergyBarUpdate() {
   } else {
     H::Show(energyBarGo, false);
   }
+  // The bars show what the guns filled in, as a share of each maximum (none for a maximum of 0).
+  for (const auto& [bar, data] :
+       {std::pair{&energyBarSlider, &energyBarScript}, std::pair{&armorBarSlider, &armorBarScript}}) {
+    if (data->valueMax > 0)
+      H::SetValue(*bar, static_cast<float>(data->valueCurrent) / static_cast<float>(data->valueMax));
+  }
   co_await engine::WaitSeconds(kRefreshSeconds);
   StartRoutine(EnergyBarUpdate());
 }
@@ -529,6 +540,14 @@ engine::Routine Nuvio_Control::HealthRegeneretion() {
 engine::Routine Nuvio_Control::ArmorRegeneretion() {
   // Not built yet: the armour regeneration loop comes with the weapon skills.
   co_return;
+}
+
+void Nuvio_Control::Vampire(int /*gelenCan*/) {
+  // Not built yet: the life steal comes with the weapon skills.
+}
+
+void Nuvio_Control::VampireArmor(int /*gelenArmor*/) {
+  // Not built yet: the armour steal comes with the weapon skills.
 }
 
 void Nuvio_Control::GorevTamam() {

@@ -26,6 +26,9 @@
 //   past the widget arrays is skipped; country indexes outside the country table count as 0.
 // - GetWeaponButton(true, ID) shows the take-weapon button and remembers ID; GetWeaponButton(false, ID)
 //   hides the button and keeps the remembered ID. A button that is not set is left alone.
+// - The guns read the skill flags and autoFire, fill the target bars (energyBarScript, armorBarScript:
+//   a current value over a maximum) and name the bars' target (targetBarFollower.target); EnergyBarAc
+//   shows the bars (energyBarGo) and keeps them up for energyBarSayac = 2 s.
 // - Widgets that are not set are left alone by every routine and handler.
 // - The kill-camera widgets are written by the local soldier's death; each is used only when it is set.
 // - OdulVerOyunIci(n) plays the kill-cash particles at once and runs the grant: after 0.2 s the pop-up
@@ -153,18 +156,34 @@ class Nuvio_Control : public engine::Component {
   float questSliderValue_0 = 0.f, questSliderValue_1 = 0.f, questSliderValue_2 = 0.f;
 
   // ---- target bars ----------------------------------------------------------------------------------------
-  engine::Ref<engine::GameObject> energyBarGo;
-  engine::Ref<ui::ProgressBar> energyBarScript, armorBarScript;  // the last hit target's health and armour
+  // One target bar: the value shown over its maximum (the guns fill them; the bar widgets show them).
+  struct TargetBar {
+    int valueCurrent = 0;
+    int valueMax = 1000;
+  };
+  engine::Ref<engine::GameObject> energyBarGo;  // the target bars' panel
+  TargetBar energyBarScript;                    // the last target's health
+  TargetBar armorBarScript;                     // the last target's armour
+  engine::Ref<ui::ProgressBar> energyBarSlider, armorBarSlider;
   // Makes the target bars of the last hit follow their target on screen.
   struct TargetBarFollower {
     engine::Ref<engine::GameObject> worldCamera;
+    engine::Ref<engine::GameObject> target;  // what the bars follow: the last target hit
   } targetBarFollower;
   float energyBarSayac = kEnergyBarSeconds;
 
+  // ---- what the guns read (the weapon skills set them) ------------------------------------------------------
+  bool vampireMode = false;
+  bool criticalChanceModeActive = false;
+  bool criticalBulletActive = false;
+  bool armorHitSkillActive = false;
+  bool headHunterSkillActive = false;
+
   // ---- controls and settings ------------------------------------------------------------------------------
   engine::Ref<engine::GameObject> fireButtonGO, reloadButtonGO, aimButtonGO, changeButtonGO, healthButtonGO;
+  // aimButton is hidden for guns that cannot aim.
   engine::Ref<ui::Sprite> fireButton, aimButton, reloadButton, weaponButton, healthButton, jumpButton;
-  engine::Ref<ui::ProgressBar> fireSlider;
+  engine::Ref<ui::Slider> fireSlider;  // the sniper's automatic-fire progress
   engine::Ref<engine::GameObject> sniperScope;
   engine::Ref<ui::Slider> musicSlader, sensitivitySlader;
   engine::Ref<audio::AudioSource> musicSource;
@@ -322,6 +341,10 @@ class Nuvio_Control : public engine::Component {
   void AimTutorBitir();
   void ChangeTutorBitir();
   void ReloadTutorBitir();
+
+  // Life and armour steal of a hit.
+  void Vampire(int gelenCan);
+  void VampireArmor(int gelenArmor);
 
   // ---- the quests' banner and the rewards of the HUD's videos -------------------------------------
   // The quest-completed banner: shown with its scale pop, hidden 2.5 s later.

@@ -11,4 +11,6 @@ class FPSMouseLook : public engine::Component {
  public:
   // Starts orbiting `t1`, or stops orbiting when it is none.
   void AssignTarget(engine::Transform* t1);
+  // The view's kick of one shot.
+  void Recoil();
 };

@@ -58,8 +58,8 @@ std::optional<int> LocalGunID() {
   const PlayerNetwork* soldier = rc ? rc->ourPlayer.get() : nullptr;
   const PlayerWeapons* weapons = soldier ? soldier->playerWeapons.get() : nullptr;
   const FPSWeapon* gun = weapons ? weapons->currentSelectedWeapon.get() : nullptr;
-  if (!gun) return std::nullopt;
-  return gun->wSettings.gunID;
+  if (!gun || !gun->wSettings) return std::nullopt;
+  return gun->wSettings->gunID;
 }
 
 std::vector<std::int32_t> Record(std::int32_t a, std::int32_t b, std::int32_t c) {

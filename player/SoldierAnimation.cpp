@@ -4,6 +4,14 @@ void SoldierAnimation::Setup() {
   // Not built yet: the animator, its layers and the upper body's aim come with the third-person animation.
 }
 
+void SoldierAnimation::PlayFireAnimation() {
+  // Not built yet: the body's shot comes with the third-person animation.
+}
+
+void SoldierAnimation::PlayReloadAnimation(float /*duration*/) {
+  // Not built yet: the body's reload comes with the third-person animation.
+}
+
 void SoldierAnimation::DoHitMovement() {
   // Not built yet: the flinch comes with the third-person animation.
 }

@@ -21,6 +21,9 @@ class SoldierAnimation : public engine::Component {
 
   // Binds the model to the soldier's loadout and starts its animator (remote copies).
   void Setup();
+  // The body's shot and reload (the reload lasts `duration` seconds).
+  void PlayFireAnimation();
+  void PlayReloadAnimation(float duration);
   // A short flinch of the body when hit.
   void DoHitMovement();
   // The body falls (death).

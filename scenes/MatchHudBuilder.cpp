@@ -206,8 +206,8 @@ void BuildQuests(Engine& e, GameObject* inGame, Nuvio_Control& hud) {
 void BuildEffects(Engine& e, GameObject* inGame, Nuvio_Control& hud) {
   GameObject* bars = Panel(e, "TargetBars", inGame, false);
   hud.energyBarGo = bars;
-  hud.energyBarScript = Widget<ui::ProgressBar>(e, "Health", bars);
-  hud.armorBarScript = Widget<ui::ProgressBar>(e, "Armor", bars);
+  hud.energyBarSlider = Widget<ui::ProgressBar>(e, "Health", bars);
+  hud.armorBarSlider = Widget<ui::ProgressBar>(e, "Armor", bars);
 
   GameObject* arrow = Panel(e, "Indicator", inGame);
   hud.IndicatorTransform = arrow;
@@ -263,7 +263,7 @@ void BuildEffects(Engine& e, GameObject* inGame, Nuvio_Control& hud) {
     hud.crosshairs.emplace_back(part);
   }
   hud.sniperScope = Panel(e, "SniperScope", inGame, false);
-  hud.fireSlider = Widget<ui::ProgressBar>(e, "FireProgress", inGame);
+  hud.fireSlider = Widget<ui::Slider>(e, "FireProgress", inGame);
   hud.screenShotGo = &Button(e, "ScreenShot", inGame, &hud, "ScreenShot", false)->gameObject();
   hud.getWeaponButton = &Button(e, "GetWeapon", inGame, nullptr, nullptr, false)->gameObject();
 }

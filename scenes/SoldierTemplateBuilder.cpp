@@ -1,11 +1,14 @@
 #include "scenes/SoldierTemplateBuilder.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "core/language/UlkeInfo.h"
 #include "match/PlayerNetworkInfo.h"
 #include "match/RakipSkinChange.h"
+#include "platform/anim/AnimationLibrary.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/ParticleSystem.h"
@@ -20,6 +23,7 @@
 #include "player/ComboManager.h"
 #include "player/FPSController.h"
 #include "player/FPSMouseLook.h"
+#include "player/FPSWeapon.h"
 #include "player/PlayerNetwork.h"
 #include "player/SoldierAnimation.h"
 #include "player/WeaponCatalogue.h"
@@ -71,6 +75,43 @@ std::vector<audio::ClipRef> Clips(const std::string& prefix, int count) {
   return clips;
 }
 
+// The first-person guns' clips (data/anim/weapons.json), loaded on first use on this thread; empty
+// with a logged error when the file cannot be read.
+const anim::AnimationLibrary& GunClips() {
+  thread_local std::unique_ptr<anim::AnimationLibrary> clips;
+  if (!clips) {
+    clips = std::make_unique<anim::AnimationLibrary>();
+    try {
+      clips->LoadFile(engine::DataPath("anim/weapons.json"));
+    } catch (const std::exception& err) {
+      engine::Debug::LogError(std::string(SoldierTemplateBuilder::kTemplateName) +
+                              ": no gun clips: " + err.what());
+    }
+  }
+  return *clips;
+}
+
+// A first-person gun: its clip player with the take-in, fire and rest clips, and the muzzle flash
+// with its glow and smoke.
+FPSWeapon* FirstPersonGun(Engine& e, const std::string& name, GameObject* holder) {
+  GameObject* go = Child(e, name, holder, false);
+  auto* gun = go->AddComponent<FPSWeapon>();
+  gun->firstPerson = true;
+  gun->fpsAnimations = {"fps_idle", "fps_fire", "fps_reload", "fps_deploy"};
+  auto* clips = go->AddComponent<anim::ClipPlayer>();
+  // The reload clip's magazine sounds need their receiver on the gun, which comes with the weapon
+  // models' sounds; until then a reload plays no clip.
+  for (const char* clip : {"fps_idle", "fps_fire", "fps_deploy"}) {
+    if (auto c = GunClips().clip(clip)) clips->AddClip(c);
+  }
+  GameObject* flash = Child(e, "MuzzleFlash", go);
+  gun->muzzleFlash = flash->AddComponent<ui::MeshRenderer>();
+  gun->muzzleFlash->setEnabled(false);
+  gun->muzzleIsiParticle = flash->AddComponent<audio::ParticleSystem>();
+  gun->smokeIsiParticle = flash->AddComponent<audio::ParticleSystem>();
+  return gun;
+}
+
 // One hit collider: a box on a child of the root, on the default layer, which rays hit (the root is
 // on layer 2, which they do not).
 engine::Ref<physics::Collider> HitCollider(Engine& e, GameObject* root,
@@ -83,16 +124,33 @@ engine::Ref<physics::Collider> HitCollider(Engine& e, GameObject* root,
   return collider;
 }
 
-void FillWeapons(PlayerWeapons& weapons) {
+// Fills the three lists from the catalogue and gives every weapon its first-person gun under `holder`
+// and its third-person gun under `body`, each named after the weapon.
+void FillWeapons(Engine& e, PlayerWeapons& weapons, GameObject* holder, GameObject* body) {
   try {
     const WeaponCatalogue& catalogue = WeaponCatalogue::Shipped();
     weapons.secondaryWeapons = catalogue.SecondaryWeaponSets();
     weapons.primaryWeapons = catalogue.PrimaryWeaponSets();
     weapons.specialWeapons = catalogue.SpecialWeaponSets();
+    std::size_t index = 0;
+    for (auto* list : {&weapons.secondaryWeapons, &weapons.primaryWeapons, &weapons.specialWeapons}) {
+      for (PlayerWeapons::WeaponSet& entry : *list) {
+        const std::string& name = catalogue.weapons()[index++].name;
+        entry.firstPersonWeapon = FirstPersonGun(e, name, holder);
+        entry.thirdPersonWeapon = Child(e, name, body, false)->AddComponent<FPSWeapon>();
+      }
+    }
   } catch (const std::exception& err) {
     engine::Debug::LogError(std::string(SoldierTemplateBuilder::kTemplateName) +
                             ": no weapon catalogue: " + err.what());
   }
+}
+
+// An impact effect: the particles that a gun's hit on metal or wood leaves.
+GameObject* BuildImpact(Engine& e, const char* name) {
+  GameObject* go = e.CreateGameObject(name);
+  go->AddComponent<audio::ParticleSystem>();
+  return go;
 }
 
 GameObject* Build(Engine& e) {
@@ -134,13 +192,21 @@ GameObject* Build(Engine& e) {
   cam->transform().setLocalPosition(engine::Vec3(0.f, SoldierTemplateBuilder::kEyeHeight, 0.f));
   cam->AddComponent<engine::Camera>();
   cam->AddComponent<FPSMouseLook>();
-  auto* weapons = Child(e, "Weapons", cam)->AddComponent<PlayerWeapons>();
+  GameObject* gunCamera = Child(e, "GunCamera", cam);
+  GameObject* holder = Child(e, "Weapons", cam);
+  auto* weapons = holder->AddComponent<PlayerWeapons>();
   weapons->playerCamera = cam;
-  FillWeapons(*weapons);
+  weapons->gunCamera = gunCamera->AddComponent<engine::Camera>();
+  weapons->firstPersonAudioSource = holder->AddComponent<audio::AudioSource>();
+  weapons->metalParticles = SoldierTemplateBuilder::kMetalImpact;
+  weapons->woodParticles = SoldierTemplateBuilder::kWoodImpact;
   pn->playerWeapons = weapons;
 
   GameObject* model = Child(e, "ThirdPersonModel", root);
   pn->soldierAnimation = model->AddComponent<SoldierAnimation>();
+  GameObject* bodyGuns = Child(e, "ThirdPersonWeapons", model);
+  weapons->thirdPersonAudioSource = bodyGuns->AddComponent<audio::AudioSource>();
+  FillWeapons(e, *weapons, holder, bodyGuns);
   for (int i = 0; i < 3; ++i) {
     pn->teamALookGO.emplace_back(Child(e, "TeamA" + std::to_string(i), model, i == 0));
     pn->teamBLookGO.emplace_back(Child(e, "TeamB" + std::to_string(i), model, false));
@@ -176,4 +242,6 @@ GameObject* Build(Engine& e) {
 
 void SoldierTemplateBuilder::Register(engine::Engine& e) {
   e.RegisterTemplate(kTemplateName, Build);
+  e.RegisterTemplate(kMetalImpact, [](Engine& engine) { return BuildImpact(engine, kMetalImpact); });
+  e.RegisterTemplate(kWoodImpact, [](Engine& engine) { return BuildImpact(engine, kWoodImpact); });
 }

@@ -9,15 +9,22 @@
 // materials, shared by every soldier model; the soldier's nation uniforms and flag textures, one flag
 // per country of the country table; the footstep clips). Its children:
 // - "FirstPersonView" (inactive until the owner's set-up shows it) / "WeaponCamera" at eye height 1.6
-//   (a camera tagged "MainCamera" and FPSMouseLook, pitch) / "Weapons" (PlayerWeapons, its three lists
-//   from the shipped catalogue: 5 secondaries, 16 primaries, the specials);
-// - "ThirdPersonModel" (SoldierAnimation) with the looks "TeamA0".."TeamA2", "TeamB0".."TeamB2", of which
-//   only "TeamA0" is shown on the template, and the emblem and flag renderers "Emblem" and "Flag";
+//   (a camera tagged "MainCamera" and FPSMouseLook, pitch) with "GunCamera" (the guns' camera) and
+//   "Weapons" (PlayerWeapons and the first-person audio source; its three lists from the shipped
+//   catalogue: 5 secondaries, 16 primaries, the specials). Each weapon's first-person gun is a child of
+//   "Weapons" named after the weapon (FPSWeapon, firstPerson, a clip player with the catalogue's gun
+//   clips, a child "MuzzleFlash" with its renderer, glow and smoke);
+// - "ThirdPersonModel" (SoldierAnimation) with "ThirdPersonWeapons" (the body's audio source and each
+//   weapon's third-person gun, named after the weapon) and the looks "TeamA0".."TeamA2",
+//   "TeamB0".."TeamB2", of which only "TeamA0" is shown on the template, and the emblem and flag
+//   renderers "Emblem" and "Flag";
 // - "NameLabel" (its label), "HitBoxForAI" (tagged "BodyAI"), "RecoveryEffect" and "SpawnEffect"
 //   (inactive, each with its particle effect);
 // - the hit colliders, boxes on layer 0 (which rays hit): "Head"; "Torso"; "LeftArm", "RightArm",
 //   "LeftLeg", "RightLeg" (the limbs), in PlayerNetwork's headHitBoxes, torsoHitBoxes and limbsHitBoxes.
 //   The soldier binds and tags them itself (SetBoxes).
+// Every gun is inactive on the template; the loadout's set-up wires and hides them anyway. Register also
+// registers the guns' impact effects kMetalImpact and kWoodImpact (an object with a particle effect).
 // Callers may rely on: every reference PlayerNetwork uses is wired; a catalogue that cannot be read
 // leaves the lists empty with a logged error.
 #pragma once
@@ -33,6 +40,8 @@ class Engine;
 class SoldierTemplateBuilder {
  public:
   static constexpr const char* kTemplateName = "Player";
+  static constexpr const char* kMetalImpact = "MetalImpact";
+  static constexpr const char* kWoodImpact = "WoodImpact";
   static constexpr float kEyeHeight = 1.6f;
   static constexpr int kHitBoxLayer = 0;
 

@@ -6,7 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "ai/Enemy_Health.h"
+#include "ai/Enemy_Master.h"
 #include "app/play/FramePacer.h"
 #include "app/play/HudPrinter.h"
 #include "app/play/MatchPilot.h"
@@ -14,6 +18,7 @@
 #include "core/save/SaveManager.h"
 #include "core/settings/GameSettings.h"
 #include "lobby/ConnectMenu.h"
+#include "match/AIPlayerIDBase.h"
 #include "match/MapRegistry.h"
 #include "match/Nuvio_Control.h"
 #include "match/PlayerNetworkInfo.h"
@@ -24,7 +29,9 @@
 #include "platform/net/Net.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/ColorMarkup.h"
+#include "player/FPSWeapon.h"
 #include "player/PlayerNetwork.h"
+#include "scenes/EnemyBuilder.h"
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/RoomControllerBuilder.h"
 
@@ -39,6 +46,30 @@ constexpr float kPaceSeconds = 4.f;
 // The body parts a bot's death reports for the killer's credit: a head hit, any other hit.
 constexpr int kBotHeadPart = 2;
 constexpr int kBotBodyPart = 1;
+// The training bots of an offline match: this many, this far in front of the first spawn point, this
+// far apart.
+constexpr int kTrainingBots = 3;
+constexpr float kBotsAhead = 7.f;
+constexpr float kBotsApart = 2.5f;
+
+// Counts the hits the local player deals a fighter, from its hub's damage events.
+class HitTally : public engine::Component {
+ public:
+  int* hits = nullptr;
+  void OnEnable() override {
+    hub_ = GetComponent<Enemy_Master>();
+    if (Enemy_Master* hub = hub_.get()) hub->EventEnemyDeductHealth.Subscribe(this, &HitTally::Hit);
+  }
+  void OnDisable() override {
+    if (Enemy_Master* hub = hub_.get()) hub->EventEnemyDeductHealth.Unsubscribe(this, &HitTally::Hit);
+  }
+  void Hit(int /*health*/, int killerID, int, int, int) {
+    if (hits && killerID == Net::LocalPlayer().actorNumber()) ++*hits;
+  }
+
+ private:
+  engine::Ref<Enemy_Master> hub_;
+};
 
 const char* TeamName(int team) {
   return team == 1 ? "A" : team == 2 ? "B" : "none";
@@ -108,6 +139,8 @@ class MatchPrinter {
     ScriptBotKill(game, *rc);
     TeamChoice(*rc);
     Soldier(*rc);
+    Pilot(*rc);
+    PrintGuns();
     if (online_) PrintOthers(*rc);
     hud_.Frame();
     pilot_.Frame(*rc);
@@ -185,6 +218,7 @@ class MatchPrinter {
       ScriptOwnKill(*soldier);
       return;
     }
+    if (!online_) return;  // offline the training bots die for real
     const int killer = game.random().Range(1, 3);
     const int victim = 3 - killer;
     const std::string killerName =
@@ -226,6 +260,7 @@ class MatchPrinter {
       reportStand_ = false;
       std::printf("soldier: \"%s\" stands at %s\n", soldier->gameObject().name().c_str(),
                   Where(soldier->transform().position()).c_str());
+      if (!online_ && bots_.empty()) PlaceBots(rc);
     }
     if (rc.currentGameStatus != 0) return;
     const float phase = static_cast<float>(Net::Time() - spawnTime_) * 6.2831853f / kPaceSeconds;
@@ -240,6 +275,7 @@ class MatchPrinter {
     }
     spawnPos_ = soldier->transform().position();
     spawnRight_ = soldier->transform().right();
+    spawnForward_ = soldier->transform().forward();
     spawnTime_ = Net::Time();
     std::string point = rc.singleMode ? "the saved checkpoint" : "point";
     for (const auto* list : {&rc.teamASpawnPoints, &rc.teamBSpawnPoints}) {
@@ -250,6 +286,81 @@ class MatchPrinter {
       }
     }
     std::printf("spawn: team %s at %s %s\n", TeamName(team_), point.c_str(), Where(spawnPos_).c_str());
+  }
+
+  // The training bots of an offline match, room objects of the other team standing in a row in front of
+  // the first spawn point; until the bot identity exists, this gives them their ids, names and records.
+  void PlaceBots(RoomController& rc) {
+    const int team = team_ == 1 ? 2 : 1;
+    const char* templateName = team == 1 ? "SoldierA" : "SoldierB";
+    for (int i = 0; i < kTrainingBots; ++i) {
+      const int slot = (team == 1 ? 0 : 3) + i;
+      const engine::Vec3 at = spawnPos_ + spawnForward_ * kBotsAhead +
+                              spawnRight_ * (kBotsApart * static_cast<float>(i - (kTrainingBots - 1) / 2));
+      engine::GameObject* bot =
+          Net::InstantiateRoomObject(templateName, at, engine::LookRotation(-spawnForward_));
+      if (!bot) continue;
+      const std::string name = std::string("Bot ") + TeamName(team) + std::to_string(i + 1);
+      bot->setName(name);
+      PlayerNetworkInfo* card = bot->GetComponent<PlayerNetworkInfo>();
+      if (card) {
+        card->playerID = AIPlayerIDBase + slot;
+        card->playerName = name;
+        card->weaponIndex = i;
+      }
+      bot->AddComponent<HitTally>()->hits = &hits_;
+      rc.AddBotsInfoToRoom(AIPlayerIDBase + slot, name, 0, team, i);
+      bots_.emplace_back(bot->GetComponent<Enemy_Health>());
+      std::printf("bot: \"%s\" (team %s) stands at %s\n", name.c_str(), TeamName(team), Where(at).c_str());
+    }
+    rc.RefreshPlayerList_AI();
+  }
+
+  // The stand-in pilot's aim: the weapon camera turns straight to the nearest living bot's torso and the
+  // trigger is held while there is one.
+  void Pilot(RoomController& rc) {
+    if (bots_.empty()) return;
+    PlayerNetwork* soldier = rc.ourPlayer.get();
+    PlayerWeapons* weapons = soldier ? soldier->playerWeapons.get() : nullptr;
+    engine::GameObject* cam = weapons ? weapons->playerCamera.get() : nullptr;
+    if (!cam || !cam->activeInHierarchy() || rc.currentGameStatus != 0) {
+      GameSettings::mobileFiring = false;
+      return;
+    }
+    const engine::Vec3 eye = cam->transform().position();
+    const engine::GameObject* target = nullptr;
+    for (const auto& ref : bots_) {
+      const Enemy_Health* bot = ref.get();
+      if (!bot || !bot->gameObject().activeInHierarchy() || bot->enemyHealth <= 0) continue;
+      for (engine::Transform* part : bot->transform().children()) {
+        if (part->gameObject().name() != "Torso") continue;
+        if (!target ||
+            engine::Distance(eye, part->position()) < engine::Distance(eye, target->transform().position()))
+          target = &part->gameObject();
+      }
+    }
+    if (target) cam->transform().LookAt(target->transform().position());
+    GameSettings::mobileFiring = target != nullptr;
+
+    FPSWeapon* gun = weapons->currentSelectedWeapon.get();
+    if (gun != lastGun_.get()) {
+      lastGun_ = gun;
+      lastMagazine_ = gun ? gun->bulletsLeft : 0;
+    }
+    if (gun && gun->bulletsLeft < lastMagazine_) shots_ += lastMagazine_ - gun->bulletsLeft;
+    if (gun) lastMagazine_ = gun->bulletsLeft;
+  }
+
+  // Once a second with shots in it: the shots and the hits on the bots, that second's and in all.
+  void PrintGuns() {
+    const int second = static_cast<int>(Net::Time());
+    if (second == gunsSecond_) return;
+    gunsSecond_ = second;
+    if (shots_ == printedShots_ && hits_ == printedHits_) return;
+    std::printf("guns: %d shots, %d hits (%d shots, %d hits in all)\n", shots_ - printedShots_,
+                hits_ - printedHits_, shots_, hits_);
+    printedShots_ = shots_;
+    printedHits_ = hits_;
   }
 
   // Once a second, where this client shows every other soldier (its interpolated position).
@@ -277,7 +388,12 @@ class MatchPrinter {
   bool pendingSpawn_ = false;
   bool roundSpawn_ = false;  // the spawn of a new round, which waits for no countdown
   bool reportStand_ = false;
-  engine::Vec3 spawnPos_{0.f}, spawnRight_{1.f, 0.f, 0.f};
+  engine::Vec3 spawnPos_{0.f}, spawnRight_{1.f, 0.f, 0.f}, spawnForward_{0.f, 0.f, 1.f};
+  std::vector<engine::Ref<Enemy_Health>> bots_;
+  engine::Ref<FPSWeapon> lastGun_;
+  int lastMagazine_ = 0;
+  int shots_ = 0, hits_ = 0, printedShots_ = 0, printedHits_ = 0;
+  int gunsSecond_ = -1;
   double spawnTime_ = 0;
   int othersSecond_ = -1;
   bool ready_ = false;
@@ -311,6 +427,7 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
 
   auto log = LogPrinter::Install(game);
   RoomControllerBuilder::Register(game);  // the boot has registered the menu scene
+  EnemyBuilder::Register(game);
   engine::SceneManager::LoadScene(MenuSceneBuilder::kBuildIndex);
   game.Step(kFrame);
   ConnectMenu* menu = game.FindObjectOfType<ConnectMenu>();

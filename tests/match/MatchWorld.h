@@ -42,6 +42,9 @@ struct RoomRequest {
   // the respawn 1.1 s later); without it the player picks with the HUD's team buttons, as Spawn does.
   bool quickPlay = false;
   bool tutorialDone = true;  // "Tutor" 1: the HUD runs as in any match, not as the first-play tutorial
+  // "FireOption" 1: the guns fire only on the trigger; by default (0) each gun fires by itself once
+  // deployed, as the HUD's set-up has it.
+  bool manualFire = false;
 };
 
 class MatchWorld {
@@ -95,6 +98,7 @@ class MatchWorld {
     h.Run(client, [&](Engine&) {
       SaveManager::SetInt("QuickPlayMode", r.quickPlay ? 1 : 0);
       SaveManager::SetInt("Tutor", r.tutorialDone ? 1 : 0);
+      if (r.manualFire) SaveManager::SetInt("FireOption", 1);
       if (r.offline) {
         ASSERT_TRUE(Net::SetOfflineMode(true));
       }

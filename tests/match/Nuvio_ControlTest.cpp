@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -35,12 +36,27 @@ std::shared_ptr<services::LocalAnalytics> InstallAnalytics() {
   return analytics;
 }
 
-// The local soldier's gun in hand with these counts (the gun writes them back into its record).
+// Takes the local soldier's loadout and guns out of play, so only the HUD reads and writes the input
+// flags, and puts no gun in hand.
+void HoldNoGun(RoomController& rc) {
+  PlayerNetwork* soldier = rc.ourPlayer.get();
+  soldier->playerWeapons->setEnabled(false);
+  for (FPSWeapon* gun : soldier->gameObject().GetComponentsInChildren<FPSWeapon>(true))
+    gun->setEnabled(false);
+  soldier->playerWeapons->currentSelectedWeapon = nullptr;
+}
+
+// A gun in the local soldier's hand whose record holds these counts (a gun writes its counts there).
 FPSWeapon* GiveGun(RoomController& rc, int clip, int reserve) {
   PlayerNetwork* soldier = rc.ourPlayer.get();
+  // The records live as long as the test's clients (the soldier's lists hold them in the game).
+  static thread_local std::deque<PlayerWeapons::WeaponSet> records;
+  PlayerWeapons::WeaponSet& record = records.emplace_back();
+  record.bulletsPerClip = clip;
+  record.reserveBullets = reserve;
   auto* gun = Engine::Current().CreateGameObject("TestGun")->AddComponent<FPSWeapon>();
-  gun->wSettings.bulletsPerClip = clip;
-  gun->wSettings.reserveBullets = reserve;
+  gun->setEnabled(false);  // the HUD reads its record only
+  gun->wSettings = &record;
   soldier->playerWeapons->currentSelectedWeapon = gun;
   return gun;
 }
@@ -163,6 +179,8 @@ TEST(Nuvio_Control, OwnStatusShowsTheSoldierAndItsGunAndDrivesTheGunWhenItIsEmpt
   w.StepFor(0.15f);
   EXPECT_EQ(status(), "|||0.000000|0.000000") << "no soldier yet";
   w.Spawn(a, 1);
+  w.StepFor(0.5f);  // the loadout's set-up
+  w.WithRc(a, [](RoomController& rc) { HoldNoGun(rc); });
   w.StepFor(0.15f);
   EXPECT_EQ(status(), "1000|150||1.000000|0.150000") << "no gun in hand";
 

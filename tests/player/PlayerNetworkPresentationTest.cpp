@@ -85,11 +85,14 @@ TEST(PlayerNetworkPresentation, AFootstepDrawsAnyClipButTheLastAndAnEmptyListPla
       soldier.walkingAudio->clip = nullptr;
       for (int k = 0; k < 40; ++k) {
         soldier.PlayWalkingSoundInvoke();
-        if (c.clips == 3)
+        if (c.clips == 3) {
           EXPECT_NE(soldier.walkingAudio->clip, soldier.walkingSounds[2]) << "the last is never drawn";
+        }
       }
       EXPECT_EQ(soldier.walkingAudio->isPlaying(), c.plays);
-      if (c.clips == 1) EXPECT_EQ(soldier.walkingAudio->clip, soldier.walkingSounds[0]);
+      if (c.clips == 1) {
+        EXPECT_EQ(soldier.walkingAudio->clip, soldier.walkingSounds[0]);
+      }
     }
   });
 }

@@ -216,6 +216,8 @@ TEST_F(Soldiers, TheRemoteCopyFollowsTheOwner037SecondsBehindWithItsAimWeaponFir
     PlayerNetwork* pn = RoomController::Static()->ourPlayer.get();
     start = pn->transform().position();
     ownerForward = pn->transform().forward();
+    // The stream carries what is set here, not what the loadout's trigger step would make of it.
+    pn->playerWeapons->setEnabled(false);
     pn->playerWeapons->globalWeaponIndex = 7;
     pn->playerWeapons->isFiring = true;
     pn->fpsController->movementState = 3;

@@ -89,11 +89,20 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
   EXPECT_GE(rounds.size(), 3u) << "the first round and the ones after each result";
   EXPECT_FALSE(Matching(game, "clock: 00:0[1-5]").empty());
   EXPECT_FALSE(Matching(game, "feed: play joined").empty()) << "the default nickname joins its team";
-  EXPECT_FALSE(Matching(game, "feed: Bot .* \\[5\\] Bot .*").empty());
-  // The scoreboard chooses the side; the soldier spawns at one of the first four of its five points,
-  // again at every new round.
+  // The scoreboard chooses the side; the training bots of the other side stand in front of the first
+  // spawn point and the pilot shoots them dead with the Mac10.
   const std::string team = TeamOf(game);
   ASSERT_FALSE(team.empty()) << Dump(game);
+  const std::string other = team == "A" ? "B" : "A";
+  EXPECT_EQ(
+      Matching(game, "bot: \"Bot " + other + "[1-3]\" \\(team " + other + "\\) stands at \\(.*\\)").size(),
+      3u)
+      << Dump(game);
+  EXPECT_GE(Matching(game, "feed: play \\[5\\] Bot " + other + "[1-3] \\(streak [0-9]+\\)").size(), 3u)
+      << Dump(game);
+  EXPECT_FALSE(Matching(game, "guns: [1-9][0-9]* shots, [1-9][0-9]* hits \\(.*\\)").empty());
+  EXPECT_TRUE(Matching(game, "script: Bot .*").empty()) << "no scripted bot kills beside real bots";
+  // The soldier spawns at one of the first four of its side's five points, again at every new round.
   const auto spawns = Matching(game, "spawn: team " + team + " at point " + team + "[0-3] \\(.*\\)");
   EXPECT_GE(spawns.size(), 3u) << Dump(game);
   EXPECT_EQ(Matching(game, "soldier: \"play\" stands at \\(.*\\)").size(), spawns.size());
@@ -108,7 +117,7 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
       << Dump(game);
   EXPECT_FALSE(Matching(game, "hud: 00:00  A .* panel result (victory|defeat|draw)").empty());
   EXPECT_FALSE(Matching(game, "hud banner: (victory|defeat|draw)").empty());
-  EXPECT_FALSE(Matching(game, "hud feed: Bot .* \\[5\\] Bot .*").empty()) << "the feed's icon 5";
+  EXPECT_FALSE(Matching(game, "hud feed: play \\[5\\] Bot .*").empty()) << "the feed's icon 5";
   EXPECT_FALSE(Matching(game, "hud row: " + team + "0 play [0-9]+/[0-9]+").empty()) << "the own row";
   EXPECT_FALSE(Matching(game, "pilot: \"FireOption\" 0: the fire button is hidden.*").empty());
   for (const char* press : {"Scoreboard", "Close", "Reload", "Weapon", "Jump"})
