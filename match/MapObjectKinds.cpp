@@ -7,6 +7,7 @@
 #include "ai/Checkpoint.h"
 #include "ai/CheckpointManager.h"
 #include "economy/GunRentSystem.h"
+#include "match/MapPropKinds.h"
 #include "platform/engine/DataChecks.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -95,6 +96,13 @@ const std::vector<Kind>& Table() {
          engine::data::Size(f["size"]);
        },
        BuildFloorWeapon},
+      {"TextureOffset", true, MapPropKinds::CheckTextureOffset, MapPropKinds::BuildTextureOffset},
+      {"lensManager", true, MapPropKinds::CheckLens, MapPropKinds::BuildLens},
+      {"RotateLog", true, MapPropKinds::CheckNoFields, MapPropKinds::BuildRotateLog},
+      {"Rotate", true, MapPropKinds::CheckRotate, MapPropKinds::BuildRotate},
+      {"LightFlicker", true, MapPropKinds::CheckLightFlicker, MapPropKinds::BuildLightFlicker},
+      {"CubeAnimatorControl", true, MapPropKinds::CheckNoFields, MapPropKinds::BuildCubeAnimator},
+      {"OyuncuPano", true, MapPropKinds::CheckBillboard, MapPropKinds::BuildBillboard},
       {MapObjectKinds::kBuySpot, false, SizeOnly, SizedTrigger},
       {MapObjectKinds::kLadder, false, SizeOnly, SizedTrigger},
       {MapObjectKinds::kWater, false, SizeOnly, SizedTrigger},

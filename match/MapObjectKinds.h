@@ -17,6 +17,8 @@
 // - "TutorBox": the tutorial's trigger zone. Fields: "size".
 // - "GunRentSystem": a floor weapon the player may take up in the match. Fields: "gun" ("mp5",
 //   "ump45" or "p90") and "size" (its trigger box).
+// - The scene props "TextureOffset", "lensManager", "RotateLog", "Rotate", "LightFlicker",
+//   "CubeAnimatorControl" and the player billboard "OyuncuPano": fields and builders in MapPropKinds.h.
 //
 // Map-wide rules (CheckMap): checkpoint spots need exactly one registry; ids are unique; the ids of the
 // spots that are not end points run from 0 without gaps (the registry's list is indexed by id); a map

@@ -30,6 +30,8 @@
 //   a current value over a maximum) and name the bars' target (targetBarFollower.target); EnergyBarAc
 //   shows the bars (energyBarGo) and keeps them up for energyBarSayac = 2 s.
 // - Widgets that are not set are left alone by every routine and handler.
+// - ScreenShot plays the screenshot sound, then the social account's screenshot share, which shows
+//   facebookShareItems and hides butonlarEnd around the captured frame (no login is checked).
 // - The kill-camera widgets are written by the local soldier's death; each is used only when it is set.
 // - OdulVerOyunIci(n) plays the kill-cash particles at once and runs the grant: after 0.2 s the pop-up
 //   reads "+n" and its fade and rise restart; 0.85 s later the several-coins sound, then four blinks of

@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/MatchHudBuilder.h"
 

@@ -277,8 +277,9 @@ void BuildButtons(Engine& e, GameObject* root, GameObject* inGame, Nuvio_Control
   Button(e, "Chat", round, &hud, "Chat");
   Button(e, "TeamChat", round, &hud, "TeamChat");
 
-  GameObject* end = Panel(e, "EndButtons", root, false);
+  GameObject* end = Panel(e, "ButonlarEnd", root, false);
   hud.butonlarEnd = end;
+  Button(e, "ScreenShotButton", end, &hud, "ScreenShot");
   // The leave button belongs to the scoreboard on the match controller, which comes after the scene.
   Button(e, "Leave", end, nullptr, nullptr)->AddOnClick([] {
     RoomController* rc = RoomController::Static();
@@ -382,7 +383,7 @@ void MatchHudBuilder::Build(Engine& e, GameObject& manager, GameObject& canvas) 
   BuildEffects(e, inGame, *hud);
   BuildButtons(e, root, inGame, *hud);
   BuildKillCam(e, root, *hud);
-  hud->facebookShareItems = Panel(e, "ShareItems", root, false);
+  hud->facebookShareItems = Panel(e, "FacebookShareItems", root, false);
   hud->lostConnectionGO = Panel(e, "LostConnection", root, false);
   hud->singleplayerParent = Panel(e, "Campaign", root, false);
   hud->tutorGO = Panel(e, "Tutorial", root, false);

@@ -14,6 +14,7 @@
 #include "player/WeaponCatalogue.h"
 #include "scenes/MenuEconomyBuilder.h"
 #include "scenes/MenuProgressBuilder.h"
+#include "scenes/MenuSocialBuilder.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ void MenuSceneBuilder::Register(Engine& e, const MapRegistry& maps, const Weapon
   auto onlineMaps = std::make_shared<const std::vector<std::string>>(OnlineMaps(maps));
   auto weapons = std::make_shared<const WeaponCatalogue>(catalogue);
   auto data = std::make_shared<const ProgressionData>(progression);
+  MenuSocialBuilder::Register(e);
   e.scenes().Register(kBuildIndex, "Menu",
                       [onlineMaps, weapons, data](Engine& en) { Build(en, *onlineMaps, *weapons, *data); });
 }
@@ -131,5 +133,6 @@ ConnectMenu* MenuSceneBuilder::Build(Engine& e, const std::vector<std::string>& 
   WireLobby(e, menu, onlineMaps);
   MenuEconomyBuilder::Build(e, catalogue);
   MenuProgressBuilder::Build(e, progression, menu->girisEkrani, menu->hangarPerde);
+  MenuSocialBuilder::Build(e, menu->girisEkrani);
   return menu;
 }

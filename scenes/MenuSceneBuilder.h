@@ -12,6 +12,8 @@
 // - the wallet and the arsenal (MenuEconomyBuilder);
 // - the quests, the level badge and the statistics (MenuProgressBuilder), on the lobby's entry screen
 //   and backdrop.
+// - the social panel, the legacy web-database client, the developer-gift panel, the info panel and the
+//   frame-rate label (MenuSocialBuilder; the web-database settings are read at Register too).
 #pragma once
 
 #include <string>

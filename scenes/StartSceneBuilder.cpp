@@ -25,6 +25,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/DialogSystemTemplate.h"
+#include "scenes/StartServicesBuilder.h"
 #include "services/ADSManager.h"
 #include "services/AdvertSettings.h"
 #include "services/GameServiceFacades.h"
@@ -134,6 +135,7 @@ void StartSceneBuilder::Register(engine::Engine& engine, const AdvertSettings& a
   DialogSystemTemplate::Register(engine);
   GameServiceFacades::InstallForClient();
   SignSocialTokensWithDataFolderKey();
+  StartServicesBuilder::Register(engine);
   engine.scenes().Register(kBuildIndex, kSceneName, [adverts](engine::Engine& e) { Build(e, adverts); });
 }
 
@@ -166,6 +168,8 @@ void StartSceneBuilder::Build(engine::Engine& e, const AdvertSettings& adverts) 
   GameObject* blocker = Panel(e, blockerSwitch->transform(), "RaycastBlocker");
   blocker->AddComponent<ui::Image>()->setAlpha(0.f);
   blockerSwitch->AddComponent<NuvioRaycastBlocker>()->blocker = blocker;
+
+  StartServicesBuilder::Build(e);
 
   e.CreateGameObject("LoginManager")->AddComponent<LoginManager>();
   auto* loginUi = e.CreateGameObject("LoginUIManager")->AddComponent<LoginUIManager>();

@@ -11,6 +11,7 @@
 //   (a later visit's copies of the singletons remove themselves); "ScreenFader" (a black image);
 //   "SoundController" with its two channels and the click; "NuvioRaycastBlocker" with its full-screen
 //   "RaycastBlocker";
+// - "NotificationManager" and "GPS_QIM", kept across scene loads (StartServicesBuilder);
 // - "LoginManager" and "LoginUIManager" on objects of their own;
 // - "Canvas" holding "SplashScene" and its three panels: "Canvas/Loading" (the bar "Slider"),
 //   "Canvas/Login" (the sliding "VornakLogin" with the "SignIn" and "SignUp" forms, "GuestButton",

@@ -15,6 +15,7 @@
 #include "app/play/HudPrinter.h"
 #include "app/play/MatchPilot.h"
 #include "app/play/PlayOptions.h"
+#include "app/play/PropWatch.h"
 #include "core/save/SaveManager.h"
 #include "core/settings/GameSettings.h"
 #include "lobby/ConnectMenu.h"
@@ -416,6 +417,7 @@ void PrintLoadedMap(engine::Engine& game, const engine::SceneInfo& scene) {
                 spawns->SpawnPointsA.size(), spawns->SpawnPointsB.size(), spawns->BuySpots.size(),
                 spawns->Ladders.size());
   }
+  PropWatch::Print(game, "loaded");
 }
 
 }  // namespace
@@ -500,6 +502,7 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
     }
     printer.Frame(game);
   }
+  PropWatch::Print(game, "at the end");
   log->Flush();
   return 0;
 }

@@ -86,6 +86,9 @@ std::optional<int> PlayOptions::Parse(int argc, char** argv, PlayOptions& out) {
                  "the environment variable that holds the own account's password (never printed)")
       ->capture_default_str();
   cli.add_flag("--logout", out.logout, "once in the menu, log out and log in again with --login");
+  cli.add_flag("--social-menu", out.socialMenu,
+               "in the menu, log in from the social panel, then take a developer gift from an embedded "
+               "web database and read its leaderboard");
   bool listMaps = false;
   cli.add_flag("--list-maps", listMaps, "print the shipped maps' names, one a line, and exit");
   auto* server = cli.add_option("--server", out.server, "room server host:port: join a room there");

@@ -40,6 +40,9 @@ struct PlayOptions {
   std::string user;
   std::string passwordVariable = "PLAY_PASSWORD";
   bool logout = false;  // once in the menu, log out and log in again
+  // In the menu, log in from the social panel and drive the web-database client against an embedded
+  // server (ServicesRun).
+  bool socialMenu = false;
 
   static std::optional<int> Parse(int argc, char** argv, PlayOptions& out);
 

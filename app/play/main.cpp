@@ -1,11 +1,13 @@
 // The headless game: reads and checks its command line and its data folder before anything runs, then
 // boots the runtime into scene 0, goes through the privacy notice and the login to the menu (logging
-// out and in again with --logout), shows the menu's quests, level, statistics and its cash video,
-// optionally loads a map's scene, and runs frames at a fixed step, or
+// out and in again with --logout), prints the notifications the start scheduled, shows the menu's
+// quests, level, statistics and its cash video, with --social-menu logs in from the social panel and
+// drives the legacy web database, optionally loads a map's scene, and runs frames at a fixed step, or
 // with --server spends them in a room of a room server, or with --round plays a match. Each part lives
 // in its own class here: PlayOptions (the command line), DataFolder (where the saved data goes),
-// HeadlessRun (the local scenes), StartupRun (scene 0 to the menu), MenuRun (the menu), RoomWatch (the room
-// on a server), MatchRun (the match).
+// HeadlessRun (the local scenes), StartupRun (scene 0 to the menu), MenuRun (the menu), ServicesRun
+// (notifications, the social panel and the web database), RoomWatch (the room on a server), MatchRun
+// (the match).
 #include <cstdio>
 
 #include "app/play/DataFolder.h"
@@ -15,6 +17,7 @@
 #include "app/play/MenuRun.h"
 #include "app/play/PlayOptions.h"
 #include "app/play/RoomWatch.h"
+#include "app/play/ServicesRun.h"
 #include "app/play/StartupRun.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/engine/Engine.h"
@@ -70,9 +73,15 @@ int main(int argc, char** argv) {
     local.PrintSummary();
     return PlayOptions::kRunFailed;
   }
+  ServicesRun services(game);
+  services.PrintNotifications();
   MenuRun menu(game);
   menu.Show();
   menu.CashVideo();
+  if (options.socialMenu && !services.SocialMenu()) {
+    local.PrintSummary();
+    return PlayOptions::kRunFailed;
+  }
   int framesLeft = options.frames - 1;
   if (options.roundDuration > 0.f) {
     const int exitCode = MatchRun::Run(game, options, framesLeft);

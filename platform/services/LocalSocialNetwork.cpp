@@ -128,40 +128,187 @@ void LocalSocialNetwork::RefreshCurrentAccessToken(LoginDone done) {
   });
 }
 
-SocialGraphResult LocalSocialNetwork::Answer(const std::string& query) const {
+SocialGraphResult SocialGraphResult::FromJson(std::string raw) {
   SocialGraphResult r;
-  if (!token_) {
-    r.error = "An active access token must be used to query information about the current user.";
-    return r;
+  const nlohmann::json parsed = nlohmann::json::parse(raw, nullptr, false);
+  if (parsed.is_object()) {
+    std::map<std::string, std::string> members;
+    for (const auto& [key, value] : parsed.items()) {
+      if (value.is_string()) {
+        members[key] = value.get<std::string>();
+      } else if (value.is_null()) {
+        members[key] = "";
+      } else {
+        members[key] = value.dump();
+      }
+    }
+    r.dictionary = std::move(members);
   }
-  const std::string path = query.substr(query.front() == '/' ? 1 : 0);
+  r.rawResult = std::move(raw);
+  return r;
+}
+
+namespace {
+
+constexpr const char* kNoToken =
+    "An active access token must be used to query information about the current user.";
+
+std::string WithoutSlash(const std::string& path) {
+  return path.empty() || path.front() != '/' ? path : path.substr(1);
+}
+
+}  // namespace
+
+SocialGraphResult LocalSocialNetwork::Answer(const std::string& query) const {
+  if (!token_) return SocialGraphResult::Error(kNoToken);
+  const std::string path = WithoutSlash(query);
   if (StartsWith(path, "me/picture")) {
+    SocialGraphResult r;
     r.texture = SocialPicture{128, 128};
     r.rawResult = "(picture 128x128)";
     return r;
   }
-  if (StartsWith(path, "me")) {
-    r.dictionary = std::map<std::string, std::string>{{"id", userId_}, {"name", userName_}};
-    r.rawResult = nlohmann::json{{"id", userId_}, {"name", userName_}}.dump();
+  const nlohmann::json user{{"id", userId_}, {"name", userName_}};
+  const nlohmann::json app{{"id", appId}, {"name", appName}};
+  if (StartsWith(path, "me/scores")) {
+    const nlohmann::json entry{{"user", user}, {"score", userScore}, {"application", app}};
+    return SocialGraphResult::FromJson(nlohmann::json{{"data", nlohmann::json::array({entry})}}.dump());
+  }
+  if (StartsWith(path, "me/score"))
+    return SocialGraphResult::FromJson(nlohmann::json{{"score", userScore}}.dump());
+  if (StartsWith(path, "me")) return SocialGraphResult::FromJson(user.dump());
+  if (path == "app" || StartsWith(path, "app?")) return SocialGraphResult::FromJson(app.dump());
+  return SocialGraphResult::Error("Unknown path components: /" + path);
+}
+
+SocialGraphResult LocalSocialNetwork::PostAnswer(const std::string& query) {
+  if (!token_) return SocialGraphResult::Error(kNoToken);
+  const std::string path = WithoutSlash(query);
+  const std::string id = std::to_string(nextObjectId_++);
+  if (path == "me/photos")
+    return SocialGraphResult::FromJson(nlohmann::json{{"id", id}, {"post_id", userId_ + "_" + id}}.dump());
+  if (path == "me/achievements") return SocialGraphResult::FromJson(R"({"success":true})");
+  if (StartsWith(path, "me/objects/")) return SocialGraphResult::FromJson(nlohmann::json{{"id", id}}.dump());
+  return SocialGraphResult::Error("Unknown path components: /" + path);
+}
+
+void LocalSocialNetwork::AnswerGraph(const std::string& path, SocialGraphResult result, int times) {
+  if (times == 0) return;
+  pathAnswers_.push_back(PathAnswer{WithoutSlash(path), std::move(result), times});
+}
+
+void LocalSocialNetwork::ClearGraphAnswers() {
+  pathAnswers_.clear();
+  graphAnswers_.clear();
+}
+
+std::optional<SocialGraphResult> LocalSocialNetwork::TakeGraphAnswer(const std::string& path) {
+  const std::string key = WithoutSlash(path);
+  for (auto it = pathAnswers_.begin(); it != pathAnswers_.end(); ++it) {
+    if (it->path != key) continue;
+    SocialGraphResult r = it->result;
+    if (it->left > 0 && --it->left == 0) pathAnswers_.erase(it);
     return r;
   }
-  r.error = "Unknown path components: /" + path;
+  if (graphAnswers_.empty()) return std::nullopt;
+  SocialGraphResult r = std::move(graphAnswers_.front());
+  graphAnswers_.pop_front();
   return r;
+}
+
+void LocalSocialNetwork::Graph(const std::string& path, std::function<SocialGraphResult()> answer,
+                               GraphDone done) {
+  std::optional<SocialGraphResult> scripted = TakeGraphAnswer(path);
+  const std::optional<Script> failure = TakeScript(Call::Graph);
+  answers_.After(answerDelay, [scripted, failure, answer = std::move(answer), done = std::move(done)] {
+    SocialGraphResult r = scripted ? *scripted : answer();
+    if (failure) r = failure->cancel ? SocialGraphResult{} : SocialGraphResult::Error(failure->error);
+    if (failure && failure->cancel) r.cancelled = true;
+    if (done) done(r);
+  });
 }
 
 void LocalSocialNetwork::GraphGet(const std::string& query, GraphDone done) {
   graphQueries_.push_back(query);
-  std::optional<SocialGraphResult> scripted;
-  if (!graphAnswers_.empty()) {
-    scripted = std::move(graphAnswers_.front());
-    graphAnswers_.pop_front();
-  }
-  const std::optional<Script> failure = TakeScript(Call::Graph);
-  answers_.After(answerDelay, [this, query, scripted, failure, done = std::move(done)] {
-    SocialGraphResult r = scripted ? *scripted : Answer(query.empty() ? std::string("/") : query);
-    if (failure) r = SocialGraphResult{failure->error, {}, std::nullopt, std::nullopt};
+  Graph(
+      query, [this, query] { return Answer(query.empty() ? std::string("/") : query); }, std::move(done));
+}
+
+void LocalSocialNetwork::GraphPost(const std::string& path, const SocialForm& form, GraphDone done) {
+  graphPosts_.push_back(Post{path, form});
+  Graph(
+      path, [this, path] { return PostAnswer(path); }, std::move(done));
+}
+
+void LocalSocialNetwork::GetAppLink(AppLinkDone done) {
+  ++appLinkRequests_;
+  const std::optional<Script> failure = TakeScript(Call::AppLink);
+  answers_.After(answerDelay, [this, failure, done = std::move(done)] {
+    SocialAppLinkResult r;
+    if (!initialized_) {
+      r.error = "The social service is not initialised";
+    } else if (failure) {
+      r.error = failure->error;
+    } else {
+      r.url = appLinkUrl;
+      r.rawResult = nlohmann::json{{"url", appLinkUrl}}.dump();
+    }
     if (done) done(r);
   });
+}
+
+bool LocalSocialNetwork::ShowScreen() {
+  if (!initialized_ || !token_) return false;
+  ++screensShown_;
+  if (onHide_) onHide_(false);
+  return true;
+}
+
+void LocalSocialNetwork::Share(bool screen, std::function<SocialShareResult()> answer, ShareDone done) {
+  const std::optional<Script> script = TakeScript(Call::Share);
+  answers_.After(answerDelay, [this, screen, script, answer = std::move(answer), done = std::move(done)] {
+    SocialShareResult r;
+    if (!initialized_) {
+      r.error = "The social service is not initialised";
+    } else if (!token_) {
+      r.error = kNoToken;
+    } else if (script) {
+      r.cancelled = script->cancel;
+      r.error = script->error;
+    } else {
+      r = answer();
+    }
+    if (screen && onHide_) onHide_(true);
+    if (done) done(r);
+  });
+}
+
+void LocalSocialNetwork::FeedShare(const SocialFeedShare& share, ShareDone done) {
+  feedShares_.push_back(share);
+  const bool screen = ShowScreen();
+  Share(
+      screen,
+      [this] {
+        SocialShareResult r;
+        r.postId = userId_ + "_" + std::to_string(nextObjectId_++);
+        r.rawResult = nlohmann::json{{"postId", r.postId}}.dump();
+        return r;
+      },
+      std::move(done));
+}
+
+void LocalSocialNetwork::AppRequest(const SocialAppRequest& request, ShareDone done) {
+  appRequests_.push_back(request);
+  const bool screen = ShowScreen();
+  Share(
+      screen,
+      [this, to = request.to] {
+        SocialShareResult r;
+        r.postId = std::to_string(nextObjectId_++);
+        r.rawResult = nlohmann::json{{"request", r.postId}, {"to", to}}.dump();
+        return r;
+      },
+      std::move(done));
 }
 
 }  // namespace services

@@ -292,3 +292,32 @@ TEST(MatchRun, TheMenuShowsTheQuestsLevelStatisticsAndPaysItsCashVideoAndTheNext
       1u)
       << Dump(second);
 }
+
+TEST(MatchRun, TheRunPrintsItsNotificationsTakesTheWebGiftOnceAfterASocialLoginAndItsPropsMove) {
+  testsupport::TempDir data;
+  Child run(Game(data.path(), {"--social-menu", "--round", "5", "--frames", "400"}));
+  ASSERT_TRUE(run.started());
+  ASSERT_EQ(run.WaitExit(60.0), 0) << Dump(run);
+  EXPECT_EQ(Matching(run, "notifications: 3 scheduled at start, on 2 channels").size(), 1u) << Dump(run);
+  EXPECT_EQ(Matching(run, "notification 1 on \"torvo_reminders\" in 24\\.0 h: .*").size(), 1u);
+  EXPECT_EQ(Matching(run,
+                     "social: the panel shows \"Local Player\", \"ID:1000000001\", score 0; .*\"Local "
+                     "Player\"")
+                .size(),
+            1u)
+      << Dump(run);
+  EXPECT_EQ(
+      Matching(run, "web database: gift paid: cash ([0-9]+) -> .*; the server holds 0 for the id now").size(),
+      1u)
+      << Dump(run);
+  EXPECT_EQ(Matching(run, "leaderboard: [123]\\. .*").size(), 3u);
+  EXPECT_EQ(Matching(run, "leaderboard: 2\\. \\[ff0000\\]Red\\[-\\] Baron 3900 \\(flag 7\\)").size(), 1u)
+      << "a server name's markup is shown as text";
+  const auto lamp = Matching(run, "prop \\((loaded|at the end)\\): \"Street Lamp\" flickers, intensity .*");
+  ASSERT_EQ(lamp.size(), 2u) << Dump(run);
+  EXPECT_NE(lamp[0].substr(lamp[0].find("intensity")), lamp[1].substr(lamp[1].find("intensity")));
+  for (const std::string& line : run.lines()) {
+    EXPECT_EQ(line.find("usernameKiln"), std::string::npos) << line;
+    EXPECT_EQ(line.find("passwordKiln"), std::string::npos) << line;
+  }
+}

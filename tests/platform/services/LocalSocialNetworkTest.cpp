@@ -132,3 +132,65 @@ TEST(LocalSocialNetwork, TheHideHandlerFramesTheLoginScreenAndTheDefaultIsPerCli
   services::SocialNetwork::Install(nullptr);
   EXPECT_NE(&services::SocialNetwork::Current(), mine.get());
 }
+
+TEST(LocalSocialNetwork, PostsSharesAndTheAppLinkAreRecordedAndScriptablePerPath) {
+  SocialWorld w;
+  using Call = services::LocalSocialNetwork::Call;
+  std::vector<bool> shown;
+  w.net.Init([] {}, [&](bool isGameShown) { shown.push_back(isGameShown); });
+  w.Settle();
+
+  std::vector<services::SocialShareResult> shares;
+  auto keepShare = [&](const services::SocialShareResult& r) { shares.push_back(r); };
+  w.net.FeedShare({}, keepShare);  // nobody logged in
+  w.Settle();
+  ASSERT_EQ(shares.size(), 1u);
+  EXPECT_FALSE(shares[0].error.empty());
+
+  w.LogIn();
+  shown.clear();
+  services::SocialFeedShare feed;
+  feed.link = "https://torvo.example/app";
+  w.net.FeedShare(feed, keepShare);
+  EXPECT_EQ(shown, (std::vector<bool>{false})) << "the share screen covers the game";
+  w.Settle();
+  EXPECT_EQ(shown, (std::vector<bool>{false, true}));
+  ASSERT_EQ(shares.size(), 2u);
+  EXPECT_TRUE(shares[1].error.empty());
+  EXPECT_FALSE(shares[1].postId.empty());
+  EXPECT_EQ(w.net.feedShares().back().link, "https://torvo.example/app");
+  w.net.CancelNext(Call::Share);
+  w.net.AppRequest({"hi", "title", "", {}, {}, {}, std::nullopt}, keepShare);
+  w.Settle();
+  EXPECT_TRUE(shares.back().cancelled);
+  EXPECT_EQ(w.net.appRequests().size(), 1u);
+
+  // Graph posts: a binary field is kept as bytes; a path's script answers that path only, `times` times.
+  std::vector<services::SocialGraphResult> posts;
+  auto keep = [&](const services::SocialGraphResult& r) { posts.push_back(r); };
+  const std::string bytes("\x89PNG\0\x01", 6);
+  w.net.AnswerGraph("/me/photos", services::SocialGraphResult::Error("quota"), 1);
+  w.net.GraphPost("me/photos",
+                  {services::SocialFormField::Binary("image", bytes, "Screenshot.png", "image/png")}, keep);
+  w.net.GraphPost("/me/achievements", {services::SocialFormField::Text("achievement", "a")}, keep);
+  w.net.GraphPost("me/photos", {}, keep);
+  w.net.GraphPost("me/nowhere", {}, keep);
+  w.Settle();
+  ASSERT_EQ(posts.size(), 4u);
+  EXPECT_EQ(posts[0].error, "quota");
+  EXPECT_EQ(posts[1].dictionary->at("success"), "true");
+  EXPECT_TRUE(posts[2].error.empty()) << "the script was used up";
+  EXPECT_TRUE(posts[2].dictionary->count("post_id"));
+  EXPECT_FALSE(posts[3].error.empty());
+  EXPECT_EQ(w.net.graphPosts()[0].form[0].value, bytes);
+
+  std::optional<services::SocialAppLinkResult> link;
+  w.net.GetAppLink([&](const services::SocialAppLinkResult& r) { link = r; });
+  w.Settle();
+  ASSERT_TRUE(link);
+  EXPECT_EQ(link->url, "") << "no link set";
+  w.net.appLinkUrl = "torvo://open";
+  w.net.GetAppLink([&](const services::SocialAppLinkResult& r) { link = r; });
+  w.Settle();
+  EXPECT_EQ(link->url, "torvo://open");
+}
