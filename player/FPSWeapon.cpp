@@ -374,52 +374,54 @@ engine::Routine FPSWeapon::ReduceSpreadOverTime() {
 }
 
 engine::Routine FPSWeapon::AutoFire() {
-  Vec3 origin{0.f}, direction{0.f};
-  RayGeometry(origin, direction);
-  physics::RaycastHit hit;
-  bool hold = false;
-  if (wSettings && CastRay(origin, direction, physics::kInfinity, hit) && hit.gameObject()) {
-    const bool target = IsTarget(*hit.gameObject());
-    const PlayerWeapons* manager = playerWeapons.get();
-    const PlayerWeapons::WeaponSet* entry =
-        manager && weaponIndex >= 0 && static_cast<std::size_t>(weaponIndex) < manager->totalWeapons.size()
-            ? manager->totalWeapons[static_cast<std::size_t>(weaponIndex)]
-            : nullptr;
-    if (entry && entry->sniper != 0) {
-      ui::Slider* slider = nullptr;
-      if (Nuvio_Control* hud = Nuvio_Control::Static()) slider = hud->fireSlider.get();
-      fireTimer += 0.1f;
-      if (!isReloading) {
-        if (target) {
-          bool fired = false;
-          if (fireTimer >= wSettings->fireRate) {
-            sniperTimer += 0.2f;
-            if (slider) slider->setValue(sniperTimer);
-            if (sniperTimer >= 1.f) {
-              GameSettings::mobileFiring = true;
-              if (slider) slider->setValue(0.f);
-              sniperTimer = 0.f;
-              fireTimer = 0.f;
-              fired = true;
+  // One routine looping rather than one started per step: a stop of its handle ends the auto-fire.
+  for (;;) {
+    Vec3 origin{0.f}, direction{0.f};
+    RayGeometry(origin, direction);
+    physics::RaycastHit hit;
+    bool hold = false;
+    if (wSettings && CastRay(origin, direction, physics::kInfinity, hit) && hit.gameObject()) {
+      const bool target = IsTarget(*hit.gameObject());
+      const PlayerWeapons* manager = playerWeapons.get();
+      const PlayerWeapons::WeaponSet* entry =
+          manager && weaponIndex >= 0 && static_cast<std::size_t>(weaponIndex) < manager->totalWeapons.size()
+              ? manager->totalWeapons[static_cast<std::size_t>(weaponIndex)]
+              : nullptr;
+      if (entry && entry->sniper != 0) {
+        ui::Slider* slider = nullptr;
+        if (Nuvio_Control* hud = Nuvio_Control::Static()) slider = hud->fireSlider.get();
+        fireTimer += 0.1f;
+        if (!isReloading) {
+          if (target) {
+            bool fired = false;
+            if (fireTimer >= wSettings->fireRate) {
+              sniperTimer += 0.2f;
+              if (slider) slider->setValue(sniperTimer);
+              if (sniperTimer >= 1.f) {
+                GameSettings::mobileFiring = true;
+                if (slider) slider->setValue(0.f);
+                sniperTimer = 0.f;
+                fireTimer = 0.f;
+                fired = true;
+              }
             }
+            if (!fired) GameSettings::mobileFiring = false;
+          } else {
+            sniperTimer = std::max(0.f, sniperTimer - 0.01f);
+            if (slider) slider->setValue(sniperTimer);
+            GameSettings::mobileFiring = false;
           }
-          if (!fired) GameSettings::mobileFiring = false;
-        } else {
-          sniperTimer = std::max(0.f, sniperTimer - 0.01f);
-          if (slider) slider->setValue(sniperTimer);
-          GameSettings::mobileFiring = false;
         }
+      } else if (target) {
+        GameSettings::mobileFiring = true;
+        hold = true;
+      } else {
+        GameSettings::mobileFiring = false;
       }
-    } else if (target) {
-      GameSettings::mobileFiring = true;
-      hold = true;
-    } else {
-      GameSettings::mobileFiring = false;
     }
+    if (hold) co_await engine::WaitSeconds(kAutoFireHold);
+    co_await engine::WaitSeconds(kAutoFireStep);
   }
-  if (hold) co_await engine::WaitSeconds(kAutoFireHold);
-  co_await engine::WaitSeconds(kAutoFireStep);
-  StartRoutine(AutoFire());
 }
 
 // ---- sounds and clips ------------------------------------------------------------------------------------

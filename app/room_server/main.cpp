@@ -4,8 +4,8 @@
 
 #include <csignal>
 #include <cstdio>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "platform/net/udp/EnetServer.h"
 
@@ -33,30 +33,27 @@ std::string Describe(const net::RoomServer::RoomSummary& r) {
   return s;
 }
 
-// Prints the rooms whose line changed since the last call, and those that closed.
+// Prints the rooms whose line changed since the last call, and those that closed; it visits only the
+// rooms the server names as changed, so a full server costs no more per call than an empty one.
 class RoomPrinter {
  public:
-  void Update(const net::RoomServer& rooms) {
-    if (rooms.roomChanges() == seen_) return;
-    seen_ = rooms.roomChanges();
-    std::map<std::string, std::string> now;
-    for (const auto& r : rooms.Rooms()) {
+  void Update(net::RoomServer& rooms) {
+    rooms.TakeRoomChanges([this](const net::RoomServer::RoomSummary& r, bool closed) {
       const std::string key = "room '" + r.name + "' (" + r.region + ", " + r.version + ")";
-      now[key] = Describe(r);
-    }
-    for (const auto& [key, line] : last_) {
-      if (!now.count(key)) Print(key + " closed");
-    }
-    for (const auto& [key, line] : now) {
-      auto it = last_.find(key);
-      if (it == last_.end() || it->second != line) Print(key + ": " + line);
-    }
-    last_ = std::move(now);
+      if (closed) {
+        if (last_.erase(key)) Print(key + " closed");
+        return;
+      }
+      std::string line = Describe(r);
+      auto [it, fresh] = last_.try_emplace(key, line);
+      if (!fresh && it->second == line) return;
+      it->second = std::move(line);
+      Print(key + ": " + it->second);
+    });
   }
 
  private:
-  std::uint64_t seen_ = 0;
-  std::map<std::string, std::string> last_;
+  std::unordered_map<std::string, std::string> last_;
 };
 
 }  // namespace
@@ -69,15 +66,22 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   cli.add_option("--port", options.port, "UDP port (0: any free port, printed at start)")
       ->capture_default_str();
-  cli.add_option("--max-clients", options.maxClients, "connections at once")
+  cli.add_option("--max-clients", options.maxClients,
+                 "connections at once (the default, ENet's limit, fits some 400 rooms of 10 players: what "
+                 "one server core holds)")
       ->capture_default_str()
-      ->check(CLI::Range(1, 4095));
+      ->check(CLI::Range(1, net::kDefaultMaxClients));
   cli.add_option("--max-per-address", options.maxClientsPerAddress, "connections from one address")
       ->capture_default_str()
       ->check(CLI::Range(1, 4095));
   cli.add_option("--peer-timeout", peerTimeout, "seconds after which a silent client is dropped")
       ->capture_default_str()
       ->check(CLI::Range(0.1, 600.0));
+  cli.add_option("--tick-ms", options.tickMs,
+                 "milliseconds between the passes that take in traffic and send the answers together "
+                 "(longer: more rooms per core, later copies)")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 50));
   CLI11_PARSE(cli, argc, argv);
   options.limits.peerTimeoutMs = static_cast<std::uint32_t>(peerTimeout * 1000.0);
 
@@ -96,6 +100,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   Print("room_server: listening on " + server.address());
+  Print("room_server: up to " + std::to_string(options.maxClients) + " clients, a pass every " +
+        std::to_string(options.tickMs) + " ms, " + std::to_string(server.receiveBufferBytes() / 1024) +
+        " KiB of receive buffer");
 
   RoomPrinter printer;
   while (stopSignal == 0) {

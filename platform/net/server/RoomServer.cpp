@@ -76,22 +76,51 @@ std::vector<std::int32_t> RoomServer::RoomMembers(const std::string& region, con
   return out;
 }
 
+RoomServer::RoomSummary RoomServer::Summarize(const std::string& scope, const std::string& name,
+                                              const Room* room) {
+  RoomSummary s;
+  const auto cut = scope.find('\n');
+  s.region = scope.substr(0, cut);
+  s.version = scope.substr(cut + 1);
+  s.name = name;
+  if (!room) return s;
+  s.master = room->master;
+  s.options = room->options;
+  for (const Member& m : room->members) s.players.push_back(PlayerState{m.actor, m.nickname, {}});
+  return s;
+}
+
 std::vector<RoomServer::RoomSummary> RoomServer::Rooms() const {
   std::vector<RoomSummary> out;
   for (const auto& [scope, rooms] : rooms_) {
-    for (const auto& [name, room] : rooms) {
-      RoomSummary s;
-      const auto cut = scope.find('\n');
-      s.region = scope.substr(0, cut);
-      s.version = scope.substr(cut + 1);
-      s.name = name;
-      s.master = room->master;
-      s.options = room->options;
-      for (const Member& m : room->members) s.players.push_back(PlayerState{m.actor, m.nickname, {}});
-      out.push_back(std::move(s));
-    }
+    for (const auto& [name, room] : rooms) out.push_back(Summarize(scope, name, room.get()));
   }
   return out;
+}
+
+void RoomServer::NoteRoomChange(const Room& room) {
+  ++roomChanges_;
+  if (watchingRooms_) changedRooms_.emplace(room.scope, room.name);
+}
+
+void RoomServer::TakeRoomChanges(const std::function<void(const RoomSummary&, bool closed)>& fn) {
+  if (!watchingRooms_) {
+    watchingRooms_ = true;
+    for (const auto& [scope, rooms] : rooms_) {
+      for (const auto& [name, room] : rooms) changedRooms_.emplace(scope, name);
+    }
+  }
+  const auto changed = std::move(changedRooms_);
+  changedRooms_.clear();
+  for (const auto& [scope, name] : changed) {
+    const Room* room = nullptr;
+    auto s = rooms_.find(scope);
+    if (s != rooms_.end()) {
+      auto r = s->second.find(name);
+      if (r != s->second.end()) room = r->second.get();
+    }
+    fn(Summarize(scope, name, room), room == nullptr);
+  }
 }
 
 std::int32_t RoomServer::RoomMaster(const std::string& region, const std::string& version,
@@ -145,8 +174,16 @@ void RoomServer::OnConnected(ConnectionId c) {
 void RoomServer::OnDisconnected(ConnectionId c) {
   auto it = connections_.find(c);
   if (it == connections_.end()) return;
-  if (it->second.room) LeaveRoom(it->second);
-  if (it->second.greeted) MarkLobbyDirty(Scope(it->second.region, it->second.version));
+  Connection& conn = it->second;
+  if (conn.room) LeaveRoom(conn);
+  if (conn.greeted) {
+    auto l = lobbies_.find(conn.scope);
+    if (l != lobbies_.end()) {
+      l->second.waiting.erase(c);
+      if (--l->second.online == 0) lobbies_.erase(l);
+    }
+    MarkLobbyDirty(conn.scope);
+  }
   connections_.erase(it);
   FlushLobbies();
 }
@@ -199,8 +236,12 @@ void RoomServer::On(ConnectionId c, Connection& conn, msg::Hello& m) {
   conn.region = m.region;
   conn.version = m.gameVersion;
   conn.nickname = m.nickname;
+  conn.scope = Scope(conn.region, conn.version);
+  Lobby& lobby = lobbies_[conn.scope];
+  ++lobby.online;
+  lobby.waiting.insert(c);
   Send(c, msg::Welcome{now_, m.clientTime, m.region});
-  MarkLobbyDirty(Scope(conn.region, conn.version));
+  MarkLobbyDirty(conn.scope);
 }
 
 void RoomServer::On(ConnectionId c, Connection&, msg::Ping& m) {
@@ -210,7 +251,7 @@ void RoomServer::On(ConnectionId c, Connection&, msg::Ping& m) {
 void RoomServer::On(ConnectionId, Connection& conn, msg::SetNickname& m) {
   conn.nickname = m.nickname;
   if (!conn.room) return;
-  ++roomChanges_;
+  NoteRoomChange(*conn.room);
   if (Member* me = FindMember(*conn.room, conn.actor)) me->nickname = m.nickname;
   Broadcast(*conn.room, msg::NicknameChanged{conn.actor, m.nickname}, conn.actor);
 }

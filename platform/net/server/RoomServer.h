@@ -94,6 +94,11 @@ class RoomServer {
   // Counts changes of rooms and their players (creation, joins, leaves, master, nicknames), so a
   // watcher can tell when Rooms() has something new.
   std::uint64_t roomChanges() const { return roomChanges_; }
+  // The rooms that changed (as roomChanges counts) since the last call, by region and version, then
+  // name: fn(summary, false) for a room that is open, fn(region, version and name, true) for one that
+  // closed. The first call names every room. A watcher's cost thus follows the changes, not the number
+  // of rooms; until the first call nothing is kept.
+  void TakeRoomChanges(const std::function<void(const RoomSummary&, bool closed)>& fn);
   const std::vector<std::string>& log() const { return log_; }
   bool LogContains(const std::string& fragment) const;
   void setLogListener(std::function<void(const std::string&)> fn) { logListener_ = std::move(fn); }
@@ -143,6 +148,7 @@ class RoomServer {
     bool greeted = false;
     std::string region;
     std::string version;
+    std::string scope;  // region and version: its lobby
     std::string nickname;
     Room* room = nullptr;
     std::int32_t actor = 0;
@@ -196,7 +202,15 @@ class RoomServer {
   void Reject(ConnectionId c, const std::string& why);
   void Log(const std::string& line);
   static std::string ActorText(std::int32_t actor) { return "actor " + std::to_string(actor); }
+  // The lobby of one region and version, kept as connections come, join, leave and go, so a room
+  // list costs what it lists, not what the whole server holds.
+  struct Lobby {
+    int online = 0;                  // greeted connections
+    std::set<ConnectionId> waiting;  // greeted and in no room: they receive the room list
+  };
   void MarkLobbyDirty(const std::string& scope) { dirtyScopes_.insert(scope); }
+  void NoteRoomChange(const Room& room);
+  static RoomSummary Summarize(const std::string& scope, const std::string& name, const Room* room);
   void FlushLobbies();
   void SendRoomList(ConnectionId c, const std::string& scope);
   msg::RoomList BuildRoomList(const std::string& scope) const;
@@ -209,13 +223,16 @@ class RoomServer {
   std::unordered_map<ConnectionId, Connection> connections_;
   // scope -> room name -> room
   std::map<std::string, std::map<std::string, std::unique_ptr<Room>>> rooms_;
+  std::unordered_map<std::string, Lobby> lobbies_;
   std::set<std::string> dirtyScopes_;
   std::uint64_t roomNameCounter_ = 0;
   std::vector<std::string> log_;
   std::function<void(const std::string&)> logListener_;
   Stats stats_;
   std::uint64_t roomChanges_ = 0;
-  std::int32_t pinnedActor_ = 0;  // 0: none
+  bool watchingRooms_ = false;
+  std::set<std::pair<std::string, std::string>> changedRooms_;  // scope, name
+  std::int32_t pinnedActor_ = 0;                                // 0: none
 };
 
 }  // namespace net

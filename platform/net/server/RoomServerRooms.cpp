@@ -21,9 +21,8 @@ std::string SecondsText(double s) {
 
 msg::RoomList RoomServer::BuildRoomList(const std::string& scope) const {
   msg::RoomList list;
-  for (const auto& [id, conn] : connections_) {
-    if (conn.greeted && Scope(conn.region, conn.version) == scope) ++list.playersOnline;
-  }
+  auto l = lobbies_.find(scope);
+  if (l != lobbies_.end()) list.playersOnline = l->second.online;
   auto s = rooms_.find(scope);
   if (s == rooms_.end()) return list;
   for (const auto& [name, room] : s->second) {
@@ -52,12 +51,10 @@ void RoomServer::FlushLobbies() {
   auto scopes = std::move(dirtyScopes_);
   dirtyScopes_.clear();
   for (const std::string& scope : scopes) {
-    SharedBytes bytes;
-    for (const auto& [id, conn] : connections_) {
-      if (!conn.greeted || conn.room || Scope(conn.region, conn.version) != scope) continue;
-      if (!bytes) bytes = EncodeShared(BuildRoomList(scope));
-      SendBytes(id, bytes);
-    }
+    auto l = lobbies_.find(scope);
+    if (l == lobbies_.end() || l->second.waiting.empty()) continue;
+    const SharedBytes bytes = EncodeShared(BuildRoomList(scope));
+    for (ConnectionId c : l->second.waiting) SendBytes(c, bytes);
   }
 }
 
@@ -85,7 +82,7 @@ void RoomServer::On(ConnectionId c, Connection& conn, msg::JoinOrCreateRoom& m) 
 void RoomServer::Enter(ConnectionId c, Connection& conn, std::string name, bool mayJoin,
                        const RoomOptions* options, Properties* props) {
   if (conn.room) return Send(c, msg::JoinFailed{JoinError::AlreadyInRoom, "already in a room"});
-  auto& rooms = rooms_[Scope(conn.region, conn.version)];
+  auto& rooms = rooms_[conn.scope];
   auto r = rooms.find(name);  // never found for an empty name: the server names rooms itself
   if (r != rooms.end()) {
     if (mayJoin) return JoinRoom(c, conn, *r->second, false);
@@ -97,7 +94,7 @@ void RoomServer::Enter(ConnectionId c, Connection& conn, std::string name, bool 
 
 void RoomServer::CreateRoom(ConnectionId c, Connection& conn, std::string name, const RoomOptions& options,
                             Properties props) {
-  const std::string scope = Scope(conn.region, conn.version);
+  const std::string& scope = conn.scope;
   auto& rooms = rooms_[scope];
   if (name.empty()) {
     do name = "Room-" + std::to_string(++roomNameCounter_);
@@ -140,7 +137,8 @@ void RoomServer::JoinRoom(ConnectionId c, Connection& conn, Room& room, bool cre
   if (room.master == 0) room.master = actor;
   conn.room = &room;
   conn.actor = actor;
-  ++roomChanges_;
+  lobbies_[conn.scope].waiting.erase(c);
+  NoteRoomChange(room);
 
   msg::Joined j;
   j.roomName = room.name;
@@ -174,7 +172,7 @@ void RoomServer::LeaveRoom(Connection& conn) {
   const std::int32_t actor = conn.actor;
   conn.room = nullptr;
   conn.actor = 0;
-  ++roomChanges_;
+  NoteRoomChange(room);
   room.members.erase(std::remove_if(room.members.begin(), room.members.end(),
                                     [&](const Member& m) { return m.actor == actor; }),
                      room.members.end());
@@ -209,7 +207,8 @@ void RoomServer::LeaveRoom(Connection& conn) {
 
 void RoomServer::On(ConnectionId c, Connection& conn, Room&, msg::LeaveRoom&) {
   LeaveRoom(conn);
-  SendRoomList(c, Scope(conn.region, conn.version));
+  lobbies_[conn.scope].waiting.insert(c);
+  SendRoomList(c, conn.scope);
 }
 
 // ---- the master role -----------------------------------------------------------------------------------
@@ -249,7 +248,7 @@ void RoomServer::On(ConnectionId c, Connection& conn, Room& room, msg::SetMaster
       (isMaster ? ActorText(conn.actor) + " hands the master role to " + ActorText(actor)
                 : ActorText(actor) + " takes the master role from silent " + ActorText(room.master)));
   room.master = actor;
-  ++roomChanges_;
+  NoteRoomChange(room);
   Broadcast(room, msg::MasterChanged{actor});
 }
 

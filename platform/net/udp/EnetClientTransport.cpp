@@ -127,7 +127,8 @@ void EnetClientTransport::Lose(const std::string& why) {
 void EnetClientTransport::Send(const SharedBytes& bytes, Delivery delivery) {
   Impl& m = *impl_;
   if (!bytes || !m.host || lost_) return;
-  switch (SendMessage(m.peer, m.connected, m.outbox, *bytes, delivery, m.limits)) {
+  SharedFrames frames;  // one peer: the frames are the outbox's or ENet's once sent
+  switch (SendMessage(m.peer, m.connected, m.outbox, frames, bytes, delivery, m.limits)) {
     case SendResult::Sent: break;
     case SendResult::TooLarge:
       Debug::LogError("net: not sent: a message of " + std::to_string(bytes->size()) + " bytes is over the " +

@@ -10,6 +10,7 @@ Outbox::Outbox(Outbox&& o) noexcept : frames_(std::move(o.frames_)), queued_(o.q
 }
 
 void Outbox::Push(ENetPacket* p) {
+  HoldPacket(p);
   frames_.push_back(p);
   queued_ += p->dataLength;
 }
@@ -23,17 +24,16 @@ bool Outbox::Pace(ENetPeer* peer, std::size_t window) {
     if (inFlight > 0 && inFlight + p->dataLength > window) break;
     frames_.pop_front();
     queued_ -= p->dataLength;
-    if (enet_peer_send(peer, kReliableChannel, p) < 0) {
-      enet_packet_destroy(p);
-      return false;
-    }
+    const bool sent = enet_peer_send(peer, kReliableChannel, p) == 0;  // ENet takes its own reference
+    LetGoPacket(p);
+    if (!sent) return false;
     handed_ += p->dataLength;
   }
   return true;
 }
 
 void Outbox::Clear() {
-  for (ENetPacket* p : frames_) enet_packet_destroy(p);
+  for (ENetPacket* p : frames_) LetGoPacket(p);
   frames_.clear();
   queued_ = 0;
   handed_ = 0;

@@ -202,3 +202,15 @@ TEST(RoomServerProcess, ASignalStopsTheServerCleanlyAndItsClientsHearOfIt) {
     EXPECT_TRUE(p.me().engine().log().Contains("the server is shutting down"));
   }
 }
+
+TEST(RoomServerProcess, HelpStatesTheClientLimitThatFitsAFullServer) {
+  Child help({ROOM_SERVER_EXE, "--help"});
+  ASSERT_EQ(help.WaitExit(10.0), 0);
+  std::string text;
+  for (const std::string& l : help.lines()) text += l + '\n';
+  const auto option = text.find("--max-clients");
+  ASSERT_NE(option, std::string::npos) << text;
+  const std::string rest = text.substr(option, text.find("--max-per-address") - option);
+  EXPECT_NE(rest.find("=4095"), std::string::npos) << rest;
+  EXPECT_NE(rest.find("some 400 rooms of 10 players"), std::string::npos) << rest;
+}

@@ -202,6 +202,65 @@ TEST(RoomServer, ARoomIsGoneWithItsLastMemberAndTheLobbyHearsOfIt) {
   EXPECT_EQ(f.t.Of<msg::RoomList>(watcher).back().playersOnline, 2);
 }
 
+TEST(RoomServer, ALobbyCountsAndListsItsOwnRegionAndVersionAndOnlyThoseOutsideRooms) {
+  ServerFixture f;
+  auto greet = [&](const char* region, const char* version) {
+    const ConnectionId c = f.next++;
+    f.server.OnConnected(c);
+    f.Send(c, msg::Hello{limits::kProtocolVersion, version, region, "p", 0});
+    return c;
+  };
+  const ConnectionId watcher = greet("eu", "1.0");
+  const ConnectionId player = greet("eu", "1.0");
+  const ConnectionId elsewhere = greet("us", "1.0");
+  const ConnectionId newer = greet("eu", "2.0");
+  f.Enter(player, "R");
+  f.Enter(elsewhere, "U");
+  f.Enter(newer, "N");
+  const msg::RoomList seen = f.t.Of<msg::RoomList>(watcher).back();
+  ASSERT_EQ(seen.rooms.size(), 1u);
+  EXPECT_EQ(seen.rooms[0].name, "R");
+  EXPECT_EQ(seen.rooms[0].playerCount, 1);
+  EXPECT_EQ(seen.playersOnline, 2) << "the player in a room counts; other regions and versions do not";
+
+  // In a room a client gets no lists; back in the lobby it does again; one that goes stops counting.
+  const std::size_t playerLists = f.t.Of<msg::RoomList>(player).size();
+  const ConnectionId late = greet("eu", "1.0");
+  EXPECT_EQ(f.t.Of<msg::RoomList>(watcher).back().playersOnline, 3);
+  EXPECT_EQ(f.t.Of<msg::RoomList>(player).size(), playerLists);
+  f.server.OnDisconnected(late);
+  EXPECT_EQ(f.t.Of<msg::RoomList>(watcher).back().playersOnline, 2);
+  f.Send(player, msg::LeaveRoom{});
+  const std::size_t afterLeaving = f.t.Of<msg::RoomList>(player).size();
+  EXPECT_GT(afterLeaving, playerLists);
+  f.Enter(greet("eu", "1.0"), "S");
+  EXPECT_GT(f.t.Of<msg::RoomList>(player).size(), afterLeaving);
+  EXPECT_EQ(f.t.Of<msg::RoomList>(player).back().rooms.size(), 1u);
+  EXPECT_EQ(f.t.Of<msg::RoomList>(player).back().rooms[0].name, "S");
+}
+
+TEST(RoomServer, AWatcherOfRoomsHearsOnlyOfThoseThatChanged) {
+  ServerFixture f;
+  const ConnectionId a = f.Member("A");
+  const ConnectionId b = f.Member("B");
+  std::vector<std::string> heard;
+  auto take = [&] {
+    heard.clear();
+    f.server.TakeRoomChanges([&](const RoomServer::RoomSummary& r, bool closed) {
+      heard.push_back(r.name + (closed ? " closed" : ": " + std::to_string(r.players.size())));
+    });
+    return heard;
+  };
+  EXPECT_EQ(take(), (std::vector<std::string>{"A: 1", "B: 1"})) << "the first call names every room";
+  EXPECT_TRUE(take().empty());
+  f.Member("B");
+  EXPECT_EQ(take(), (std::vector<std::string>{"B: 2"}));
+  f.Send(b, msg::SetNickname{"bee"});
+  f.server.OnDisconnected(a);
+  f.Send(b, msg::Ping{});  // neither a room nor its players change
+  EXPECT_EQ(take(), (std::vector<std::string>{"A closed", "B: 2"}));
+}
+
 TEST(RoomServer, ABufferedFloodStopsAtTheBudgetAndALateJoinerStillGetsTheWholeCache) {
   ServerFixture f;
   const ConnectionId a = f.Member("R");

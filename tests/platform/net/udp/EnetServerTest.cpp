@@ -73,6 +73,7 @@ class Rogue {
     SendFrame(channel, Frame(FrameKind::Whole, e.bytes), channel == net::udp::kReliableChannel);
   }
   void Flush() { enet_host_flush(host_); }
+  std::uint32_t datagramsIn() const { return host_->totalReceivedPackets; }
 
   bool connected = false;
   bool closed = false;
@@ -95,7 +96,7 @@ struct Room {
   UdpWorld w;
   int ann = w.AddClient("ann");
   int bob = w.AddClient("bob");
-  Room() {
+  explicit Room(net::EnetServerOptions options = UdpWorld::LoopbackOptions()) : w(std::move(options)) {
     w.Create(ann, "R");
     w.Join(bob, "R");
   }
@@ -289,4 +290,62 @@ TEST(EnetServer, ALateJoinerReceivesAFullCacheWithoutBeingDropped) {
   EXPECT_TRUE(w.Until([&] { return relayed(cat) == accepted; }, 10.0, "the whole cache"));
   EXPECT_TRUE(w.Get<bool>(cat, [] { return Net::InRoom(); }));
   EXPECT_EQ(w.server.stats().dropped, 0u);
+}
+
+TEST(EnetServer, WhatOneTickAnswersSharesADatagram) {
+  net::EnetServerOptions options = UdpWorld::LoopbackOptions();
+  options.tickMs = 50;
+  UdpWorld w(options);
+  Rogue rogue(w.server.port());
+  w.pumps = {[&] { rogue.Service(); }};
+  ASSERT_TRUE(w.Until([&] { return rogue.connected; }));
+  rogue.SendMessage(net::msg::Hello{net::limits::kProtocolVersion, "1.0", "eu", "rogue", 0});
+  rogue.SendMessage(net::msg::Ping{0.0});
+  rogue.Flush();
+  ASSERT_TRUE(w.Until([&] { return rogue.pongs == 1; }));
+
+  // Ten pings in datagrams of their own, the server called in between as its owner's loop does: their
+  // answers leave together at the tick instead of one datagram each.
+  const std::uint32_t before = rogue.datagramsIn();
+  const std::uint64_t passes = w.server.stats().passes;
+  for (int i = 1; i <= 10; ++i) {
+    rogue.SendMessage(net::msg::Ping{1.0 * i});
+    rogue.Flush();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    w.server.Service(0);
+  }
+  ASSERT_TRUE(w.Until([&] { return rogue.pongs == 11; }));
+  EXPECT_LE(rogue.datagramsIn() - before, 3u);
+  EXPECT_LE(w.server.stats().passes - passes, 4u);
+}
+
+TEST(EnetServer, AClientTooSlowForWhatWaitsIsDroppedAndTheOthersGetEveryCopy) {
+  net::EnetServerOptions options = UdpWorld::LoopbackOptions();
+  options.limits.maxQueuedBytes = 256 * 1024;
+  options.bytesPerSecond = options.byteBurst = 4 * 1024 * 1024;
+  Room room(options);
+  UdpWorld& w = room.w;
+  Rogue rogue(w.server.port());
+  ASSERT_NO_FATAL_FAILURE(room.Admit(rogue));
+  w.pumps.clear();  // the rogue reads no more, so what the room sends it piles up on the server
+
+  // Every batch goes to all three as the same packets; the rogue's copies outgrow its queue mid-way.
+  constexpr int kBatches = 40;
+  auto blob = [](int i) {
+    return net::Value(std::vector<std::string>(3, std::string(4000, static_cast<char>('a' + i % 26))));
+  };
+  for (int i = 1; i <= kBatches; ++i) {
+    w.Do(room.ann, [&] { Net::SetRoomProperties({{"Blob", blob(i)}, {"Round", i}}); });
+    w.Pump();
+  }
+  EXPECT_TRUE(w.Until([&] { return w.server.LogContains("too slow"); }, 10.0, "the rogue dropped"));
+  for (int c : {room.ann, room.bob}) {
+    EXPECT_TRUE(w.UntilOn(c, [&] {
+      const net::Value* round = Net::RoomProperty("Round");
+      const net::Value* last = Net::RoomProperty("Blob");
+      return round && *round == net::Value(kBatches) && last && *last == blob(kBatches);
+    }));
+  }
+  EXPECT_EQ(w.server.stats().dropped, 1u);
+  EXPECT_EQ(w.server.clientCount(), 2);
 }
