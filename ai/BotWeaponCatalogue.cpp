@@ -42,7 +42,7 @@ const BotWeaponCatalogue& BotWeaponCatalogue::Shipped() {
 bool BotWeaponCatalogue::Apply(int index, Enemy_Weapon& record) const {
   if (index < 0 || static_cast<std::size_t>(index) >= entries_.size()) return false;
   const Entry& e = entries_[static_cast<std::size_t>(index)];
-  record.fireSound = e.fireSound;
+  record.fireSound = audio::MakeClip(e.fireSound);
   record.damage = e.damage;
   record.bulletClip = e.bulletClip;
   record.attackRate = e.attackRate;

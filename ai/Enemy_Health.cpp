@@ -8,6 +8,7 @@
 #include "ai/Enemy_Reset.h"
 #include "ai/Enemy_TakeDamage.h"
 #include "ai/ProbsPoolManager.h"
+#include "ai/Spawner.h"
 #include "core/save/SaveManager.h"
 #include "match/Nuvio_Control.h"
 #include "match/PlayerNetworkInfo.h"
@@ -69,6 +70,7 @@ void Enemy_Health::DeductHealth(int healthChange, int killerID, int killerTeamID
   if (Enemy_Dismemberment* limbs = dismemberment.get()) limbs->DismemberObject();
   AddXp();
   enemyHealth = 0;
+  if (Spawner* ghost = Spawner::Static()) ghost->GhostBotDied(gameObject());
   hub->CallEventEnemyDie();
 }
 
@@ -78,7 +80,11 @@ engine::Routine Enemy_Health::DeactiveGameobject() {
   const bool networked = hub && hub->networked;
   // Deactivating ends this routine at its next wait; there is none after it.
   gameObject().SetActive(false);
-  if (!networked) co_return;
+  if (!networked) {
+    // A ghost-mode bot goes for good, so that its spawner creates it again.
+    if (Spawner* ghost = Spawner::Static()) ghost->GhostBotDown(gameObject());
+    co_return;
+  }
   gameObject().SetActive(true);  // the enabled components run their set-up again: a new life
   if (Enemy_Reset* reset = enemyReset.get()) reset->CallEnemyReset();
 }

@@ -23,7 +23,9 @@
 //   team point and its soldier's AddKillAI (and the master's own kill its unitXp); a bot gets
 //   its kill and streak records and the team point; nobody matching gives "Unknown" and credits no one.
 // - DeactiveGameobject waits 2.5 s and deactivates the fighter; an online bot is activated again at
-//   once and asked to respawn (Enemy_Reset::CallEnemyReset).
+//   once and asked to respawn (Enemy_Reset::CallEnemyReset). A local fighter's death and deactivation are
+//   reported to the ghost-mode spawner (Spawner::GhostBotDied, GhostBotDown), which counts and removes
+//   its own bots.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,11 @@
 // eleven clients one 0.02 s frame (not timed), then times one 0.02 s frame of the measured client: one
 // fixed step (the match clock, physics with the map and twelve capsules) and one frame (network
 // dispatch, eleven interpolated remote copies, the match controller). The aim is under 0.2 ms.
+//
+// BM_MasterFrameWith12SoldiersAndSixBots: the same room with the room's six bots, which the master (the
+// measured client) creates through the team choice's call of the bot spawner and whose thinking runs
+// there: perception, chase, shots, deaths and respawns. Frames of 1/60 s, 720 of them timed (12 s of
+// game time) once every bot has arrived. The aim is under 0.2 ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,7 +19,9 @@
 #include <filesystem>
 #include <string>
 
+#include "ai/Mob.h"
 #include "bench/BenchMatch.h"
+#include "match/Networked_Spawner.h"
 #include "match/RoomController.h"
 #include "platform/engine/ClientHarness.h"
 #include "platform/net/Net.h"
@@ -39,7 +46,7 @@ void Pace(int client) {
   soldier->transform().setPosition(p);
 }
 
-void BM_MatchFrameWith12Soldiers(benchmark::State& state) {
+void MatchFrame(benchmark::State& state, float frame, bool bots) {
   char pattern[] = "/tmp/match-bench-data-XXXXXX";
   const char* dir = mkdtemp(pattern);
   if (!dir) {
@@ -53,7 +60,19 @@ void BM_MatchFrameWith12Soldiers(benchmark::State& state) {
       return;
     }
   }
-  h.StepAllFor(3.f, kFrame);  // every copy set up, every buffer full
+  if (bots) {
+    for (int c = 0; c < kSoldiers; ++c) {
+      h.Run(c, [c](Engine&) { RoomController::Static()->networkedSpawner->SpawnMobs(c % 2 + 1); });
+    }
+    h.StepAllFor(16.f, frame);  // six bots created 6 to 14 s after the call, past their protection
+    int count = 0;
+    h.Run(0, [&](Engine& e) { count = static_cast<int>(e.FindObjectsOfType<Mob>().size()); });
+    if (count != 6) {
+      state.SkipWithError("the room has not six bots");
+      return;
+    }
+  }
+  h.StepAllFor(3.f, frame);  // every copy set up, every buffer full
   std::size_t remotes = 0;
   h.Run(0, [&](Engine&) { remotes = RoomController::Static()->otherPlayers.size(); });
   if (remotes != kSoldiers - 1) {
@@ -63,24 +82,43 @@ void BM_MatchFrameWith12Soldiers(benchmark::State& state) {
 
   for (auto _ : state) {
     for (int c = 1; c < kSoldiers; ++c) {
-      h.Run(c, [c](Engine& e) {
+      h.Run(c, [c, frame](Engine& e) {
         Pace(c);
-        e.Step(kFrame);
+        e.Step(frame);
       });
     }
     double seconds = 0;
     h.Run(0, [&](Engine& e) {
       Pace(0);
       const auto start = std::chrono::steady_clock::now();
-      e.Step(kFrame);
+      e.Step(frame);
       seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     });
     state.SetIterationTime(seconds);
   }
   state.counters["remote_copies"] = static_cast<double>(remotes);
+  if (bots) {
+    int points = 0;
+    h.Run(0, [&](Engine&) {
+      const RoomController* rc = RoomController::Static();
+      points = rc->teamAScore + rc->teamBScore;
+    });
+    state.counters["team_points"] = points;
+  }
   for (int c = kSoldiers - 1; c >= 0; --c) h.RemoveClient(c);
   std::filesystem::remove_all(dir);
 }
+void BM_MatchFrameWith12Soldiers(benchmark::State& state) {
+  MatchFrame(state, kFrame, false);
+}
 BENCHMARK(BM_MatchFrameWith12Soldiers)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_MasterFrameWith12SoldiersAndSixBots(benchmark::State& state) {
+  MatchFrame(state, 1.f / 60.f, true);
+}
+BENCHMARK(BM_MasterFrameWith12SoldiersAndSixBots)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(720);
 
 }  // namespace

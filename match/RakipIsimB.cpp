@@ -3,33 +3,27 @@
 #include "match/RoomController.h"
 
 void RakipIsimB::Awake() {
-  if (singleMode) {
-    if (ui::Label* tag = nameText.get()) {
-      tag->setText("Enemy");
-      tag->setColor(ui::Color(1.f, 0.f, 0.f, 1.f));
-    }
-    return;
-  }
-  IsimColor();
+  ui::Label* label = nameText.get();
+  if (!singleMode) return IsimColor();
+  if (!label) return;
+  label->setText(kCampaignText);
+  label->setColor(kFoe);
 }
 
 void RakipIsimB::IsimColor() {
+  ui::Label* label = nameText.get();
+  if (!label) return;
   const RoomController* rc = RoomController::Static();
-  const bool friendly = rc && rc->ourTeam == teamID;
-  if (ui::Label* tag = nameText.get())
-    tag->setColor(friendly ? ui::Color(0.f, 1.f, 0.f, 1.f) : ui::Color(1.f, 0.f, 0.f, 1.f));
+  label->setColor(rc && rc->ourTeam == teamID ? kFriend : kFoe);
 }
 
 void RakipIsimB::Update() {
-  const engine::Camera* cam = mainCamera.get();
-  const engine::GameObject* camObject = mainCameraT.get();
-  if (cam && camObject && camObject->activeInHierarchy()) {
+  engine::GameObject* cam = mainCameraT.get();
+  if (mainCamera && cam && cam->activeInHierarchy()) {
     if (engine::GameObject* tag = nameLabelTransform.get())
-      tag->transform().LookAt(camObject->transform().position());
+      tag->transform().LookAt(cam->transform().position());
     return;
   }
-  if (engine::Camera* current = engine::Camera::main()) {
-    mainCamera = current;
-    mainCameraT = &current->gameObject();
-  }
+  mainCamera = engine::Camera::main();
+  mainCameraT = mainCamera ? &mainCamera->gameObject() : nullptr;
 }

@@ -1,25 +1,31 @@
-// The floating name tag of a computer-controlled fighter that is no networked soldier (the ghost-mode
-// bots, and with singleMode the campaign enemies): green for the local player's team, red otherwise
-// ("Enemy" in red in the campaign), turned towards the main camera.
+// The floating name tag of a computer-controlled fighter that is not a networked soldier: a ghost-mode
+// bot (whose name the ghost-mode spawner writes into nameText) or, with singleMode set, a campaign enemy.
 //
 // Callers may rely on:
-// - The colour (and the campaign's text) is set once when the component wakes, from
-//   RoomController::Static()->ourTeam at that moment (red without a controller), and again only by
-//   IsimColor. The ghost-mode spawner writes the name into nameText.
-// - Every frame, while the cached camera's object is active, nameLabelTransform looks at the camera;
-//   otherwise the scene's current main camera is cached and the tag turns from the next frame on.
+// - When created it reads "Enemy" in red for a campaign enemy, else takes IsimColor's colour.
+// - IsimColor: green while the match controller's ourTeam equals teamID, red otherwise (also with no
+//   match controller). The colour changes only through it.
+// - Every frame the tag (nameLabelTransform) turns to the cached camera while that camera's object is
+//   active; otherwise it caches the scene's main camera, if any, and turns from the next frame on.
 #pragma once
+
+#include <string>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Label.h"
 
 class RakipIsimB : public engine::Component {
  public:
+  static constexpr const char* kCampaignText = "Enemy";
+  static constexpr ui::Color kFriend{0.f, 1.f, 0.f, 1.f};
+  static constexpr ui::Color kFoe{1.f, 0.f, 0.f, 1.f};
+
   engine::Ref<ui::Label> nameText;
-  int teamID = 0;
+  int teamID = 0;  // the fighter's team, 1 or 2
   bool singleMode = false;
   engine::Ref<engine::GameObject> nameLabelTransform;
   engine::Ref<engine::Camera> mainCamera;
@@ -27,5 +33,6 @@ class RakipIsimB : public engine::Component {
 
   void Awake() override;
   void Update() override;
+
   void IsimColor();
 };

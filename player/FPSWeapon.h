@@ -30,11 +30,16 @@
 //   catalogue's damage; a weapon index outside RoomController::weapons gives 1000.
 // - Deploy stops every routine of the gun and any reload (without moving rounds); the first deploy
 //   takes magazine and reserve from the record and replaces record times of 0 or less by 0.01 s.
-//   AmmoReset puts back what the first deploy took (nothing before it).
+//   AmmoReset puts back what the first deploy took (nothing before it). RefillAmmo leaves the magazine
+//   alone; before the first deploy the gun has no reserve size and refills nothing.
+// - While a first-person gun is deployed, every 0.1 s a ray from the view camera along its forward
+//   (past the soldier's own colliders) shows the HUD's screenShotGo exactly when its nearest hit is
+//   tagged "Reklam" (a billboard advert), and hides it otherwise.
 // - ReloadNetworkSync plays a reload that another client started on this copy's gun (the third-person
 //   reload); it sends nothing.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -84,6 +89,9 @@ class FPSWeapon : public engine::Component {
   static constexpr float kImpactSeconds = 2.f;        // an impact effect's object lives this long
   static constexpr float kBarRefreshSeconds = 0.15f;  // a soldier's target bars follow its values this long
   static constexpr float kBarRefreshStep = 0.01f;
+  // The billboard ray looks again this often, as far as the physics world reaches (it has no endless ray).
+  static constexpr float kBillboardRayStep = 0.1f;
+  static constexpr float kBillboardRayLength = std::numeric_limits<float>::max();
   static constexpr const char* kNoAnimationError =
       "First person weapon require Animation component to be assigned near FPSWeapon";
 
@@ -147,6 +155,8 @@ class FPSWeapon : public engine::Component {
   // ---- ammunition and deploy --------------------------------------------------------------------------------
   void Deploy();
   void AmmoReset();
+  // One magazine more in reserve, up to the full reserve; false (and nothing changed) when it was full.
+  bool RefillAmmo();
   void ReloadRemote();
   void ReloadNetworkSync();
 

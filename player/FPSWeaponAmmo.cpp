@@ -1,9 +1,12 @@
 // FPSWeapon: the deploy with its one-time set-up, the take-in, the reload and its remote echo, and the
-// respawn's ammunition reset.
+// respawn's ammunition reset, the refills, and the billboard ray.
+#include <algorithm>
+
 #include "core/settings/GameSettings.h"
 #include "match/Nuvio_Control.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/ui/MeshRenderer.h"
 #include "player/FPSWeapon.h"
 #include "player/PlayerNetwork.h"
@@ -70,11 +73,11 @@ void FPSWeapon::Deploy() {
 
 engine::Routine FPSWeapon::TakeInAnimation() {
   if (const Nuvio_Control* hud = Nuvio_Control::Static()) {
-    if (ui::Sprite* aim = hud->aimButton.get()) {
+    if (engine::GameObject* aim = hud->aimButtonGO.get()) {
       if (wSettings->aimType == PlayerWeapons::AimType::None) {
-        aim->gameObject().SetActive(false);
+        aim->SetActive(false);
       } else if (!hud->tutorActive) {
-        aim->gameObject().SetActive(true);
+        aim->SetActive(true);
       }
     }
   }
@@ -86,8 +89,18 @@ engine::Routine FPSWeapon::TakeInAnimation() {
 }
 
 engine::Routine FPSWeapon::ReklamRaycast() {
-  // Not built yet: the billboard ray and the screenshot button come with the aim.
-  co_return;
+  for (;;) {
+    Nuvio_Control* hud = Nuvio_Control::Static();
+    if (engine::GameObject* button = hud ? hud->screenShotGo.get() : nullptr) {
+      engine::Vec3 origin, direction;
+      RayGeometry(origin, direction);
+      physics::RaycastHit hit;
+      const engine::GameObject* seen =
+          CastRay(origin, direction, kBillboardRayLength, hit) ? hit.gameObject() : nullptr;
+      button->SetActive(seen && seen->CompareTag("Reklam"));
+    }
+    co_await engine::WaitSeconds(kBillboardRayStep);
+  }
 }
 
 // ---- ammunition -----------------------------------------------------------------------------------------
@@ -99,6 +112,13 @@ void FPSWeapon::AmmoReset() {
   wSettings->bulletsPerClip = startBulletsPerClip;
   defaultBulletsPerClip = bulletsLeft = startBulletsPerClip;
   defaultReserveBulelts = reserveBulletsLeft = startReserveBulelts;
+}
+
+bool FPSWeapon::RefillAmmo() {
+  if (reserveBulletsLeft >= defaultReserveBulelts) return false;
+  reserveBulletsLeft = std::min(defaultReserveBulelts, reserveBulletsLeft + defaultBulletsPerClip);
+  if (wSettings) WriteRecord();
+  return true;
 }
 
 void FPSWeapon::ReloadRemote() {

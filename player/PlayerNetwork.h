@@ -118,6 +118,7 @@ class PlayerNetwork : public net::NetBehaviour {
   static constexpr int kFallBodyPart = -35;
   static constexpr int kHeadshotIcon = 22;
   static constexpr int kBotWeaponIconBase = 5;  // a bot's weapon index + 5 is its kill-feed icon
+  static constexpr int kRespawnRefills = 5;  // magazines a respawn adds to the selected primary and secondary
 
   using Objects = std::vector<engine::Ref<engine::GameObject>>;
   using Colliders = std::vector<engine::Ref<physics::Collider>>;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ai/Enemy_Attack.h"
 #include "ai/Enemy_Health.h"
@@ -433,5 +434,16 @@ void PlayerNetwork::PoolSpawnRPC(const net::RpcInfo& info) {
 }
 
 void PlayerNetwork::FillAmmo() {
-  // Not built yet: the refill of the selected primary and secondary comes with the guns' ammunition.
+  PlayerWeapons* weapons = playerWeapons.get();
+  if (!weapons) return;
+  auto selected = [](std::vector<PlayerWeapons::WeaponSet>& list, int index) -> FPSWeapon* {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
+    return list[static_cast<std::size_t>(index)].firstPersonWeapon.get();
+  };
+  FPSWeapon* primary = selected(weapons->primaryWeapons, weapons->selectedPrimary);
+  FPSWeapon* secondary = selected(weapons->secondaryWeapons, weapons->selectedSecondary);
+  for (int i = 0; i < kRespawnRefills; ++i) {
+    if (primary) primary->RefillAmmo();
+    if (secondary) secondary->RefillAmmo();
+  }
 }

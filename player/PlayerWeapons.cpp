@@ -1,12 +1,15 @@
 #include "player/PlayerWeapons.h"
 
 #include <cmath>
+#include <memory>
 
 #include "core/settings/GameSettings.h"
+#include "match/Nuvio_Control.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Texture.h"
 #include "player/FPSController.h"
 #include "player/FPSWeapon.h"
 
@@ -139,7 +142,47 @@ void PlayerWeapons::Update() {
 }
 
 void PlayerWeapons::Aim() {
-  // Not built yet: the aim toggle, the field of view and the sight offset come with the aim.
+  FPSWeapon* gun = currentSelectedWeapon.get();
+  const WeaponSet& record = *gun->wSettings;
+  if (GameSettings::mobileAiming) {
+    if (record.aimType != AimType::None) {
+      isAimed = !isAimed;
+      const bool scope = isAimed && record.aimType == AimType::CameraOnly && !record.scopeTexture.empty();
+      GameSettings::currentScopeTexture =
+          scope ? std::make_shared<ui::Texture>(record.scopeTexture) : nullptr;
+      ShowScope(scope);
+    }
+    GameSettings::mobileAiming = false;
+  }
+  if (gun->isReloading) {
+    isAimed = false;
+    ShowScope(false);
+  }
+
+  const float ease = engine::Time::deltaTime() * kAimEase;
+  const bool hasSight = gun->aimOffset != engine::Vec3(0.f);
+  if (isAimed) {
+    if (engine::Camera* view = mainPlayerCamera.get())
+      view->fieldOfView = engine::Lerp(view->fieldOfView, record.aimFOV, ease);
+    if (hasSight && gun->thisT)
+      gun->thisT->setLocalPosition(engine::Lerp(gun->thisT->localPosition(), gun->aimOffset, ease));
+  } else {
+    if (engine::Camera* view = mainPlayerCamera.get())
+      view->fieldOfView = engine::Lerp(view->fieldOfView, GameSettings::defaultFOV, ease);
+    if (hasSight && gun->thisT)
+      gun->thisT->setLocalPosition(engine::Lerp(gun->thisT->localPosition(), gun->defaultPosition, ease));
+    if (GameSettings::currentScopeTexture) {
+      GameSettings::currentScopeTexture = nullptr;
+      ShowScope(false);
+    }
+  }
+  GameSettings::currentFOV = isAimed ? record.aimFOV : GameSettings::defaultFOV;
+}
+
+void PlayerWeapons::ShowScope(bool scope) {
+  if (engine::Camera* guns = gunCamera.get()) guns->setEnabled(!scope);
+  Nuvio_Control* hud = Nuvio_Control::Static();
+  if (engine::GameObject* picture = hud ? hud->sniperScope.get() : nullptr) picture->SetActive(scope);
 }
 
 void PlayerWeapons::FixedUpdate() {

@@ -22,7 +22,13 @@
 //   hand nothing more; the reload request (GameSettings::mobileReloading, sent while the gun is not
 //   reloading, then cleared); the trigger (GameSettings::mobileFiring: a MachineGun fires every frame
 //   it is held, any other type once per press, the flag and isFiring cleared after it; isFiring is
-//   cleared in every frame the trigger is not held). The bob runs in the fixed step.
+//   cleared in every frame the trigger is not held); then the aim: GameSettings::mobileAiming flips
+//   isAimed for a gun whose aimType is not None and is cleared in any case; turning on a CameraOnly aim
+//   with a scopeTexture sets GameSettings::currentScopeTexture, switches gunCamera off and shows the
+//   HUD's sniperScope, any other toggle undoes all three; a reloading gun ends the aim (gun camera on,
+//   scope hidden). The view camera's field of view eases toward aimFOV (aimed) or
+//   GameSettings::defaultFOV, a gun with a sight offset eases toward it or back, and
+//   GameSettings::currentFOV is the target, not the eased value. The bob runs in the fixed step.
 // - Every call runs on the client's main thread.
 #pragma once
 
@@ -55,6 +61,8 @@ class PlayerWeapons : public engine::Component {
 
   // The settings' default field of view; it never changes at run time.
   static constexpr float kDefaultFOV = 60.f;
+  // The field of view and the gun ease toward their aim targets by this many times the frame time.
+  static constexpr float kAimEase = 19.f;
   // The bob's phase wraps after a full turn.
   static constexpr float kTwoPi = 6.28318530718f;
 
@@ -138,4 +146,6 @@ class PlayerWeapons : public engine::Component {
   void PrepareList(std::vector<WeaponSet>& list);
   // Aim toggle, field of view and sight offset.
   void Aim();
+  // The sniper scope's picture on the HUD with the gun camera off, or the gun camera back on.
+  void ShowScope(bool scope);
 };

@@ -1,16 +1,28 @@
 // The AI fighter templates, from data/enemies.json (EnemyCatalogue): what the editor placed on each
-// enemy's object, written in code.
+// fighter's object, written in code, and the projectile templates ranged local fighters fire.
 //
 // Register adds one template per catalogue entry under its template name, so Net::InstantiateRoomObject
-// ("SoldierA", ...) or Engine::Instantiate("LocalEnemy") builds it. A template's root carries, in this
-// order: for a networked bot its network view (observing a pose replication, so the other clients
-// follow the master's copy), its identity card with the template's team and the tag "Player"; then the
-// hub (networked as the entry says, pv the root's view), Enemy_Info, Enemy_Health with the entry's
-// numbers, Enemy_Reset and Enemy_Dismemberment. Its children are "Bar" (the hub's barTransform, at
-// the entry's anchor) and one object per hit collider, tagged "HitBox", carrying a box collider and
-// Enemy_TakeDamage with the collider's multiplier and removal flag.
+// ("SoldierA", ...) or Engine::Instantiate("LocalEnemy") builds it, one per projectile ("GhostBullet":
+// a trigger sphere on a body without gravity, BulletScript and BulletAutoDestroy), and sets the ragdoll
+// layer's pair rules on the client's physics world (EnemyLayers). A fighter's root, on the fighters'
+// layer, carries in this order: for an online bot its network view (observing the pose replication and
+// Enemy_Serialize), its identity card with the template's team and the tag "Player"; its capsule; the
+// hub, Enemy_Info, Enemy_Health, the navigation agent, the animator (the entry's controller of
+// data/anim/enemy.json), an audio source, Enemy_Sounds, Enemy_Animation, Enemy_Attack,
+// Enemy_Detection, Enemy_NavPursue, Enemy_NavWander, Enemy_DestinationReached, Enemy_NavPause,
+// Enemy_Reset, Enemy_Dismemberment; an online bot also Mob and Enemy_Serialize, a ghost-mode bot
+// RakipIsimB with its team. An online bot's agent, perception, pursuit, wander, arrival and pause start
+// switched off (its identity switches them on where the master is).
+// Its children: "Bar" (the hub's barTransform); one object per hit collider on the hit-box layer,
+// tagged "HitBox", with a box and Enemy_TakeDamage; "SightPoint" (perception's head); "Emitter" (the
+// attack's muzzle point); the ragdoll chain "Hips/..." ending in "Chest" (the animator's bone), each
+// ragdoll bone with a box, a body and Enemy_RagdollActivation, the limbs under the chest; "Meshes/Body<i>"
+// (mesh renderers, the reset's choice); "SpawnEffect"; "NameLabel"; an online bot's "Flag" and its ten
+// weapon models under "Chest/Weapons" (each an Enemy_Weapon from data/bot_weapons.json with its
+// "Muzzle"); a ranged local fighter's "Bullet"; a campaign enemy's "CollisionField".
 //
-// Callers may rely on: nothing here throws once the catalogue has loaded.
+// Callers may rely on: nothing here throws once the catalogue has loaded; a missing animation controller
+// is logged and leaves the fighter without an animator controller.
 #pragma once
 
 #include "ai/EnemyCatalogue.h"
@@ -28,5 +40,9 @@ class EnemyBuilder {
   // Registers every template of `catalogue` (copied, so it need not outlive the engine).
   static void Register(engine::Engine& engine, const EnemyCatalogue& catalogue = EnemyCatalogue::Shipped());
   // Builds one fighter in `engine`'s active scene.
-  static engine::GameObject* Build(engine::Engine& engine, const EnemyCatalogue::Entry& entry);
+  static engine::GameObject* Build(engine::Engine& engine, const EnemyCatalogue::Entry& entry,
+                                   const EnemyCatalogue& catalogue = EnemyCatalogue::Shipped());
+  // Builds one projectile; with autoDestroy it ends its own life after the template's timeOut.
+  static engine::GameObject* BuildProjectile(engine::Engine& engine,
+                                             const EnemyCatalogue::Projectile& projectile, bool autoDestroy);
 };

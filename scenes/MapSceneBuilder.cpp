@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ai/EnemyCatalogue.h"
 #include "ai/Spawner.h"
 #include "match/MapNavMesh.h"
 #include "match/MapNavigation.h"
@@ -12,6 +13,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Material.h"
 #include "scenes/MatchHudBuilder.h"
 
 namespace {
@@ -85,9 +87,33 @@ void BuildObjects(Engine& e, const MapData& map) {
   }
 }
 
-void BuildGameManager(Engine& e, GameObject* canvas) {
+// The ghost-mode spawner with the ghost templates of each team, the map's spawn points, a material per
+// team and its placeholder in every live slot (so its re-creation routine only re-creates its own bots).
+void BuildSpawner(Engine& e, GameObject* botSystem, const SpawnManager& spawns) {
+  GameObject* go = Child(e, "Spawner", botSystem);
+  auto* spawner = go->AddComponent<Spawner>();
+  try {
+    spawner->teamAplayers = EnemyCatalogue::Shipped().GhostTemplates(1);
+    spawner->teamBplayers = EnemyCatalogue::Shipped().GhostTemplates(2);
+  } catch (const engine::DataError& err) {
+    engine::Debug::LogError(std::string("Spawner: no ghost templates: ") + err.what());
+  }
+  spawner->teamApos = spawns.SpawnPointsA;
+  spawner->teamBpos = spawns.SpawnPointsB;
+  spawner->teamAmaterial = std::make_shared<ui::Material>("TeamA");
+  spawner->teamBmaterial = std::make_shared<ui::Material>("TeamB");
+  GameObject* placeholder = Child(e, "BosOyuncu", go);
+  placeholder->SetActive(false);
+  spawner->bosOyuncu = placeholder;
+  spawner->teamAplayersCurrent.assign(spawner->teamAplayers.size(), placeholder);
+  spawner->teamBplayersCurrent.assign(spawner->teamBplayers.size(), placeholder);
+  spawner->olusanNamesA.resize(spawner->teamAplayers.size());
+  spawner->olusanNamesB.resize(spawner->teamBplayers.size());
+}
+
+void BuildGameManager(Engine& e, GameObject* canvas, const SpawnManager& spawns) {
   GameObject* manager = Child(e, "GameManager", nullptr);
-  Child(e, "Spawner", Child(e, "BotSystem", manager))->AddComponent<Spawner>();
+  BuildSpawner(e, Child(e, "BotSystem", manager), spawns);
   MatchHudBuilder::Build(e, *manager, *canvas);
 }
 
@@ -120,5 +146,5 @@ void MapSceneBuilder::Build(engine::Engine& e, const MapData& map) {
   GameObject* canvas = Child(e, "Canvas", nullptr);
   canvas->AddComponent<ui::Canvas>();
   spawns->canvas = canvas;
-  BuildGameManager(e, canvas);
+  BuildGameManager(e, canvas, *spawns);
 }

@@ -11,8 +11,10 @@
 //   for every placed object, each given what its kind needs by MapObjectKinds::Build (the one place
 //   where kinds and their components are added);
 // - "Canvas" (a ui::Canvas for the touch controls);
-// - "GameManager/BotSystem/Spawner" carrying the ghost-mode bot spawner (Spawner), and the match HUD,
-//   "GameManager/UI Root" (MatchHudBuilder), with the two score tables of the scoreboard,
+// - "GameManager/BotSystem/Spawner" carrying the ghost-mode bot spawner (Spawner: the ghost templates of
+//   each team from data/enemies.json, the map's team spawn points, a material per team, and its inactive
+//   placeholder "BosOyuncu" in every live slot), and the match HUD, "GameManager/UI Root"
+//   (MatchHudBuilder), with the two score tables of the scoreboard,
 //   "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo" and ".../RebelPanel/Tablo", each of
 //   kScoreRows rows carrying a PlayerInfo and its widgets, and its touch buttons on "Canvas";
 // - "SpawnManager", its SpawnManager wired to all of the above.

@@ -16,6 +16,7 @@
 #include "player/BuyMenu.h"
 #include "player/FPSMouseLook.h"
 #include "player/WeaponCatalogue.h"
+#include "scenes/EnemyBuilder.h"
 #include "scenes/SoldierTemplateBuilder.h"
 
 namespace {
@@ -59,4 +60,10 @@ engine::GameObject* Build(engine::Engine& e) {
 void RoomControllerBuilder::Register(engine::Engine& e) {
   e.RegisterTemplate(kTemplateName, Build);
   SoldierTemplateBuilder::Register(e);
+  // The room's bots and the ghost-mode teams.
+  try {
+    EnemyBuilder::Register(e);
+  } catch (const engine::DataError& err) {
+    engine::Debug::LogError(std::string("_RoomController: no fighter templates: ") + err.what());
+  }
 }

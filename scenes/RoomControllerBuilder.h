@@ -1,7 +1,8 @@
 // The match controller's template, "_RoomController": what the editor placed on the controller's
 // object, written in code.
 //
-// Register adds the template to a client, with the soldier template its playerTemplate names
+// Register adds the template to a client, with the fighter templates (EnemyBuilder: the room's bots,
+// the ghost-mode teams) and the soldier template its playerTemplate names
 // (SoldierTemplateBuilder); the lobby's hand-off instantiates it (instance "_RoomController(Clone)")
 // once a map scene has loaded. The object carries, in this order: its network view, RoomController,
 // Networked_Spawner, MultiplayerChat with the chat's own network view, Scoreboard, BuyMenu,

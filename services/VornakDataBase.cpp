@@ -89,7 +89,8 @@ engine::Routine VornakDataBase::CheckGift(std::string username) {
   co_await engine::WaitSeconds(0.5f);
   const auto answer = Post(WithCredentials({{"action", "CheckGift"}, {"username", username}}));
   if (!answer) co_return;
-  co_await engine::WaitUntil([answer] { return answer->done; });
+  engine::WaitUntil answered([answer] { return answer->done; });
+  co_await answered;
   const std::optional<int> gift = ParseInteger(answer->response.body);
   if (!gift || *gift <= 0) co_return;
   if (GiftFromDeveloper* panel = GiftFromDeveloper::Static()) {
@@ -133,7 +134,8 @@ engine::Routine VornakDataBase::PostExpectingOne(services::HttpFields fields, co
                                                  const char* refused, std::function<void()> onOne) {
   const auto answer = Post(fields);
   if (!answer) co_return;
-  co_await engine::WaitUntil([answer] { return answer->done; });
+  engine::WaitUntil answered([answer] { return answer->done; });
+  co_await answered;
   const std::optional<int> result = ParseInteger(answer->response.body);
   if (!result) co_return;
   if (*result != 1) {
@@ -151,7 +153,8 @@ engine::Routine VornakDataBase::CheckCheat(std::string username) {
   co_await engine::WaitSeconds(0.5f);
   const auto answer = Post(WithCredentials({{"action", "CheckCheat"}, {"username", username}}));
   if (!answer) co_return;
-  co_await engine::WaitUntil([answer] { return answer->done; });
+  engine::WaitUntil answered([answer] { return answer->done; });
+  co_await answered;
   const std::optional<int> flag = ParseInteger(answer->response.body);
   if (!flag || *flag <= 0) co_return;
   if (CheatControl* screen = CheatControl::Static()) {
@@ -198,7 +201,8 @@ engine::Routine VornakDataBase::ResetRecord(std::string username) {
     fields.emplace_back(name, "0");
   const auto answer = Post(fields);
   if (!answer) co_return;
-  co_await engine::WaitUntil([answer] { return answer->done; });
+  engine::WaitUntil answered([answer] { return answer->done; });
+  co_await answered;
   engine::Debug::Log(answer->response.body);
   co_await engine::WaitSeconds(1.f);
   engine::Application::Quit();

@@ -142,7 +142,8 @@ engine::Routine VornakDataBase::LoadRecord(std::string username, bool firstLoad)
   co_await engine::WaitSeconds(0.5f);
   const auto answer = Post(WithCredentials({{"action", "GetPlayerScore"}, {"username", username}}));
   if (!answer) co_return;
-  co_await engine::WaitUntil([answer] { return answer->done; });
+  engine::WaitUntil answered([answer] { return answer->done; });
+  co_await answered;
   if (!answer->response.ok() || answer->response.body.empty()) co_return;
   const std::vector<std::string> fields = Split(answer->response.body, ',');
   if (!firstLoad) {
@@ -180,7 +181,8 @@ void VornakDataBase::GetLeaderboard() {
 engine::Routine VornakDataBase::ReadLeaderboard() {
   const auto answer = Post(WithCredentials({{"action", "GetScores"}}));
   if (!answer) co_return;
-  co_await engine::WaitUntil([answer] { return answer->done; });
+  engine::WaitUntil answered([answer] { return answer->done; });
+  co_await answered;
   isLoading = false;
   const std::string& body = answer->response.body;
   if (!answer->response.ok() || CodePoints(body) < 20) co_return;
@@ -229,7 +231,8 @@ engine::Routine VornakDataBase::SendScore(std::string username, int value) {
   const auto answer =
       Post({{"action", "AddScore"}, {"username", username}, {"score", std::to_string(value)}});
   if (!answer) co_return;
-  co_await engine::WaitUntil([answer] { return answer->done; });
+  engine::WaitUntil answered([answer] { return answer->done; });
+  co_await answered;
   SaveManager::SetString("RegisteredUsername", username);
   isMainPanel = false;
   isUsernamePanel = false;

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ai/Enemy_Health.h"
 #include "ai/Enemy_Master.h"
+#include "ai/Mob.h"
+#include "ai/Spawner.h"
 #include "app/play/FramePacer.h"
 #include "app/play/HudPrinter.h"
 #include "app/play/MatchPilot.h"
@@ -19,20 +22,24 @@
 #include "core/save/SaveManager.h"
 #include "core/settings/GameSettings.h"
 #include "lobby/ConnectMenu.h"
-#include "match/AIPlayerIDBase.h"
 #include "match/MapRegistry.h"
+#include "match/Networked_Spawner.h"
 #include "match/Nuvio_Control.h"
 #include "match/PlayerNetworkInfo.h"
+#include "match/RakipIsimB.h"
 #include "match/RoomController.h"
 #include "match/SpawnManager.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/net/Net.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/ColorMarkup.h"
 #include "player/FPSWeapon.h"
 #include "player/PlayerNetwork.h"
-#include "scenes/EnemyBuilder.h"
+#include "player/PlayerWeapons.h"
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/RoomControllerBuilder.h"
 
@@ -44,14 +51,11 @@ constexpr float kFrame = 1.f / 60.f;
 // The stand-in pilot: the soldier paces this far to each side of its spawn point, once every few seconds.
 constexpr float kPaceMetres = 1.f;
 constexpr float kPaceSeconds = 4.f;
-// The body parts a bot's death reports for the killer's credit: a head hit, any other hit.
-constexpr int kBotHeadPart = 2;
-constexpr int kBotBodyPart = 1;
-// The training bots of an offline match: this many, this far in front of the first spawn point, this
-// far apart.
-constexpr int kTrainingBots = 3;
-constexpr float kBotsAhead = 7.f;
-constexpr float kBotsApart = 2.5f;
+// The stand-in pilot aims at enemy bots within this range.
+constexpr float kAimRange = 40.f;
+// A revived bot's place is printed once it stands at a spawn point, or this long after its revival.
+constexpr double kRespawnReport = 2.0;
+constexpr const char* kNoPoint = "no spawn point";
 
 // Counts the hits the local player deals a fighter, from its hub's damage events.
 class HitTally : public engine::Component {
@@ -94,10 +98,10 @@ const char* StatusText(int status) {
 // Watches the match controller once a frame and prints what changed.
 class MatchPrinter {
  public:
-  MatchPrinter(float botKillEvery, const std::string& chat, bool online)
-      : botKillEvery_(botKillEvery), online_(online), pilot_(chat, online) {}
+  MatchPrinter(bool bots, bool ghost, const std::string& chat, bool online)
+      : bots_(bots), ghost_(ghost), online_(online), pilot_(chat, online) {}
 
-  void Frame(engine::Engine& game) {
+  void Frame() {
     RoomController* rc = RoomController::Static();
     if (!rc || !rc->doneSetup) return;
     if (!ready_) Ready(*rc);
@@ -107,8 +111,8 @@ class MatchPrinter {
       if (!clockRunning_) return;
     }
     if (rc->currentGameStatus != status_) {
-      // A new round: the post-round screens will spawn the player again; until they exist, this does.
-      // The post-round screens spawn the player whatever countdown the round's end stopped.
+      // A new round: the post-round screens will spawn the player again, whatever countdown the round's
+      // end stopped; until they exist, this does.
       if (rc->currentGameStatus == 0 && team_ != 0) {
         awaitingCountdown_ = false;
         pendingSpawn_ = true;
@@ -137,11 +141,12 @@ class MatchPrinter {
       }
     }
     PrintNewLines(*rc);
-    ScriptBotKill(game, *rc);
+    Bots(*rc);
+    GhostCounters();
     TeamChoice(*rc);
     Soldier(*rc);
     Pilot(*rc);
-    PrintGuns();
+    PrintGuns(*rc);
     if (online_) PrintOthers(*rc);
     hud_.Frame();
     pilot_.Frame(*rc);
@@ -168,11 +173,23 @@ class MatchPrinter {
         rc.currentGameMode.c_str(), rc.roundDuration, Net::IsMasterClient() ? "master" : "not master");
     std::printf("status: %d (%s), a %s from net %.2f\n", status_, StatusText(status_),
                 status_ == 0 ? "round" : "result", rc.referenceTime);
+    // --no-bots: the room's bot spawner is taken off the controller before the team choice asks it.
+    if (!bots_) rc.networkedSpawner = nullptr;
   }
 
-  // The scoreboard's team choice: once it has written "Team", the spawn waits for the respawn countdown
-  // its join starts.
+  // The scoreboard's team choice (which also calls the bot spawner on the master): once it has written
+  // "Team", the spawn waits for the respawn countdown its join starts. In a ghost match the side is the
+  // team button the scoreboard presses, which creates the ghost teams around it; the automatic choice
+  // beside it draws its own side before the ghost bots exist, so the spawn follows the button.
   void TeamChoice(RoomController& rc) {
+    if (team_ == 0 && ghost_) {
+      const Nuvio_Control* hud = Nuvio_Control::Static();
+      const int side = hud ? hud->ghostPlayerTeamInt : 0;
+      if (side != 1 && side != 2) return;
+      team_ = side;
+      std::printf("match: the ghost match's team button gives team %s\n", TeamName(team_));
+      awaitingCountdown_ = true;
+    }
     if (team_ == 0) {
       const net::Value* v = Net::LocalPlayer().Get("Team");
       const std::int32_t* t = v ? v->Get<std::int32_t>() : nullptr;
@@ -204,41 +221,156 @@ class MatchPrinter {
     }
   }
 
-  // Scripted kills, until the room's bots exist: turn about, a bot's kill (its team's point and feed
-  // line, as a bot's death sends them) and a bot killed by the local soldier (the credit a bot's death
-  // asks of the master, every third by a head hit).
-  void ScriptBotKill(engine::Engine& game, RoomController& rc) {
-    if (botKillEvery_ <= 0.f || !Net::IsMasterClient() || rc.currentGameStatus != 0) return;
-    const double now = Net::Time();
-    if (nextKill_ == 0) nextKill_ = now + botKillEvery_;
-    if (now < nextKill_) return;
-    nextKill_ = now + botKillEvery_;
-    PlayerNetwork* soldier = rc.ourPlayer.get();
-    if (++scriptedKills_ % 2 == 0 && soldier && soldier->gameObject().activeInHierarchy() &&
-        !soldier->playerKilled) {
-      ScriptOwnKill(*soldier);
-      return;
+  // The room's bots (by id) and this client's ghost bots (by object), with their names and teams.
+  struct Fighter {
+    std::string key;  // "bot <id>" or "ghost <object>": a re-created ghost bot is a new one
+    Enemy_Master* hub;
+    const Enemy_Health* health;
+    std::string name;
+    int team;
+  };
+  static std::vector<Fighter> Fighters() {
+    std::vector<Fighter> out;
+    for (Enemy_Master* hub : engine::Engine::Current().FindObjectsOfType<Enemy_Master>()) {
+      const auto* health = hub->GetComponent<Enemy_Health>();
+      if (!health) continue;
+      if (const auto* card = hub->GetComponent<PlayerNetworkInfo>(); card && hub->GetComponent<Mob>()) {
+        if (!card->playerName.empty())
+          out.push_back(
+              {"bot " + std::to_string(card->playerID), hub, health, card->playerName, card->teamID});
+      } else if (const auto* tag = hub->GetComponentInChildren<RakipIsimB>(true)) {
+        const ui::Label* label = tag->nameText.get();
+        out.push_back({"ghost " + std::to_string(hub->gameObject().instanceId()), hub, health,
+                       label ? label->text() : hub->gameObject().name(), tag->teamID});
+      }
     }
-    if (!online_) return;  // offline the training bots die for real
-    const int killer = game.random().Range(1, 3);
-    const int victim = 3 - killer;
-    const std::string killerName =
-        std::string("Bot ") + (killer == 1 ? "A" : "B") + std::to_string(game.random().Range(1, 4));
-    const std::string victimName =
-        std::string("Bot ") + (victim == 1 ? "A" : "B") + std::to_string(game.random().Range(1, 4));
-    std::printf("script: %s scores for team %s (standing in for the room's bots)\n", killerName.c_str(),
-                killer == 1 ? "A" : "B");
-    rc.AddTeamScoreAI(killer);
-    rc.GhostReportKill(killerName, victimName, 5, victim, killer, 1);
+    return out;
   }
 
-  void ScriptOwnKill(PlayerNetwork& soldier) {
-    const bool head = ++ownKills_ % 3 == 0;
-    std::printf("script: \"%s\" kills a bot%s (standing in for the room's bots)\n",
-                soldier.gameObject().name().c_str(), head ? " by a head hit" : "");
-    soldier.AddKillAI(Net::LocalPlayer().actorNumber(), head ? kBotHeadPart : kBotBodyPart);
-    // The lifetime kill count, until the kill combos count it.
-    SaveManager::SetInt("Kills_Stat", SaveManager::GetInt("Kills_Stat") + 1);
+  // The ghost-mode counters the round result reads, when they change.
+  void GhostCounters() {
+    const Spawner* spawner = ghost_ ? Spawner::Static() : nullptr;
+    if (!spawner || (spawner->ghostKill == ghostKill_ && spawner->ghostDeath == ghostDeath_)) return;
+    ghostKill_ = spawner->ghostKill;
+    ghostDeath_ = spawner->ghostDeath;
+    std::printf("ghost: kills %d, deaths %d\n", ghostKill_, ghostDeath_);
+  }
+
+  // The room's bots as this client shows them: each one's arrival, its deaths and, a moment after its
+  // revival, where it stands again (the spawn point of its team it stands at, when it does).
+  void Bots(const RoomController& rc) {
+    const double now = Net::Time();
+    for (const Fighter& f : Fighters()) {
+      BotSeen& seen = bots[f.key];
+      const Enemy_Health* health = f.health;
+      const engine::Vec3 at = f.hub->transform().position();
+      if (!seen.announced) {
+        seen.announced = true;
+        f.hub->gameObject().AddComponent<HitTally>()->hits = &hits_;
+        std::printf("bot: \"%s\" (team %s) joined at %s\n", f.name.c_str(), TeamName(f.team),
+                    Where(at).c_str());
+      }
+      const bool dead = health->enemyHealth <= 0;
+      if (dead && !seen.dead) {
+        std::printf("bot: \"%s\" (team %s) dies at %s\n", f.name.c_str(), TeamName(f.team),
+                    Where(at).c_str());
+        seen.revivedAt = 0;
+      } else if (!dead && seen.dead) {
+        seen.revivedAt = now;
+      }
+      seen.dead = dead;
+      // Where it stands once its reset has placed it (a point of its team), or after kRespawnReport.
+      const std::string point = seen.revivedAt > 0 ? PointName(rc, at) : "";
+      if (seen.revivedAt > 0 && (point != kNoPoint || now - seen.revivedAt >= kRespawnReport)) {
+        seen.revivedAt = 0;
+        std::printf("bot: \"%s\" (team %s) back at %s %s\n", f.name.c_str(), TeamName(f.team), point.c_str(),
+                    Where(at).c_str());
+      }
+    }
+  }
+
+  static std::string PointName(const RoomController& rc, const engine::Vec3& at) {
+    for (const auto* list : {&rc.teamASpawnPoints, &rc.teamBSpawnPoints}) {
+      for (std::size_t i = 0; i < list->size(); ++i) {
+        const engine::GameObject* p = (*list)[i].get();
+        if (p && engine::Distance(p->transform().position(), at) < 0.5f)
+          return std::string("point ") + (list == &rc.teamASpawnPoints ? "A" : "B") + std::to_string(i);
+      }
+    }
+    return kNoPoint;
+  }
+
+  // The stand-in pilot's aim, in place of the touch input: the weapon camera turns straight to the
+  // nearest enemy bot whose torso it sees within kAimRange (every third bot it takes on, to its head)
+  // and the trigger is held while there is one; the gun's own hits then take the bot's damage road.
+  void Pilot(RoomController& rc) {
+    PlayerNetwork* soldier = rc.ourPlayer.get();
+    PlayerWeapons* weapons = soldier ? soldier->playerWeapons.get() : nullptr;
+    engine::GameObject* cam = weapons ? weapons->playerCamera.get() : nullptr;
+    if (!cam || !cam->activeInHierarchy() || soldier->playerKilled || rc.currentGameStatus != 0) {
+      GameSettings::mobileFiring = false;
+      return;
+    }
+    const engine::Vec3 eye = cam->transform().position();
+    const engine::GameObject* target = nullptr;
+    const Enemy_Master* targetBot = nullptr;
+    float best = kAimRange;
+    for (const Fighter& f : Fighters()) {
+      if (f.team == team_ || f.health->enemyHealth <= 0) continue;
+      const bool head = f.hub == aimed_.get() ? aimHead_ : (engaged_ + 1) % 3 == 0;
+      for (engine::Transform* part : f.hub->transform().children()) {
+        if (part->gameObject().name() != (head ? "Head" : "Torso")) continue;
+        const float distance = engine::Distance(eye, part->position());
+        if (distance >= best || !InSight(*soldier, *f.hub, eye, part->position())) continue;
+        best = distance;
+        target = &part->gameObject();
+        targetBot = f.hub;
+      }
+    }
+    if (targetBot && targetBot != aimed_.get()) {
+      aimed_ = const_cast<Enemy_Master*>(targetBot);
+      aimHead_ = ++engaged_ % 3 == 0;
+    }
+    if (target) cam->transform().LookAt(target->transform().position());
+    GameSettings::mobileFiring = target != nullptr;
+
+    FPSWeapon* gun = weapons->currentSelectedWeapon.get();
+    AimOnce(*weapons, gun);
+    if (gun != lastGun_.get()) {
+      lastGun_ = gun;
+      lastMagazine_ = gun ? gun->bulletsLeft : 0;
+    }
+    if (gun && gun->bulletsLeft < lastMagazine_) shots_ += lastMagazine_ - gun->bulletsLeft;
+    if (gun) lastMagazine_ = gun->bulletsLeft;
+  }
+
+  // Whether the first collider on the line from `eye` to `at` (the soldier's own left out) is the bot's.
+  static bool InSight(const PlayerNetwork& soldier, const Enemy_Master& bot, const engine::Vec3& eye,
+                      const engine::Vec3& at) {
+    const float distance = engine::Distance(eye, at);
+    for (const physics::RaycastHit& h : physics::Physics::RaycastAll(eye, at - eye, distance + 0.5f)) {
+      if (h.transform()->IsChildOf(soldier.transform())) continue;
+      return h.transform()->IsChildOf(bot.transform());
+    }
+    return false;
+  }
+
+  // Once a second with shots in it: the shots and the hits on the bots, that second's and in all, then
+  // the field of view and the gun's "magazine / reserve".
+  void PrintGuns(const RoomController& rc) {
+    const int second = static_cast<int>(Net::Time());
+    if (second == gunsSecond_) return;
+    gunsSecond_ = second;
+    if (shots_ == printedShots_ && hits_ == printedHits_) return;
+    std::printf("guns: %d shots, %d hits (%d shots, %d hits in all)\n", shots_ - printedShots_,
+                hits_ - printedHits_, shots_, hits_);
+    printedShots_ = shots_;
+    printedHits_ = hits_;
+    const PlayerNetwork* soldier = rc.ourPlayer.get();
+    const PlayerWeapons* weapons = soldier ? soldier->playerWeapons.get() : nullptr;
+    const FPSWeapon* gun = weapons ? weapons->currentSelectedWeapon.get() : nullptr;
+    if (gun && gun->wSettings)
+      std::printf("gun: field of view %s, %s\n", Fov(*weapons).c_str(), Ammo(*gun).c_str());
   }
 
   // The spawn button, until the spawn screens exist: once the countdown has run out in a round that
@@ -261,7 +393,6 @@ class MatchPrinter {
       reportStand_ = false;
       std::printf("soldier: \"%s\" stands at %s\n", soldier->gameObject().name().c_str(),
                   Where(soldier->transform().position()).c_str());
-      if (!online_ && bots_.empty()) PlaceBots(rc);
     }
     if (rc.currentGameStatus != 0) return;
     const float phase = static_cast<float>(Net::Time() - spawnTime_) * 6.2831853f / kPaceSeconds;
@@ -276,7 +407,6 @@ class MatchPrinter {
     }
     spawnPos_ = soldier->transform().position();
     spawnRight_ = soldier->transform().right();
-    spawnForward_ = soldier->transform().forward();
     spawnTime_ = Net::Time();
     std::string point = rc.singleMode ? "the saved checkpoint" : "point";
     for (const auto* list : {&rc.teamASpawnPoints, &rc.teamBSpawnPoints}) {
@@ -289,79 +419,34 @@ class MatchPrinter {
     std::printf("spawn: team %s at %s %s\n", TeamName(team_), point.c_str(), Where(spawnPos_).c_str());
   }
 
-  // The training bots of an offline match, room objects of the other team standing in a row in front of
-  // the first spawn point; until the bot identity exists, this gives them their ids, names and records.
-  void PlaceBots(RoomController& rc) {
-    const int team = team_ == 1 ? 2 : 1;
-    const char* templateName = team == 1 ? "SoldierA" : "SoldierB";
-    for (int i = 0; i < kTrainingBots; ++i) {
-      const int slot = (team == 1 ? 0 : 3) + i;
-      const engine::Vec3 at = spawnPos_ + spawnForward_ * kBotsAhead +
-                              spawnRight_ * (kBotsApart * static_cast<float>(i - (kTrainingBots - 1) / 2));
-      engine::GameObject* bot =
-          Net::InstantiateRoomObject(templateName, at, engine::LookRotation(-spawnForward_));
-      if (!bot) continue;
-      const std::string name = std::string("Bot ") + TeamName(team) + std::to_string(i + 1);
-      bot->setName(name);
-      PlayerNetworkInfo* card = bot->GetComponent<PlayerNetworkInfo>();
-      if (card) {
-        card->playerID = AIPlayerIDBase + slot;
-        card->playerName = name;
-        card->weaponIndex = i;
-      }
-      bot->AddComponent<HitTally>()->hits = &hits_;
-      rc.AddBotsInfoToRoom(AIPlayerIDBase + slot, name, 0, team, i);
-      bots_.emplace_back(bot->GetComponent<Enemy_Health>());
-      std::printf("bot: \"%s\" (team %s) stands at %s\n", name.c_str(), TeamName(team), Where(at).c_str());
-    }
-    rc.RefreshPlayerList_AI();
-  }
-
-  // The stand-in pilot's aim: the weapon camera turns straight to the nearest living bot's torso and the
-  // trigger is held while there is one.
-  void Pilot(RoomController& rc) {
-    if (bots_.empty()) return;
-    PlayerNetwork* soldier = rc.ourPlayer.get();
-    PlayerWeapons* weapons = soldier ? soldier->playerWeapons.get() : nullptr;
-    engine::GameObject* cam = weapons ? weapons->playerCamera.get() : nullptr;
-    if (!cam || !cam->activeInHierarchy() || rc.currentGameStatus != 0) {
-      GameSettings::mobileFiring = false;
+  // The aim button, pressed once when the first gun is ready; the frame after, what the press did.
+  void AimOnce(const PlayerWeapons& weapons, const FPSWeapon* gun) {
+    if (!gun || !gun->wSettings) return;
+    if (!aimPressed_) {
+      if (!gun->doneTaking) return;
+      GameSettings::mobileAiming = true;
+      aimPressed_ = true;
       return;
     }
-    const engine::Vec3 eye = cam->transform().position();
-    const engine::GameObject* target = nullptr;
-    for (const auto& ref : bots_) {
-      const Enemy_Health* bot = ref.get();
-      if (!bot || !bot->gameObject().activeInHierarchy() || bot->enemyHealth <= 0) continue;
-      for (engine::Transform* part : bot->transform().children()) {
-        if (part->gameObject().name() != "Torso") continue;
-        if (!target ||
-            engine::Distance(eye, part->position()) < engine::Distance(eye, target->transform().position()))
-          target = &part->gameObject();
-      }
-    }
-    if (target) cam->transform().LookAt(target->transform().position());
-    GameSettings::mobileFiring = target != nullptr;
-
-    FPSWeapon* gun = weapons->currentSelectedWeapon.get();
-    if (gun != lastGun_.get()) {
-      lastGun_ = gun;
-      lastMagazine_ = gun ? gun->bulletsLeft : 0;
-    }
-    if (gun && gun->bulletsLeft < lastMagazine_) shots_ += lastMagazine_ - gun->bulletsLeft;
-    if (gun) lastMagazine_ = gun->bulletsLeft;
+    if (aimReported_ || GameSettings::mobileAiming) return;
+    aimReported_ = true;
+    std::printf("aim: %s, field of view %s easing to %s, %s\n", weapons.isAimed ? "aimed" : "not aimed",
+                Fov(weapons).c_str(), Number(GameSettings::currentFOV).c_str(), Ammo(*gun).c_str());
   }
 
-  // Once a second with shots in it: the shots and the hits on the bots, that second's and in all.
-  void PrintGuns() {
-    const int second = static_cast<int>(Net::Time());
-    if (second == gunsSecond_) return;
-    gunsSecond_ = second;
-    if (shots_ == printedShots_ && hits_ == printedHits_) return;
-    std::printf("guns: %d shots, %d hits (%d shots, %d hits in all)\n", shots_ - printedShots_,
-                hits_ - printedHits_, shots_, hits_);
-    printedShots_ = shots_;
-    printedHits_ = hits_;
+  static std::string Number(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(v));
+    return text;
+  }
+  static std::string Fov(const PlayerWeapons& weapons) {
+    const engine::Camera* view = weapons.mainPlayerCamera.get();
+    return Number(view ? view->fieldOfView : GameSettings::currentFOV);
+  }
+  // What the HUD shows of the gun: the live counts in its record.
+  static std::string Ammo(const FPSWeapon& gun) {
+    return std::to_string(gun.wSettings->bulletsPerClip) + " / " +
+           std::to_string(gun.wSettings->reserveBullets);
   }
 
   // Once a second, where this client shows every other soldier (its interpolated position).
@@ -379,9 +464,21 @@ class MatchPrinter {
     }
   }
 
-  float botKillEvery_;
-  int scriptedKills_ = 0, ownKills_ = 0;
-  bool online_ = false;
+  struct BotSeen {
+    bool announced = false, dead = false;
+    double revivedAt = 0;
+  };
+  bool bots_, ghost_;
+  int ghostKill_ = 0, ghostDeath_ = 0;
+  std::map<std::string, BotSeen> bots;
+  engine::Ref<Enemy_Master> aimed_;  // the bot the pilot last took on
+  bool aimHead_ = false;
+  int engaged_ = 0;
+  engine::Ref<FPSWeapon> lastGun_;
+  int lastMagazine_ = 0;
+  int shots_ = 0, hits_ = 0, printedShots_ = 0, printedHits_ = 0;
+  int gunsSecond_ = -1;
+  bool online_;
   HudPrinter hud_;
   MatchPilot pilot_;
   int team_ = 0;
@@ -389,12 +486,8 @@ class MatchPrinter {
   bool pendingSpawn_ = false;
   bool roundSpawn_ = false;  // the spawn of a new round, which waits for no countdown
   bool reportStand_ = false;
-  engine::Vec3 spawnPos_{0.f}, spawnRight_{1.f, 0.f, 0.f}, spawnForward_{0.f, 0.f, 1.f};
-  std::vector<engine::Ref<Enemy_Health>> bots_;
-  engine::Ref<FPSWeapon> lastGun_;
-  int lastMagazine_ = 0;
-  int shots_ = 0, hits_ = 0, printedShots_ = 0, printedHits_ = 0;
-  int gunsSecond_ = -1;
+  engine::Vec3 spawnPos_{0.f}, spawnRight_{1.f, 0.f, 0.f};
+  bool aimPressed_ = false, aimReported_ = false;
   double spawnTime_ = 0;
   int othersSecond_ = -1;
   bool ready_ = false;
@@ -403,7 +496,6 @@ class MatchPrinter {
   int scoreA_ = 0, scoreB_ = 0;
   int second_ = -1;
   int posted_ = 0;
-  double nextKill_ = 0;
 };
 
 void PrintLoadedMap(engine::Engine& game, const engine::SceneInfo& scene) {
@@ -429,7 +521,6 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
 
   auto log = LogPrinter::Install(game);
   RoomControllerBuilder::Register(game);  // the boot has registered the menu scene
-  EnemyBuilder::Register(game);
   engine::SceneManager::LoadScene(MenuSceneBuilder::kBuildIndex);
   game.Step(kFrame);
   ConnectMenu* menu = game.FindObjectOfType<ConnectMenu>();
@@ -438,8 +529,12 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
     return PlayOptions::kRunFailed;
   }
   menu->playerName = options.nickname;
+  // A ghost match, as the one-against-one start will choose it: saved before the room; a run without
+  // --ghost puts back an earlier ghost run's setting.
+  if (options.ghost || SaveManager::GetInt("ghostMode", 0) != 0)
+    SaveManager::SetInt("ghostMode", options.ghost ? 1 : 0);
 
-  MatchPrinter printer(options.botKillEvery, options.chat, online);
+  MatchPrinter printer(options.bots, options.ghost, options.chat, online);
   Net::Events().joinedRoom.Subscribe([] {
     const net::Value* mapName = Net::RoomProperty("MapName");
     std::printf("hand-off: joined room \"%s\" as actor %d%s, loading \"%s\"\n", Net::RoomName().c_str(),
@@ -500,7 +595,7 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
                    failure.c_str());
       return PlayOptions::kRunFailed;
     }
-    printer.Frame(game);
+    printer.Frame();
   }
   PropWatch::Print(game, "at the end");
   log->Flush();

@@ -8,22 +8,25 @@
 // to real time while networked, and prints what a player would follow: the hand-off, the clock once a
 // second, status changes with the scores, score changes, feed lines and master changes, and the HUD as
 // a player reads it (HudPrinter). The scoreboard chooses the side ("match: the team choice gives team
-// A"); the player has been through the tutorial ("Tutor" 1), so the HUD runs an ordinary match. Standing
-// in for the room's bots, the master scripts a kill every --bot-kills seconds of play, turn about: a bot
-// credited to the local soldier (PlayerNetwork::AddKillAI, the credit a bot's death asks) and, online
-// only, a bot's kill (AddTeamScoreAI and a feed line, the calls a bot's death makes). Standing in for the
-// spawn screens, it calls SpawnPlayer once the respawn countdown of the join has run out and again at every
-// new round, brings the HUD back to play after a result (Nuvio_Control::ScoreboardClose), and prints the
-// point
-// ("spawn: team A at point A2 (x, y, z)") and, a frame later, where the soldier stands; a stand-in pilot
-// then paces the soldier 1 m to each side of the point every 4 s, and the HUD's pilot (MatchPilot)
-// presses its buttons and says the --chat line. Offline, after the first spawn, three training bots of
-// the other team (room objects "SoldierA"/"SoldierB" with their ids, names and room records) stand in a
-// row in front of the point ("bot: "Bot B1" (team B) stands at (x, y, z)"); the pilot turns the weapon
-// camera straight to the nearest living bot and holds the trigger while there is one, and the run
-// prints once a second the shots and hits ("guns: 12 shots, 9 hits (40 shots, 31 hits in all)") beside
-// every kill line. Online it prints once a second where it shows every other soldier
-// ("other: "bob" (actor 2, team B) at (x, y, z)"), the interpolated position of that soldier's copy.
+// A") and on the master calls the bot spawner, so the master fills the room with its six bots
+// (--no-bots: the run takes the spawner off the controller first); the player has been through the
+// tutorial ("Tutor" 1), so the HUD runs an ordinary match. With --ghost the run saves "ghostMode" 1
+// before the room and the scoreboard's team button calls the map's Spawner::RakipOlustur instead. It
+// prints each bot's arrival ("bot: "Player 37392" (team B) joined at (x, y, z)"), its deaths and where
+// it stands again ("... back at point B3 (x, y, z)"), and in a ghost match the ghost counters ("ghost:
+// kills 0, deaths 3"). Standing in for the spawn screens, it calls SpawnPlayer once the respawn
+// countdown of the join has run out and again at every new round, brings the HUD back to play after a
+// result (Nuvio_Control::ScoreboardClose), and prints the point ("spawn: team A at point A2 (x, y, z)")
+// and, a frame later, where the soldier stands; a stand-in pilot then paces the soldier 1 m to each
+// side of the point every 4 s, turns the weapon camera to the nearest enemy bot it sees within 40 m (its
+// torso, every third bot its head) and holds the trigger while there is one, and the HUD's pilot
+// (MatchPilot) presses its buttons and says the --chat line; the run prints once a second the shots and
+// hits ("guns: 12 shots, 9 hits (40 shots, 31 hits in all)") with the view's field of view and the
+// gun's magazine and reserve ("gun: field of view 50.0, 18 / 150") beside every kill line; once the
+// first gun is ready the pilot presses aim once, and the frame after prints what it did ("aim: aimed,
+// field of view 53.7 easing to 50.0, 30 / 150"). Online it prints once a second where it shows every
+// other soldier ("other: "bob" (actor 2, team B) at (x, y, z)"), the interpolated position of that
+// soldier's copy.
 //
 // Callers may rely on: the answer is the exit code: 0 once the frames ran; PlayOptions::kRunFailed,
 // with a line on stderr, when no match was set up within --timeout seconds (online), the lobby

@@ -104,9 +104,14 @@ std::optional<int> PlayOptions::Parse(int argc, char** argv, PlayOptions& out) {
   auto* round = cli.add_option("--round", out.roundDuration,
                                "play a match of rounds this long (seconds) through the lobby's hand-off: "
                                "offline, or with --server in the room --room");
-  cli.add_option("--bot-kills", out.botKillEvery,
-                 "match: seconds between the scripted bot kills that stand in for the bots; 0: none")
-      ->capture_default_str()
+  cli.add_flag(
+         "--ghost", out.ghost,
+         "match: a ghost match: \"ghostMode\" 1 is saved before the room and the map's spawner creates the "
+         "ghost bot teams")
+      ->needs(round);
+  cli.add_flag(
+         "--no-bots", [&out](std::int64_t) { out.bots = false; },
+         "match: the room gets no bots (the team choice does not call the bot spawner)")
       ->needs(round);
   cli.add_option("--chat", out.chat,
                  "match: a chat line the pilot sends once another player has joined a side (up to 128 "
@@ -154,8 +159,6 @@ std::string PlayOptions::Check() {
   }
   if (roundDuration != 0.f && !(roundDuration >= 1.f && roundDuration <= 3600.f))
     return "--round must be between 1 and 3600 seconds";
-  if (!(botKillEvery >= 0.f && botKillEvery <= 3600.f))
-    return "--bot-kills must be between 0 and 3600 seconds";
   if (roundDuration != 0.f && !mapName.empty()) {
     try {
       const MapData* map = MapRegistry::Shipped().Find(mapName);

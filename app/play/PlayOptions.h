@@ -30,8 +30,9 @@ struct PlayOptions {
   std::string roomMap;
   // With --round: play a match of rounds this long, in seconds (MatchRun); 0: no match.
   float roundDuration = 0.f;
-  float botKillEvery = 3.f;  // seconds between the match mode's scripted bot kills; 0: none
-  std::string chat;          // with --round: a chat line the pilot sends; empty: none
+  bool ghost = false;  // --ghost: the match is a ghost match ("ghostMode" 1 saved before the room)
+  bool bots = true;    // the match mode's team choice calls the bot spawner (--no-bots: it does not)
+  std::string chat;    // with --round: a chat line the pilot sends; empty: none
   // The backend server, host:port; empty: the embedded backend in the data folder.
   std::string backend;
   // How the pilot logs in when the login panel waits: "guest", "account", "register" or "social";

@@ -21,6 +21,9 @@
 //   an ended or empty handle does nothing. Several copies of one routine may run at once.
 // - An exception escaping a routine is logged as an error and ends that routine only.
 // - Never capture by reference in a lambda coroutine: the lambda object dies before the routine.
+// - Give a condition's wait a name before awaiting it (`WaitUntil ready([p] { return p->done; });
+//   co_await ready;`): the compiler we build with (GCC 12) destroys a lambda written inside a co_await
+//   expression twice, releasing its captures early. scripts/check-coroutines finds the short form.
 #pragma once
 
 #include <coroutine>

@@ -17,7 +17,8 @@ TEST(BotWeaponCatalogue, ShippedTableArmsTheTenModels) {
   EXPECT_EQ(record->damage, c.entries()[9].damage);
   EXPECT_EQ(record->bulletClip, c.entries()[9].bulletClip);
   EXPECT_EQ(record->attackRate, c.entries()[9].attackRate);
-  EXPECT_EQ(record->fireSound, c.entries()[9].fireSound);
+  ASSERT_TRUE(record->fireSound);
+  EXPECT_EQ(record->fireSound->name, c.entries()[9].fireSound);
   // An index outside the list arms nothing, as a bot with a bad record keeps its template figures.
   Enemy_Weapon untouched;
   EXPECT_FALSE(c.Apply(10, untouched));

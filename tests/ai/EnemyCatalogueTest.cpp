@@ -50,6 +50,18 @@ TEST(EnemyCatalogue, TheShippedFileHoldsALocalEnemyAndTheTwoBots) {
     EXPECT_EQ(heads, 1) << bot;
   }
   EXPECT_EQ(c.Find("SoldierC"), nullptr);
+  // Ghost-mode bots: two templates per team, local ranged fighters firing the ghost projectile.
+  for (int team : {1, 2}) {
+    const std::vector<std::string> ghosts = c.GhostTemplates(team);
+    ASSERT_EQ(ghosts.size(), 2u) << "team " << team;
+    for (const std::string& name : ghosts) {
+      const EnemyCatalogue::Entry* e = c.Find(name);
+      EXPECT_FALSE(e->networked);
+      EXPECT_TRUE(e->attack.ranged);
+      EXPECT_EQ(e->attack.projectile, "GhostBullet");
+    }
+  }
+  EXPECT_TRUE(c.GhostTemplates(0).empty()) << "a campaign enemy carries no team";
 }
 
 TEST(EnemyCatalogue, MalformedFilesAreReportedByFileAndField) {
@@ -62,13 +74,30 @@ TEST(EnemyCatalogue, MalformedFilesAreReportedByFileAndField) {
        "e.json: enemies[0]: has an unknown member \"colour\""},
       {[](json& j) { j["enemies"][0]["maxHealth"] = 0; },
        "e.json: enemies[0].maxHealth: must be between 1 and"},
-      {[](json& j) { j["enemies"][0]["teamID"] = 1; },
-       "e.json: enemies[0].teamID: only a networked bot carries a team"},
+      {[](json& j) { j["enemies"][0]["teamID"] = 3; }, "e.json: enemies[0].teamID: must be between 1 and 2"},
+      {[](json& j) { j["enemies"][1]["meshes"] = 2; },
+       "e.json: enemies[1].meshes: an online bot needs at least 3 meshes"},
+      {[](json& j) { j["enemies"][1]["attack"]["projectile"] = "GhostBullet"; },
+       "e.json: enemies[1].attack: an online bot shoots rays"},
+      {[](json& j) { j["enemies"][3]["attack"].erase("projectile"); },
+       "e.json: enemies[3].attack: a ranged local fighter needs a projectile"},
+      {[](json& j) { j["enemies"][3]["attack"]["projectile"] = "Rocket"; },
+       "e.json: enemies[3].attack.projectile: \"Rocket\" is none of the file's projectiles"},
+      {[](json& j) {
+         j["enemies"][1]["attack"]["randomRange"] = {40, 25};
+       },
+       "e.json: enemies[1].attack.randomRange: must run from low to high"},
+      {[](json& j) { j["enemies"][1]["limbs"][0]["name"] = "Torso"; },
+       "e.json: enemies[1].limbs[0].name: \"Torso\" is used by another part of the template"},
+      {[](json& j) { j["enemies"][1]["body"]["height"] = 0.5; },
+       "e.json: enemies[1].body.height: must be at least twice the radius"},
+      {[](json& j) { j["enemies"][0]["template"] = "GhostBullet"; },
+       "e.json: enemies[0].template: \"GhostBullet\" is used by another template"},
       {[](json& j) { j["enemies"][1]["teamID"] = 0; }, "e.json: enemies[1].teamID: must be between 1 and 2"},
       {[](json& j) { j["enemies"][1]["hitColliders"][0]["damageMultiplier"] = 3; },
        "e.json: enemies[1].hitColliders[0].damageMultiplier: must be between 1 and 2"},
-      {[](json& j) { j["enemies"][1]["hitColliders"][1]["name"] = "Head"; },
-       "e.json: enemies[1].hitColliders[1].name: \"Head\" is used by another hit collider"},
+      {[](json& j) { j["enemies"][1]["hitColliders"][1]["name"] = "Torso"; },
+       "e.json: enemies[1].hitColliders[1].name: \"Torso\" is used by another part of the template"},
       {[](json& j) { j["enemies"][1]["hitColliders"] = json::array(); },
        "e.json: enemies[1].hitColliders: must hold 1 to 32 hit colliders"},
       {[](json& j) {

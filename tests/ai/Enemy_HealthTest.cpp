@@ -98,7 +98,11 @@ TEST(Enemy_Health, TheDropDrawsItsSecondChanceOnlyWithAPoolAndADeathWithoutOneSt
       Enemy_Health* enemy = LocalEnemy();
       EnemyWorld::Shoot(EnemyWorld::Part(*enemy, "Torso"), 150.f);
       random.RecordDraws(false);
-      const auto& draws = random.intDraws();
+      // The drop's draws, among the body's (its mesh, its limbs' push).
+      std::vector<engine::RandomGenerator::IntDraw> draws;
+      for (const auto& d : random.intDraws()) {
+        if (d.max == 20 || d.max == 3) draws.push_back(d);
+      }
       ASSERT_EQ(draws.size(), c.secondDraw ? 2u : 1u);
       EXPECT_EQ(draws[0], (engine::RandomGenerator::IntDraw{0, 20, c.draw}));
       if (c.secondDraw) {

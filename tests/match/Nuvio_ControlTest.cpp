@@ -151,11 +151,14 @@ TEST(Nuvio_Control, ScoresComeFromTheControllerOrTheGhostCountersSwappedByTheGho
         return Text(hud.scoreLabel_A) + ":" + Text(hud.scoreLabel_B) + " " + Text(hud.timeLabel);
       });
     };
+    // Past the scoreboard's ghost-mode team press, whose ghost teams set the ghost side.
+    w.StepFor(1.f);
     w.Do(a, [] {
       RoomController::Static()->teamAScore = 4;
       RoomController::Static()->teamBScore = 7;
       Spawner::Static()->ghostKill = 3;
       Spawner::Static()->ghostDeath = 5;
+      Spawner::Static()->ghostTeamID = 0;
     });
     const std::string clock = w.Rc<std::string>(a, [](RoomController& rc) { return rc.roundTimeString; });
     EXPECT_EQ(labels().substr(0, 3), ghost ? "3:5" : "4:7") << "ghost side 0: A shows the kill counter";

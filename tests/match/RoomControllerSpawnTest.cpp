@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "match/SpawnManager.h"
+#include "player/FPSWeapon.h"
+#include "player/PlayerWeapons.h"
 #include "tests/match/MatchWorld.h"
 
 using namespace matchtest;
@@ -125,10 +127,25 @@ TEST(RoomControllerSpawn, TheFirstSpawnCreatesTheSoldierOverTheNetworkAndARespaw
   // A respawn at point 0: the same object moved, shown and announced.
   w.WithRc(a, [&](RoomController& rc) {
     PlayerNetwork* pn = rc.ourPlayer.get();
+    PlayerWeapons& weapons = *pn->playerWeapons;
+    weapons.GetWeaponToSelect(2);  // both guns taken in hand once, as the buy menu's loadout does
+    weapons.GetWeaponToSelect(1);
     pn->gameObject().SetActive(false);  // as a death and the round's end leave it
     pn->playerWeapons->gameObject().SetActive(false);
+    FPSWeapon* inHand = weapons.currentSelectedWeapon.get();
+    FPSWeapon* secondary =
+        weapons.secondaryWeapons[static_cast<std::size_t>(weapons.selectedSecondary)].firstPersonWeapon.get();
+    ASSERT_TRUE(inHand && secondary && inHand != secondary && secondary->setupDone);
+    inHand->bulletsLeft = inHand->reserveBulletsLeft = 1;
+    secondary->bulletsLeft = 2;
+    secondary->reserveBulletsLeft = 0;
+    secondary->defaultReserveBulelts = 1000;  // room for more than five magazines
     Engine::Current().random().ScriptIntDraws({0});
     rc.SpawnPlayer(1);
+    EXPECT_EQ(inHand->bulletsLeft, inHand->startBulletsPerClip) << "the gun in hand is reset";
+    EXPECT_EQ(inHand->reserveBulletsLeft, inHand->startReserveBulelts);
+    EXPECT_EQ(secondary->bulletsLeft, 2) << "the secondary keeps its magazine";
+    EXPECT_EQ(secondary->reserveBulletsLeft, 5 * secondary->defaultBulletsPerClip) << "five magazines";
     EXPECT_EQ(rc.ourPlayer.get(), pn);
     EXPECT_EQ(pn->view()->viewId(), viewId);
     EXPECT_EQ(Where(rc), rc.teamASpawnPoints[0]->transform().position());

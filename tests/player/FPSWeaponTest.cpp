@@ -7,8 +7,13 @@
 #include <algorithm>
 #include <numeric>
 
+#include "ai/Enemy_Attack.h"
+#include "ai/Enemy_Detection.h"
 #include "ai/Enemy_Health.h"
 #include "ai/Enemy_Master.h"
+#include "ai/Enemy_NavPursue.h"
+#include "ai/Enemy_NavWander.h"
+#include "ai/Enemy_Reset.h"
 #include "core/sound/ParticleManager.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/audio/ParticleSystem.h"
@@ -230,33 +235,47 @@ TEST(FPSWeapon, TheFirstDeployTakesTheRecordsCountsAndTimesAndTheRespawnPutsThem
   EXPECT_EQ(record.reserveBullets, 150);
 }
 
-TEST(FPSWeapon, AReloadMovesRoundsFromTheReserveAndNeverMakesAnyUp) {
+TEST(FPSWeapon, AReloadMovesRoundsFromTheReserveNeverMakesAnyUpAndClosesTheScope) {
   struct Case {
     const char* name;
     int magazine, reserve;
+    bool scoped;  // looking through the sniper scope when the reload is asked for
     int afterMagazine, afterReserve;
   };
   const std::vector<Case> cases = {
-      {"7 of 30 with 10 in reserve", 7, 10, 17, 0},
-      {"empty with 12 in reserve", 0, 12, 12, 0},
-      {"empty with 150 in reserve", 0, 150, 30, 120},
-      {"10 of 30 with 100 in reserve", 10, 100, 30, 80},
-      {"a full magazine asks for nothing", 30, 100, 30, 100},
-      {"an empty reserve gives nothing", 5, 0, 5, 0},
+      {"7 of 30 with 10 in reserve", 7, 10, false, 17, 0},
+      {"empty with 12 in reserve", 0, 12, false, 12, 0},
+      {"empty with 150 in reserve", 0, 150, false, 30, 120},
+      {"10 of 30 with 100 in reserve", 10, 100, false, 30, 80},
+      {"a full magazine asks for nothing", 30, 100, false, 30, 100},
+      {"an empty reserve gives nothing", 5, 0, false, 5, 0},
+      {"a scoped reload closes the scope", 10, 100, true, 30, 80},
+      {"a scoped full magazine keeps the scope", 30, 100, true, 30, 100},
+      {"a scoped empty reserve keeps the scope", 5, 0, true, 5, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GunRig rig({{FireType::MachineGun, 0.1f, 30, 150, 0.2f, 1.f}});
+    GunRig rig({{FireType::MachineGun, 0.1f, 30, 150, 0.2f, 1.f, 0, 3, PlayerWeapons::AimType::CameraOnly,
+                 20.f, "scope"}});
     rig.Step();
     rig.Ready();
     FPSWeapon& gun = rig.gun();
     gun.bulletsLeft = c.magazine;
     gun.reserveBulletsLeft = c.reserve;
+    if (c.scoped) {
+      GameSettings::mobileAiming = true;
+      rig.Step();
+      ASSERT_TRUE(rig.hud->sniperScope->activeSelf());
+    }
     GameSettings::mobileReloading = true;
     rig.Step();
     EXPECT_FALSE(GameSettings::mobileReloading) << "the request is taken";
     const bool reloads = c.afterMagazine != c.magazine;
     EXPECT_EQ(gun.isReloading, reloads);
+    EXPECT_EQ(rig.weapons->isAimed, c.scoped && !reloads);
+    EXPECT_EQ(rig.hud->sniperScope->activeSelf(), c.scoped && !reloads);
+    EXPECT_EQ(rig.weapons->gunCamera->enabled(), !(c.scoped && !reloads));
+    EXPECT_EQ(GameSettings::currentScopeTexture != nullptr, c.scoped && !reloads);
     rig.Step(58);
     EXPECT_EQ(gun.bulletsLeft, c.magazine) << "not before the reload time";
     rig.Step(4);
@@ -266,8 +285,85 @@ TEST(FPSWeapon, AReloadMovesRoundsFromTheReserveAndNeverMakesAnyUp) {
     if (reloads) {
       EXPECT_EQ(gun.wSettings->bulletsPerClip, c.afterMagazine);
       EXPECT_EQ(gun.wSettings->reserveBullets, c.afterReserve);
+      EXPECT_FALSE(rig.weapons->isAimed) << "the aim stays closed after the reload";
     }
   }
+}
+
+TEST(FPSWeapon, ARefillAddsOneMagazineToTheReserveUpToItsSizeAndLeavesTheMagazine) {
+  struct Case {
+    const char* name;
+    int reserveBefore;
+    bool added;
+    int reserveAfter;
+  };
+  const std::vector<Case> cases = {
+      {"140 of 150 tops up to 150", 140, true, 150},
+      {"a full reserve takes nothing", 150, false, 150},
+      {"an empty reserve gets one magazine", 0, true, 30},
+      {"120 gets one magazine exactly", 120, true, 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GunRig rig({{FireType::MachineGun, 0.1f, 30, 150}});
+    FPSWeapon* gun = rig.weapons->primaryWeapons[0].firstPersonWeapon.get();
+    EXPECT_FALSE(gun->RefillAmmo()) << "before its first deploy the gun has no reserve size";
+    EXPECT_EQ(gun->reserveBulletsLeft, 0);
+    rig.Step();
+    gun->bulletsLeft = 4;
+    gun->reserveBulletsLeft = c.reserveBefore;
+    EXPECT_EQ(gun->RefillAmmo(), c.added);
+    EXPECT_EQ(gun->reserveBulletsLeft, c.reserveAfter);
+    EXPECT_EQ(gun->bulletsLeft, 4);
+    if (c.added) {
+      EXPECT_EQ(gun->wSettings->reserveBullets, c.reserveAfter) << "the HUD reads the record";
+      EXPECT_EQ(gun->wSettings->bulletsPerClip, 4);
+    }
+  }
+  GunRig rig({{FireType::MachineGun, 0.1f, 30, 150}});
+  rig.Step();
+  FPSWeapon& gun = rig.gun();
+  gun.reserveBulletsLeft = 140;
+  EXPECT_TRUE(gun.RefillAmmo());
+  EXPECT_FALSE(gun.RefillAmmo()) << "the second refill finds the reserve full";
+  EXPECT_EQ(gun.reserveBulletsLeft, 150);
+}
+
+// ---- the billboard ray ----------------------------------------------------------------------------------
+
+TEST(FPSWeapon, TheScreenshotButtonShowsWhileTheNearestHitAheadIsABillboardLookingEveryTenthOfASecond) {
+  GunRig rig({{FireType::MachineGun, 0.1f, 30, 150}});
+  GameObject* billboard = rig.Target("Reklam", Vec3(0.f, kEye, 5000.f), Vec3(50.f));
+  physics::Physics::SyncTransforms();
+  rig.Step();
+  GameObject* button = rig.hud->screenShotGo.get();
+  EXPECT_TRUE(button->activeSelf()) << "far beyond the bullets' range, the ray looks at the deploy";
+
+  auto frameOfChange = [&](bool shown) {
+    for (int i = 1; i <= 30; ++i) {
+      rig.Step();
+      if (button->activeSelf() == shown) return i;
+    }
+    return -1;
+  };
+  // A wall in front hides the billboard; the next look comes 0.1 s after the last.
+  GameObject* wall = rig.Target("Metal", Vec3(0.f, kEye, 10.f));
+  physics::Physics::SyncTransforms();
+  const int hidden = frameOfChange(false);
+  EXPECT_GE(hidden, 1);
+  EXPECT_LE(hidden, 7);
+  wall->SetActive(false);
+  const int shownAgain = frameOfChange(true);
+  EXPECT_GE(shownAgain, 5) << "no look in between";
+  EXPECT_LE(shownAgain, 7);
+
+  // Looking away from it, or at nothing, hides the button.
+  rig.cam->transform().setLocalRotation(engine::EulerToQuat(Vec3(0.f, 90.f, 0.f)));
+  EXPECT_GT(frameOfChange(false), 0);
+  rig.cam->transform().setLocalRotation(engine::IdentityQuat());
+  EXPECT_GT(frameOfChange(true), 0);
+  billboard->SetActive(false);
+  EXPECT_GT(frameOfChange(false), 0);
 }
 
 TEST(FPSWeapon, TheShotThatEmptiesTheMagazineReloadsHalfASecondLaterAndADeployStopsIt) {
@@ -605,7 +701,7 @@ TEST(FPSWeapon, ImpactsByTagQuestObjectsGoAndABodyWithoutAHitBoxOnlyBleeds) {
       EXPECT_TRUE(plays.empty());
     }
     EXPECT_EQ(held.get() == nullptr, std::string(c.tag) == "Gorev") << "only a quest object is destroyed";
-    if (held) engine::Destroy(wall);
+    if (held) wall->SetActive(false);
     rig.Step();
   }
   EXPECT_TRUE(rig.e.log().Contains("gorev vurdu"));
@@ -643,7 +739,7 @@ TEST(FPSWeapon, AutoFireHoldsTheTriggerWhileATargetIsInTheRayAndFollowsTheOption
   rig.Ready();
   rig.Step(60);
   EXPECT_FALSE(GameSettings::mobileFiring) << "deployed with the option off: no automatic fire";
-  engine::Destroy(wall);
+  wall->SetActive(false);
 }
 
 TEST(FPSWeapon, AutoFireOfASniperFillsTheSliderOverFiveStepsBeforeItFires) {
@@ -697,8 +793,17 @@ TEST(FPSWeapon, ABotShotDeadByAnotherPlayersGunDiesOnEveryClientWithItsCreditAnd
   w.Bot(master, "SoldierA", 0, "Bot Zero", 4);
   w.CardAll();
   constexpr int victim = AIPlayerIDBase;
-  w.Do(master, [] { EnemyWorld::Fighter(victim)->transform().setPosition(kRange + Vec3(0.f, 0.f, 12.f)); });
-  w.StepFor(1.5f);  // the bot's pose reaches every client; the shooter's primary is taken in
+  w.Do(master, [] {
+    // A still target: the bot's thinking off on the master, where it runs.
+    Enemy_Health* bot = EnemyWorld::Fighter(victim);
+    for (engine::Component* c : std::initializer_list<engine::Component*>{
+             bot->GetComponent<Enemy_Detection>(), bot->GetComponent<Enemy_NavPursue>(),
+             bot->GetComponent<Enemy_NavWander>(), bot->GetComponent<Enemy_Attack>()})
+      c->setEnabled(false);
+    bot->transform().setPosition(kRange + Vec3(0.f, 0.f, 12.f));
+  });
+  // The bot's pose reaches every client, its spawn protection is over; the shooter's primary is taken in.
+  w.StepFor(Enemy_Reset::kProtectionSeconds + 0.4f);
 
   w.Do(shooter, [&] {
     PlayerNetwork* soldier = RoomController::Static()->ourPlayer.get();

@@ -1,7 +1,8 @@
 // A soldier's weapons without the soldier: one client engine holding a view camera at eye height looking
 // along +Z, its weapon manager with guns made from a few records, a HUD, and a match controller that only
-// carries the weapon catalogue (its object stays inactive, so it does nothing else). The touch flags are
-// reset for every rig. Targets are static boxes; a DamageProbe on one records the "ProcessDamage" it gets.
+// carries the weapon catalogue (its object stays inactive, so it does nothing else), a gun camera, and
+// the HUD's aim button, sniper scope and screenshot button. The touch flags are reset for every rig. Targets
+// are static boxes; a DamageProbe on one records the "ProcessDamage" it gets.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "match/RoomController.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "player/FPSController.h"
@@ -42,6 +44,9 @@ struct Gun {
   float reload = 1.f;
   int sniper = 0;
   int gunID = 3;
+  PlayerWeapons::AimType aim = PlayerWeapons::AimType::None;
+  float aimFOV = GameSettings::kDefaultFOV;
+  std::string scope = "";  // the scope sprite's name
 };
 
 // Records every "ProcessDamage" its object receives.
@@ -65,11 +70,17 @@ class GunRig {
     GameSettings::menuOpened = false;
     GameSettings::switchWeaponIndex = 1;
     GameSettings::defaultFOV = GameSettings::currentFOV = GameSettings::kDefaultFOV;
+    GameSettings::currentScopeTexture = nullptr;
     GameSettings::ourTeam = 1;
     {
       Engine::ConstructionScope scope(e);
       e.CreateGameObject("SaveManager")->AddComponent<SaveManager>();
       hud = e.CreateGameObject("HUD")->AddComponent<Nuvio_Control>();
+      hud->aimButtonGO = e.CreateGameObject("AimButton", &hud->transform());
+      hud->sniperScope = e.CreateGameObject("SniperScope", &hud->transform());
+      hud->sniperScope->SetActive(false);
+      hud->screenShotGo = e.CreateGameObject("ScreenShot", &hud->transform());
+      hud->screenShotGo->SetActive(false);
       GameObject* match = e.CreateGameObject("Match");
       match->SetActive(false);
       rc = match->AddComponent<RoomController>();
@@ -79,9 +90,11 @@ class GunRig {
       move = soldier->AddComponent<FPSController>();
       cam = e.CreateGameObject("WeaponCamera", &soldier->transform());
       cam->transform().setLocalPosition(Vec3(0.f, kEye, 0.f));
+      cam->AddComponent<engine::Camera>();
       GameObject* holder = e.CreateGameObject("Weapons", &cam->transform());
       weapons = holder->AddComponent<PlayerWeapons>();
       weapons->playerCamera = cam;
+      weapons->gunCamera = e.CreateGameObject("GunCamera", &cam->transform())->AddComponent<engine::Camera>();
       weapons->firstPersonAudioSource = holder->AddComponent<audio::AudioSource>();
       weapons->fpsController = move;
       Fill(weapons->primaryWeapons, primaries, "P");
@@ -165,6 +178,9 @@ class GunRig {
       s.reloadTime = g.reload;
       s.sniper = g.sniper;
       s.gunID = g.gunID;
+      s.aimType = g.aim;
+      s.aimFOV = g.aimFOV;
+      s.scopeTexture = g.scope;
       s.fireSound = "fire";
       s.reloadSound = "reload";
       s.takeInSound = "takeIn";

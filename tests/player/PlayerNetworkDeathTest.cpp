@@ -4,6 +4,8 @@
 // client that is actor 99), a bot's kill.
 #include <gtest/gtest.h>
 
+#include "ai/Enemy_Attack.h"
+
 #include "ai/Enemy_Health.h"
 #include "core/settings/GameSettings.h"
 #include "economy/QuestController.h"
@@ -335,7 +337,9 @@ TEST(PlayerNetworkDeath, ABotsKillIsCreditedToTheBotAndShownOnTheKillCamera) {
     EXPECT_EQ(Text(hud->killerName), "Bot Zero");
     EXPECT_EQ(Text(hud->gunLevel), "0");
     EXPECT_EQ(Text(hud->armorLevel), "0");
-    EXPECT_EQ(Text(hud->damageText), "") << "a bot without its attack shows no damage";
+    EXPECT_EQ(Text(hud->damageText),
+              std::to_string(EnemyWorld::Fighter(kBot)->GetComponent<Enemy_Attack>()->AttackDamage))
+        << "the damage of the bot's attack";
     EXPECT_EQ(Text(hud->enemyHealth_Text), std::to_string(EnemyWorld::Fighter(kBot)->enemyHealth));
     EXPECT_EQ(Text(hud->enemyArmor_Text), "0");
   });

@@ -1,7 +1,7 @@
 // The weapon manager: set-up and weapon indices, slot cycling and the selections it may not follow, the
-// menu gate, the weapon bob (on the rig of tests/player/GunRig.h); and on the soldier template in a
-// match of two clients, the guns of every weapon, the remote copy's gun and the shots and reloads it
-// replays.
+// menu gate, the aim by aim type with its scope, field of view and sight, the weapon bob (on the rig of
+// tests/player/GunRig.h); and on the soldier template in a match of two clients, the guns of every weapon,
+// the remote copy's gun and the shots and reloads it replays.
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioRecorder.h"
@@ -135,6 +135,102 @@ TEST(PlayerWeapons, AnOpenMenuStopsSwitchingFiringAndReloadingUntilItCloses) {
   GameSettings::menuOpened = false;
   rig.Step();
   EXPECT_EQ(&rig.gun(), GunOf(w.secondaryWeapons, 0)) << "the switch waited for the menu";
+}
+
+TEST(PlayerWeapons, TheAimButtonTogglesTheAimByItsTypeWithScopeFieldOfViewAndSight) {
+  using AimType = PlayerWeapons::AimType;
+  struct Case {
+    const char* name;
+    AimType aim;
+    const char* scope;
+    bool sight, tutorial;
+    bool buttonShown, aims, scoped;
+  };
+  const std::vector<Case> cases = {
+      {"no aim: the button hides and does nothing", AimType::None, "scope", false, false, false, false,
+       false},
+      {"camera only with a sprite: a sniper scope", AimType::CameraOnly, "scope", false, false, true, true,
+       true},
+      {"camera only without a sprite: a zoom", AimType::CameraOnly, "", false, false, true, true, false},
+      {"iron sights never scope, the gun moves to its sight", AimType::CameraAndIronsights, "scope", true,
+       false, true, true, false},
+      {"the tutorial leaves the hidden button hidden", AimType::CameraOnly, "scope", false, true, false, true,
+       true},
+  };
+  constexpr float kAimFOV = 40.f;
+  const float dt = 1.f / 60.f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GunRig rig({{FireType::MachineGun, 0.1f, 30, 150, 0.2f, 1.f, 0, 3, c.aim, kAimFOV, c.scope}});
+    PlayerWeapons& w = *rig.weapons;
+    FPSWeapon* gun = GunOf(w.primaryWeapons, 0);
+    gun->transform().setLocalPosition(Vec3(0.2f, -0.3f, 0.5f));
+    gun->transform().setLocalScale(Vec3(2.f));
+    if (c.sight) {
+      GameObject* sight = rig.e.CreateGameObject("Sight", &gun->transform());
+      sight->transform().setLocalPosition(Vec3(0.05f, 0.1f, 0.3f));
+      w.primaryWeapons[0].aimObject = &sight->transform();
+    }
+    if (c.tutorial) {
+      // The HUD's set-up at the first step enters the tutorial, which hides the touch buttons.
+      engine::Engine::CurrentScope current(rig.e);
+      SaveManager::SetInt("Tutor", 0);
+    }
+    rig.Step();
+    rig.Ready();
+    EXPECT_EQ(rig.hud->aimButtonGO->activeSelf(), c.buttonShown);
+    const Vec3 rest(0.2f, -0.3f, 0.5f);
+    const Vec3 aimed = c.sight ? Vec3(-0.1f, -0.2f, 0.5f) : rest;
+    EXPECT_EQ(gun->aimOffset, c.sight ? aimed : Vec3(0.f));
+
+    GameSettings::mobileAiming = true;
+    rig.Step(1, dt);
+    EXPECT_FALSE(GameSettings::mobileAiming) << "the press is taken, with or without effect";
+    EXPECT_EQ(w.isAimed, c.aims);
+    EXPECT_EQ(GameSettings::currentFOV, c.aims ? kAimFOV : GameSettings::defaultFOV) << "the target at once";
+    EXPECT_NEAR(w.mainPlayerCamera->fieldOfView, c.aims ? 60.f + (kAimFOV - 60.f) * 19.f * dt : 60.f, 1e-4f)
+        << "the camera eases by 19 x the frame time";
+    EXPECT_EQ(rig.hud->sniperScope->activeSelf(), c.scoped);
+    EXPECT_EQ(w.gunCamera->enabled(), !c.scoped);
+    ASSERT_EQ(GameSettings::currentScopeTexture != nullptr, c.scoped);
+    if (c.scoped) {
+      EXPECT_EQ(GameSettings::currentScopeTexture->name, "scope");
+    }
+    rig.Step(60, dt);
+    EXPECT_NEAR(w.mainPlayerCamera->fieldOfView, c.aims ? kAimFOV : 60.f, 1e-3f);
+    EXPECT_NEAR(engine::Distance(gun->transform().localPosition(), aimed), 0.f, 1e-4f);
+
+    GameSettings::mobileAiming = true;
+    rig.Step(1, dt);
+    EXPECT_FALSE(w.isAimed);
+    EXPECT_EQ(GameSettings::currentFOV, GameSettings::defaultFOV);
+    EXPECT_FALSE(rig.hud->sniperScope->activeSelf());
+    EXPECT_TRUE(w.gunCamera->enabled());
+    EXPECT_EQ(GameSettings::currentScopeTexture, nullptr);
+    rig.Step(60, dt);
+    EXPECT_NEAR(w.mainPlayerCamera->fieldOfView, 60.f, 1e-3f);
+    EXPECT_NEAR(engine::Distance(gun->transform().localPosition(), rest), 0.f, 1e-4f);
+  }
+}
+
+TEST(PlayerWeapons, ASwitchEndsTheAimAndClosesTheScope) {
+  GunRig rig({{FireType::SniperRifle, 1.f, 5, 20, 0.2f, 1.f, 1, 3, PlayerWeapons::AimType::CameraOnly, 20.f,
+               "scope"}},
+             {{FireType::Pistol}});
+  rig.Step();
+  rig.Ready();
+  GameSettings::mobileAiming = true;
+  rig.Step();
+  ASSERT_TRUE(rig.hud->sniperScope->activeSelf());
+  GameSettings::switchWeaponIndex = 2;
+  rig.Step();
+  EXPECT_EQ(&rig.gun(), GunOf(rig.weapons->secondaryWeapons, 0));
+  EXPECT_FALSE(rig.weapons->isAimed);
+  EXPECT_FALSE(rig.hud->sniperScope->activeSelf());
+  EXPECT_TRUE(rig.weapons->gunCamera->enabled());
+  EXPECT_EQ(GameSettings::currentScopeTexture, nullptr);
+  EXPECT_EQ(GameSettings::currentFOV, GameSettings::defaultFOV);
+  EXPECT_FALSE(rig.hud->aimButtonGO->activeSelf()) << "the pistol cannot aim";
 }
 
 TEST(PlayerWeapons, TheBobAdvancesWithTheWalkingSpeedAndStandingStillResetsIt) {

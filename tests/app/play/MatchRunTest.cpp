@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,12 @@ std::string TeamOf(const Child& c) {
   return "";
 }
 
+// The address a room server started on a free port listens on; empty when it said none within 10 s.
+std::string Listening(Child& server) {
+  Until([&] { return server.LineAfter("room_server: listening on ").has_value(); }, 10, {&server});
+  return server.LineAfter("room_server: listening on ").value_or("");
+}
+
 std::vector<std::string> Game(const std::string& data, std::vector<std::string> args) {
   std::vector<std::string> all{PLAY_EXE, "--data", data};
   all.insert(all.end(), args.begin(), args.end());
@@ -89,19 +97,18 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
   EXPECT_GE(rounds.size(), 3u) << "the first round and the ones after each result";
   EXPECT_FALSE(Matching(game, "clock: 00:0[1-5]").empty());
   EXPECT_FALSE(Matching(game, "feed: play joined").empty()) << "the default nickname joins its team";
-  // The scoreboard chooses the side; the training bots of the other side stand in front of the first
-  // spawn point and the pilot shoots them dead with the Mac10.
+  // The scoreboard chooses the side, and its call of the bot spawner brings the room's six bots.
   const std::string team = TeamOf(game);
   ASSERT_FALSE(team.empty()) << Dump(game);
-  const std::string other = team == "A" ? "B" : "A";
+  EXPECT_EQ(Matching(game, "bot: \".+\" \\(team [AB]\\) joined at \\(.*\\)").size(), 6u) << Dump(game);
+  // The pilot shoots the enemy bots it sees with the soldier's gun.
+  EXPECT_FALSE(Matching(game, "guns: [1-9][0-9]* shots, [0-9]+ hits \\(.*\\)").empty()) << Dump(game);
+  EXPECT_TRUE(Matching(game, "script: .*").empty()) << "no scripted kills beside real bots";
+  // The Mac10 aims through its iron sights: the view eases from 60 toward 50 degrees.
   EXPECT_EQ(
-      Matching(game, "bot: \"Bot " + other + "[1-3]\" \\(team " + other + "\\) stands at \\(.*\\)").size(),
-      3u)
+      Matching(game, "aim: aimed, field of view 5[0-9]\\.[0-9] easing to 50\\.0, [0-9]+ / [0-9]+").size(), 1u)
       << Dump(game);
-  EXPECT_GE(Matching(game, "feed: play \\[5\\] Bot " + other + "[1-3] \\(streak [0-9]+\\)").size(), 3u)
-      << Dump(game);
-  EXPECT_FALSE(Matching(game, "guns: [1-9][0-9]* shots, [1-9][0-9]* hits \\(.*\\)").empty());
-  EXPECT_TRUE(Matching(game, "script: Bot .*").empty()) << "no scripted bot kills beside real bots";
+  EXPECT_FALSE(Matching(game, "gun: field of view [56][0-9]\\.[0-9], [0-9]+ / [0-9]+").empty());
   // The soldier spawns at one of the first four of its side's five points, again at every new round.
   const auto spawns = Matching(game, "spawn: team " + team + " at point " + team + "[0-3] \\(.*\\)");
   EXPECT_GE(spawns.size(), 3u) << Dump(game);
@@ -110,15 +117,15 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
   // The HUD as a player reads it, once a second, and the pilot at its buttons.
   EXPECT_GE(
       Matching(game,
-               "hud: 00:[0-9][0-9]  A [0-9]+ : B [0-9]+  health 1000  armour 150  ammo .*  cash [0-9]+  "
+               "hud: 00:[0-9][0-9]  A [0-9]+ : B [0-9]+  health [0-9]+  armour [0-9]+  ammo .*  cash [0-9]+  "
                "panel in-game")
           .size(),
       6u)
       << Dump(game);
   EXPECT_FALSE(Matching(game, "hud: 00:00  A .* panel result (victory|defeat|draw)").empty());
   EXPECT_FALSE(Matching(game, "hud banner: (victory|defeat|draw)").empty());
-  EXPECT_FALSE(Matching(game, "hud feed: play \\[5\\] Bot .*").empty()) << "the feed's icon 5";
-  EXPECT_FALSE(Matching(game, "hud row: " + team + "0 play [0-9]+/[0-9]+").empty()) << "the own row";
+  EXPECT_FALSE(Matching(game, "hud feed: .+ \\[[0-9]+\\] .+").empty()) << "the bots' kill lines";
+  EXPECT_FALSE(Matching(game, "hud row: " + team + "[0-4] play [0-9]+/[0-9]+").empty()) << "the own row";
   EXPECT_FALSE(Matching(game, "pilot: \"FireOption\" 0: the fire button is hidden.*").empty());
   for (const char* press : {"Scoreboard", "Close", "Reload", "Weapon", "Jump"})
     EXPECT_EQ(Matching(game, std::string("pilot: presses ") + press).size(), 1u) << press;
@@ -136,11 +143,104 @@ TEST(MatchRun, TheChatOptionSaysItsLineThroughTheHud) {
       << "tags removed, markup shown as typed" << Dump(game);
 }
 
+TEST(MatchRun, TheRoomsBotsFightDieComeBackAtTheirTeamsPointsAndEveryKillScoresForItsTeam) {
+  testsupport::TempDir data;
+  Child game(Game(data.path(), {"--map", "Harbor", "--round", "100", "--frames", "6000"}));
+  ASSERT_TRUE(game.started());
+  ASSERT_EQ(game.WaitExit(60.0), 0) << Dump(game);
+  const std::string side = TeamOf(game);
+  ASSERT_FALSE(side.empty()) << Dump(game);
+  std::map<std::string, char> team{{"play", side[0]}};
+  const std::regex joined("bot: \"(.+)\" \\(team ([AB])\\) joined at .*");
+  for (const std::string& l : Matching(game, "bot: .* joined at .*")) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(l, m, joined));
+    team[m[1]] = m[2].str()[0];
+  }
+  ASSERT_EQ(team.size(), 7u) << Dump(game);
+  // Every kill line is worth a point to the killer's team, until the round's result.
+  const std::regex kill("feed: (.+) \\[[0-9]+\\] (.+) \\(streak [0-9]+\\)");
+  const std::regex scores("scores: A ([0-9]+) : B ([0-9]+)");
+  int credited[2] = {0, 0}, shown[2] = {0, 0}, ownKills = 0;
+  std::set<char> killers, victims;
+  for (const std::string& l : game.lines()) {
+    std::smatch m;
+    if (l.rfind("status: 1", 0) == 0 || l.rfind("status: 2", 0) == 0 || l.rfind("status: 3", 0) == 0) break;
+    if (std::regex_match(l, m, kill)) {
+      ASSERT_TRUE(team.count(m[1]) && team.count(m[2])) << l;
+      EXPECT_NE(team[m[1]], team[m[2]]) << l;
+      ++credited[team[m[1]] - 'A'];
+      killers.insert(team[m[1]]);
+      victims.insert(team[m[2]]);
+      ownKills += m[1] == "play";
+    } else if (std::regex_match(l, m, scores)) {
+      shown[0] = std::stoi(m[1]);
+      shown[1] = std::stoi(m[2]);
+    }
+  }
+  EXPECT_EQ(killers.size(), 2u) << "kills on both teams\n" << Dump(game);
+  EXPECT_EQ(victims.size(), 2u);
+  EXPECT_GE(ownKills, 1) << "the soldier's shots kill bots too";
+  EXPECT_EQ(shown[0], credited[0]);
+  EXPECT_EQ(shown[1], credited[1]);
+  // Each death is followed by the bot standing at a point of its own team.
+  const auto deaths = Matching(game, "bot: \".+\" \\(team [AB]\\) dies at .*");
+  const auto back = Matching(game, "bot: \".+\" \\(team [AB]\\) back at .*");
+  EXPECT_GE(deaths.size(), 6u);
+  EXPECT_GE(back.size() + 6, deaths.size()) << "all but the last deaths of each bot have come back";
+  for (const std::string& l : back) {
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_match(l, m, std::regex("bot: \".+\" \\(team ([AB])\\) back at point ([AB])[0-9]+ .*")))
+        << l;
+    EXPECT_EQ(m[1], m[2]) << l;
+  }
+}
+
+TEST(MatchRun, AGhostMatchCreatesTheGhostTeamsCountsTheirDeathsAndTheNextRunIsNoGhostMatch) {
+  testsupport::TempDir data;
+  Child ghost(Game(data.path(), {"--map", "Harbor", "--round", "40", "--frames", "3000", "--ghost"}));
+  ASSERT_TRUE(ghost.started());
+  ASSERT_EQ(ghost.WaitExit(60.0), 0) << Dump(ghost);
+  EXPECT_EQ(Matching(ghost, "log: RakipOlustur").size(), 1u);
+  // The scoreboard's team button picks the player's side; both bots of the opposing team come first (a
+  // repeated log line is printed once with its count), then the player's team but its last slot.
+  const auto pressed = Matching(ghost, "match: the ghost match's team button gives team [AB]");
+  ASSERT_EQ(pressed.size(), 1u) << Dump(ghost);
+  const std::string own = pressed[0].substr(pressed[0].size() - 1), foe = own == "A" ? "B" : "A";
+  const std::vector<std::string>& lines = ghost.lines();
+  const auto foes = std::find(lines.begin(), lines.end(), "log: Team " + foe + " Bot");
+  ASSERT_NE(foes, lines.end()) << Dump(ghost);
+  ASSERT_LT(foes + 2, lines.end());
+  EXPECT_EQ(*(foes + 1), "log: (the line above 1 more times)");
+  EXPECT_EQ(*(foes + 2), "log: Team " + own + " Bot");
+  EXPECT_FALSE(Matching(ghost, "spawn: team " + own + " at point " + own + "[0-9] .*").empty())
+      << Dump(ghost);
+  // Team A's points stand at x = -28, team B's at x = 28.
+  const std::string foePoint = foe == "A" ? "-28\\.00" : "28\\.00";
+  const auto joinedFoes =
+      Matching(ghost, "bot: \".+\" \\(team " + foe + "\\) joined at \\(" + foePoint + ", .*");
+  EXPECT_EQ(Matching(ghost, "bot: \".+\" \\(team " + own + "\\) joined at .*").size(), 1u);
+  ASSERT_FALSE(Matching(ghost, "bot: \".+\" \\(team " + foe + "\\) dies at .*").empty()) << Dump(ghost);
+  EXPECT_GT(joinedFoes.size(), 2u) << "a dead ghost bot is created again at a point of its team";
+  // The player's side scores each death of an opposing bot.
+  const auto counters = Matching(ghost, "ghost: kills [0-9]+, deaths [1-9][0-9]*");
+  ASSERT_FALSE(counters.empty()) << Dump(ghost);
+  const auto results = Matching(ghost, "status: [123] .*");
+  EXPECT_FALSE(results.empty());
+  EXPECT_TRUE(Matching(ghost, "log: SpawnMobs").empty()) << "no room bots in a ghost match";
+
+  Child next(Game(data.path(), {"--map", "Harbor", "--round", "40", "--frames", "1200"}));
+  ASSERT_TRUE(next.started());
+  ASSERT_EQ(next.WaitExit(60.0), 0) << Dump(next);
+  EXPECT_TRUE(Matching(next, "log: Team [AB] Bot").empty()) << Dump(next);
+  EXPECT_EQ(Matching(next, "log: SpawnMobs").size(), 1u);
+}
+
 TEST(MatchRun, TwoGamesShareAMatchAndTheOtherTakesOverWhenTheMastersProcessDies) {
   Child server({ROOM_SERVER_EXE, "--port", "0"});
-  ASSERT_TRUE(
-      Until([&] { return server.LineAfter("room_server: listening on ").has_value(); }, 10, {&server}));
-  const std::string address = *server.LineAfter("room_server: listening on ");
+  const std::string address = Listening(server);
+  ASSERT_FALSE(address.empty()) << Dump(server);
   testsupport::TempDir dataA, dataB;
   const std::vector<std::string> match{"--server", address, "--room",   "R",
                                        "--round",  "6",     "--frames", "100000"};
@@ -211,13 +311,12 @@ TEST(MatchRun, TwoGamesShareAMatchAndTheOtherTakesOverWhenTheMastersProcessDies)
 
 TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWhereItStands) {
   Child server({ROOM_SERVER_EXE, "--port", "0"});
-  ASSERT_TRUE(
-      Until([&] { return server.LineAfter("room_server: listening on ").has_value(); }, 10, {&server}));
-  const std::string address = *server.LineAfter("room_server: listening on ");
+  const std::string address = Listening(server);
+  ASSERT_FALSE(address.empty()) << Dump(server);
   testsupport::TempDir dataA, dataB;
   auto args = [&](const std::string& data, const std::string& name) {
     return Game(data, {"--server", address, "--room", "S", "--round", "120", "--frames", "100000",
-                       "--nickname", name, "--bot-kills", "0"});
+                       "--nickname", name, "--no-bots"});
   };
   Child ann(args(dataA.path(), "ann"));
   ASSERT_TRUE(Until([&] { return !TeamOf(ann).empty(); }, 20, {&server, &ann})) << Dump(ann);
@@ -251,9 +350,48 @@ TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWhereItStands) {
   EXPECT_TRUE(server.WaitExit(5).has_value());
 }
 
+TEST(MatchRun, TwoGamesOnOneServerShowTheSameBotsAndTheSameKills) {
+  Child server({ROOM_SERVER_EXE, "--port", "0"});
+  const std::string address = Listening(server);
+  ASSERT_FALSE(address.empty()) << Dump(server);
+  testsupport::TempDir dataA, dataB;
+  auto args = [&](const std::string& data, const std::string& name) {
+    return Game(data, {"--server", address, "--room", "B", "--round", "300", "--frames", "100000",
+                       "--nickname", name});
+  };
+  Child ann(args(dataA.path(), "ann"));
+  ASSERT_TRUE(Until([&] { return !TeamOf(ann).empty(); }, 20, {&server, &ann})) << Dump(ann);
+  Child bob(args(dataB.path(), "bob"));
+  const std::vector<Child*> all{&server, &ann, &bob};
+  const std::string joined = "bot: \".+\" \\(team [AB]\\) joined at .*";
+  const std::string kill = "feed: .+ \\[[0-9]+\\] .+ \\(streak [0-9]+\\)";
+  ASSERT_TRUE(Until(
+      [&] {
+        return Matching(ann, joined).size() == 6 && Matching(bob, joined).size() == 6 &&
+               Matching(bob, kill).size() >= 2;
+      },
+      60, all))
+      << Dump(ann) << Dump(bob);
+  // The same six bots by name and team (where each copy stood when it was first shown differs).
+  auto names = [&](const Child& c) {
+    std::set<std::string> out;
+    for (const std::string& l : Matching(c, joined)) out.insert(l.substr(0, l.find(" joined at ")));
+    return out;
+  };
+  EXPECT_EQ(names(ann), names(bob));
+  // bob's kill lines are the master's, in its order.
+  ASSERT_TRUE(Until([&] { return Matching(ann, kill).size() >= Matching(bob, kill).size(); }, 5, all));
+  const auto annKills = Matching(ann, kill), bobKills = Matching(bob, kill);
+  for (std::size_t i = 0; i < bobKills.size(); ++i) EXPECT_EQ(bobKills[i], annKills[i]) << i;
+  ann.Kill(SIGTERM);
+  bob.Kill(SIGTERM);
+  server.Kill(SIGTERM);
+  EXPECT_TRUE(server.WaitExit(5).has_value());
+}
+
 TEST(MatchRun, TheMenuShowsTheQuestsLevelStatisticsAndPaysItsCashVideoAndTheNextRunShowsTheMatchsCounts) {
   testsupport::TempDir data;
-  Child first(Game(data.path(), {"--map", "Ice Town", "--round", "20", "--frames", "2400"}));
+  Child first(Game(data.path(), {"--map", "Ice Town", "--round", "20", "--frames", "7200"}));
   ASSERT_TRUE(first.started());
   ASSERT_EQ(first.WaitExit(60.0), 0) << Dump(first);
   EXPECT_EQ(Matching(first, "menu: quest [012] \".+\": 0/[0-9]+, \\+[0-9]+ GOLDS").size(), 3u) << Dump(first);
@@ -266,23 +404,22 @@ TEST(MatchRun, TheMenuShowsTheQuestsLevelStatisticsAndPaysItsCashVideoAndTheNext
       1u);
   EXPECT_EQ(Matching(first, "menu: cash video: paid 100 cash after 5\\.0 s of advert .*").size(), 1u);
 
-  // In the match: the billboard hook at the spawn, and the HUD's quest panel counting the bots the
-  // soldier kills (the default seed draws a headshot quest, which every third of them counts).
+  // In the match: the billboard hook at the spawn, and the quest panel counting the soldier's kills of
+  // bots (the default seed draws a headshot quest, which its kills by a head hit count).
   const std::vector<std::string>& lines = first.lines();
   const auto spawn = std::find_if(lines.begin(), lines.end(),
                                   [](const std::string& l) { return l.rfind("spawn: ", 0) == 0; });
   ASSERT_NE(spawn, lines.end());
   EXPECT_NE(std::find(spawn, lines.end(), "log: Player spawned"), lines.end());
-  const auto kills = Matching(first, "script: \"play\" kills a bot.*");
-  const auto heads = Matching(first, "script: \"play\" kills a bot by a head hit.*");
-  ASSERT_GE(kills.size(), 3u) << Dump(first);
+  const auto heads = Matching(first, "feed: play \\[22\\] .*");
+  ASSERT_GE(heads.size(), 1u) << Dump(first);
   EXPECT_FALSE(Matching(first, "hud quest [012]: .*HEADSHOT [1-9]/10").empty()) << Dump(first);
 
   Child second(Game(data.path(), {"--frames", "10"}));
   ASSERT_TRUE(second.started());
   ASSERT_EQ(second.WaitExit(60.0), 0) << Dump(second);
-  EXPECT_EQ(Matching(second, "menu: statistics of \".+\": kills " + std::to_string(kills.size()) +
-                                 ", deaths 0, headshots " + std::to_string(heads.size()) + ", .*")
+  EXPECT_EQ(Matching(second, "menu: statistics of \".+\": kills [0-9]+, deaths [0-9]+, headshots " +
+                                 std::to_string(heads.size()) + ", .*")
                 .size(),
             1u)
       << Dump(second);

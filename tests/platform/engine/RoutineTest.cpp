@@ -23,7 +23,8 @@ class Runner : public Component {
     j_.Add("real.end@" + std::to_string(Time::frameCount()));
   }
   Routine Until(const bool* flag) {
-    co_await WaitUntil([flag] { return *flag; });
+    WaitUntil raised([flag] { return *flag; });
+    co_await raised;
     j_.Add("until.end@" + std::to_string(Time::frameCount()));
   }
   // The game's heartbeat pattern: wait, act, start a fresh copy.
