@@ -4,6 +4,9 @@
 //
 // Callers may rely on: checkpointID is the spot's number, its index in the registry's checkpoints;
 // endGamePoint marks the level's end point. The map's "Checkpoint" kind builds it (MapObjectKinds).
+// A collider tagged "Player" entering an armed volume (its trigger on): a spot opens the HUD's
+// checkpoint dialog for checkpointID and stays armed; the end point switches its volume off (it acts
+// once per level), saves "Checkpoint" = checkpointID and runs the HUD's level finish.
 #pragma once
 
 #include "platform/engine/Component.h"

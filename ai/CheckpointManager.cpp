@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ai/Checkpoint.h"
+#include "ai/Enemy_Pooling.h"
+#include "ai/MonsterSpawnerManager.h"
 #include "core/save/SaveManager.h"
 #include "core/singletons/LastWoken.h"
 #include "platform/engine/Engine.h"
@@ -45,12 +47,17 @@ void CheckpointManager::Start() {
 void CheckpointManager::GetLastCheckPoint() {
   savedCheckPointID = SaveManager::GetInt("Checkpoint", 0);
   lastCheckPoint.reset();
-  // The number comes from the save file: it indexes nothing before it is checked.
-  if (savedCheckPointID < 0 || static_cast<std::size_t>(savedCheckPointID) >= checkpoints.size() ||
-      !checkpoints[static_cast<std::size_t>(savedCheckPointID)]) {
+  // The number comes from the save file: it indexes nothing before it is checked. A number the level has
+  // no spot for (the tutorial map has only its beginning) counts as the beginning.
+  const auto hasSpot = [this](int id) {
+    return id >= 0 && static_cast<std::size_t>(id) < checkpoints.size() &&
+           checkpoints[static_cast<std::size_t>(id)];
+  };
+  if (!hasSpot(savedCheckPointID)) {
     engine::Debug::LogError("CheckpointManager: the level has no checkpoint " +
-                            std::to_string(savedCheckPointID));
-    return;
+                            std::to_string(savedCheckPointID) + "; starting from checkpoint 0");
+    savedCheckPointID = 0;
+    if (!hasSpot(0)) return;
   }
   lastCheckPoint = checkpoints[static_cast<std::size_t>(savedCheckPointID)];
   engine::GameObject* spot = lastCheckPoint.get();
@@ -65,9 +72,21 @@ void CheckpointManager::ApplyNewCheckPoint(int comingCheckpointID) {
 }
 
 void CheckpointManager::StartCheckpoints() {
-  // Not built yet: the spawn zones and their doors come with the campaign's zones.
+  StartRoutine(ActivateSavedZone());
 }
 
 void CheckpointManager::Reset() {
-  // Not built yet: the enemy pool and the zones come with the campaign's zones.
+  StartRoutine(ResetLevel());
+}
+
+engine::Routine CheckpointManager::ActivateSavedZone() {
+  co_await engine::WaitSeconds(kDelaySeconds);
+  if (MonsterSpawnerManager* zones = MonsterSpawnerManager::instance())
+    zones->ActivateSpawner(savedCheckPointID);
+}
+
+engine::Routine CheckpointManager::ResetLevel() {
+  co_await engine::WaitSeconds(kDelaySeconds);
+  if (Enemy_Pooling* pool = Enemy_Pooling::Instance()) pool->ResetEnemyPooling();
+  if (MonsterSpawnerManager* zones = MonsterSpawnerManager::instance()) zones->DeacticeAllSpawners();
 }

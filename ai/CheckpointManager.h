@@ -11,7 +11,11 @@
 //   profile); then GetLastCheckPoint.
 // - GetLastCheckPoint: savedCheckPointID = "Checkpoint"; lastCheckPoint = checkpoints[savedCheckPointID],
 //   whose trigger collider is switched off and whose first child (its marker) is destroyed. A saved
-//   number the level has no spot for leaves lastCheckPoint absent, with a logged error.
+//   number the level has no spot for counts as 0 (savedCheckPointID 0, spot 0), with a logged error;
+//   without a spot 0 lastCheckPoint stays absent.
+// - StartCheckpoints: 0.5 s later MonsterSpawnerManager::ActivateSpawner(savedCheckPointID). Reset:
+//   0.5 s later the enemy pool is reset and every zone switched off. Either does nothing in a level
+//   without the registry or pool it needs (the tutorial map).
 // - ApplyNewCheckPoint(id) saves "Checkpoint" = id and runs GetLastCheckPoint.
 #pragma once
 
@@ -40,4 +44,9 @@ class CheckpointManager : public engine::Component {
   void StartCheckpoints();
   // After 0.5 s, every pooled enemy goes back to the pool and every zone is switched off.
   void Reset();
+
+ private:
+  static constexpr float kDelaySeconds = 0.5f;
+  engine::Routine ActivateSavedZone();
+  engine::Routine ResetLevel();
 };

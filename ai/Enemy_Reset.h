@@ -86,6 +86,7 @@ class Enemy_Reset : public net::NetBehaviour {
   void OnEnable() override;
 
   void CallEnemyReset();
+  // Switches the fighter's AI back on where it stands at `pos` (the campaign pool's spawn).
   void EnemyReset(const engine::Vec3& pos);
   void SetColliderTags();
 

@@ -91,28 +91,6 @@ int SilahSecim::Price(int weaponIndex) const {
   return gunPrices[static_cast<std::size_t>(weaponIndex)];
 }
 
-// ---- upgrades -----------------------------------------------------------------------------------------------
-
-void SilahSecim::ArmorUpgradeCheck() {
-  // Not built yet: the armour view (level, points, price and the upgrade button of the armour).
-}
-
-void SilahSecim::ChanceLoad() {
-  // Not built yet: the saved upgrade-chance boosts counted back in at the arsenal's start.
-}
-
-void SilahSecim::FreeUpgrade() {
-  // Not built yet: the free upgrade of the main menu's offer.
-}
-
-void SilahSecim::IncreaseChance() {
-  // Not built yet: the first upgrade-chance boost.
-}
-
-void SilahSecim::IncreaseChance_1() {
-  // Not built yet: the second upgrade-chance boost.
-}
-
 // ---- helpers ------------------------------------------------------------------------------------------------
 
 void SilahSecim::Show(const Screen& screen, bool shown) {
@@ -175,4 +153,15 @@ void SilahSecim::DeclareHandlers(engine::MethodTable& t) {
   t.Add("VideoIzle", &S::VideoIzle);
   t.Add("SpinUpdate", &S::SpinUpdate);
   t.Add("GunUpgradeReset", &S::GunUpgradeReset);
+  t.Add("UpgradeEkraniAc", &S::UpgradeEkraniAc);
+  t.Add("Upgrade", &S::Upgrade);
+  t.Add("ArmorUpgradeEkraniAc", &S::ArmorUpgradeEkraniAc);
+  t.Add("ArmorUpgradeCheck", &S::ArmorUpgradeCheck);
+  t.Add("VideoIzle_Chance", &S::VideoIzle_Chance);
+  t.Add("VideoIzle_Chance_1", &S::VideoIzle_Chance_1);
+  t.Add("IncreaseChance_2_GOLD", &S::IncreaseChance_2_GOLD);
+  t.Add("FreeUpgradeAtArsenal", &S::FreeUpgradeAtArsenal);
+  t.Add("FreeUpgrade", &S::FreeUpgrade);
+  t.Add("UpgradeSuccec_OK", &S::UpgradeSuccec_OK);
+  t.Add("UpgradeFailed_OK", &S::UpgradeFailed_OK);
 }

@@ -28,6 +28,16 @@
 //   falls back to "AnaSilahSonsuz".
 // - Static() is the arsenal created last on this client, nullptr once it is gone; gunIndex and the
 //   category positions are per client and survive scene loads; the start always shows weapon 5.
+// - Upgrades: a paid attempt costs the level's price (cash below level 30, gold from 30) through the
+//   wallet's checked debit; a balance short at that moment shows the short screen of the level's
+//   currency, pays nothing and rolls nothing. The roll r (0..99) succeeds when r <= base chance + boost
+//   points; every roll spends the boost points. At level 50 both attempts do nothing and free upgrades
+//   leave the level at 50; no upgrade table is read past level 49. "ArmorSeviye" counts as 0..50.
+// - The saved boost flags "IncreaseChance0..2" are cleared only by a successful weapon attempt;
+//   ChanceLoad (the start) counts each set flag back in once. A boost is taken at most once per
+//   pending attempt; the gold boost pays 50 gold through the checked debit first.
+// - The video upgrades (FreeUpgrade, FreeUpgradeAtArsenal) act only on a rewarded video's reward and
+//   take no price, no roll, and leave the boost flags alone.
 #pragma once
 
 #include <string>
@@ -36,11 +46,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/TweenPlayer.h"
 #include "player/WeaponStats.h"
 
 class WeaponCatalogue;
@@ -88,6 +100,13 @@ class SilahSecim : public engine::Component {
   int maxUpgrade = 50;
   int upgradeChance = 0;
   int upgradeChance_extra = 0;
+  int totalUpgradeChance = 0;
+  int randomUpgrade = 0;
+  int upgradeCostFinal = 0;
+  bool gunUpdate = true;
+  int armorSeviye = 0;
+  int armorValue = 150;
+  int lastSelectedGun = 0;
 #ifndef NDEBUG
   bool sil = false;  // wipes the whole save store at the arsenal's start (debug builds only)
 #endif
@@ -114,6 +133,18 @@ class SilahSecim : public engine::Component {
   // The upgrade offer on the card.
   Text upgradePriceText, upgradeChanceText;
   Screen upgradeIconPara, upgradeIconParaSoru, upgradeIconAltin, upgradeIconAltinSoru;
+  // The upgrade confirmation, the result screens, the armour view, the boosts, the stage.
+  Text upgradeOdemeText_Chance, upgradeOdemeText_Cost;
+  Screen upgradeSuccessEkrani, upgradeFailedEkrani;
+  Text armorText, armorPlusText, armorPriceText;
+  Bar armorSlider;
+  Screen armorUpgradeButtonGO, upgradeIconParaArmor, upgradeIconAltinArmor;
+  Screen chanceVideoGO, chanceVideoGO_1, chanceVideoGO_2;
+  Screen chanceActiveGO, chanceActiveGO_1, chanceActiveGO_2;
+  Screen silahSahnesi, upgradeMuzzle;
+  engine::Ref<ui::TweenPlayer> silahSahnesi_TweenPos;
+  Screen freeUpgradeOffer, freeUpgradeComplated;
+  Screens gunsForLastSelect;  // by primary index
 
   // ---- the weapon card ----------------------------------------------------------------------------------------
   Text gunName, damageText, damagePlusText, damageText_Max, mobilityText, mobilityPlusText;
@@ -184,13 +215,34 @@ class SilahSecim : public engine::Component {
   void SkillInfoUpdate();
 
   // ---- upgrades ---------------------------------------------------------------------------------------------------
+  void UpgradeEkraniAc();
+  void Upgrade();
+  void ArmorUpgradeEkraniAc();
   void ArmorUpgradeCheck();
   void ChanceLoad();
+  void VideoIzle_Chance();
+  void VideoIzle_Chance_1();
+  void IncreaseChance_2_GOLD();
+  void FreeUpgradeAtArsenal();
+  void UpgradeSuccec_OK();
+  void UpgradeFailed_OK();
   // Rewards of the upgrade videos: a free upgrade (after a second video of its own) and the two chance
   // boosts.
   void FreeUpgrade();
   void IncreaseChance();
   void IncreaseChance_1();
+  void FindLastSelectedGun();
+  engine::Routine TryUpgrade();
+  engine::Routine StartFreeUpgrade();
+  engine::Routine StartUpgradeAtArsenal();
+  // True while an attempt or a video upgrade animates.
+  bool upgrading() const {
+    return upgrading_;
+  }
+  // The armour's chance and points at armour level `level` (0..50).
+  int ArmorChance(int level) const;
+  int ArmorPoints(int level) const;
+  static int SavedArmorLevel();
 
   // ---- checked reads of the saved keys ----------------------------------------------------------------------------
   static int SavedPrimary();
@@ -226,4 +278,13 @@ class SilahSecim : public engine::Component {
   void UpgradeOffer(const WeaponStats& entry);
   bool OwnedOrRented() const;
   int Price(int weaponIndex) const;
+
+  // Upgrades.
+  void TakeBoost(int boost);
+  void ShowBoost(int boost, bool taken);
+  engine::Routine Hammer();
+  void RestartStage();
+  void RaiseLevel(int weaponIndex);
+  bool boostTaken_[3] = {false, false, false};
+  bool upgrading_ = false;
 };

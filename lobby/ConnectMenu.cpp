@@ -31,6 +31,9 @@ void ConnectMenu::DeclareHandlers(engine::MethodTable& t) {
   t.Add("Map1", &ConnectMenu::Map1);
   t.Add("Map2", &ConnectMenu::Map2);
   t.Add("DostRakipIsimBelirle", &ConnectMenu::DostRakipIsimBelirle);
+  t.Add("Tutor", &ConnectMenu::Tutor);
+  t.Add("VS_Mode", &ConnectMenu::VS_Mode);
+  t.Add("SinglePlayer", &ConnectMenu::SinglePlayer);
   t.Add("OdaAramaEkraniCalistir", &ConnectMenu::OdaAramaEkraniCalistir);
 }
 
@@ -88,10 +91,6 @@ void ConnectMenu::SaveSelections(int playerLimit, int gameMode, int map) {
 engine::Routine ConnectMenu::MapSecimKontrol() {
   // Not built yet: the map poller comes with quick play.
   co_return;
-}
-
-void ConnectMenu::DostRakipIsimBelirle() {
-  // Not built yet: the bot identities come with the offline match starts.
 }
 
 void ConnectMenu::OdaAramaEkraniCalistir() {

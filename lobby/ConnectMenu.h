@@ -50,6 +50,7 @@
 #include <vector>
 
 #include "lobby/AvailableMaps.h"
+#include "lobby/Names.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
@@ -122,6 +123,12 @@ class ConnectMenu : public net::NetCallbacks {
   // ---- search clock ---------------------------------------------------------------------------------------
   int loadingSayacInt = 0;
 
+  // ---- offline starts (ConnectMenuOffline.cpp) -------------------------------------------------------------
+  Screen tutorButtonGO;                      // the tutorial button
+  Screen vsPanel;                            // the one-against-one panel
+  bool mapKontrol1v1 = false;                // the map poller follows the one-against-one panel
+  std::vector<Names> dostRakipUlkeIsimleri;  // the bots' name lists by country index
+
   // ---- the match hand-off ---------------------------------------------------------------------------------
   std::string roomControllerTemplate = "_RoomController";  // carries RoomController and its siblings
   std::shared_ptr<engine::AsyncOperation> ao;              // the running scene load
@@ -175,11 +182,27 @@ class ConnectMenu : public net::NetCallbacks {
   // or not below the number of available maps: 0).
   void RestoreLobbyChoices();
 
+  // ---- offline starts
+  // The tutorial, the one-against-one match and the menu's single-player match: each button starts its
+  // routine. Every start saves the match-type keys, disconnects a live connection (offline mode is
+  // accepted only while disconnected), turns offline mode on and creates an OfflineRoom; the hand-off
+  // then loads its map. The one-against-one start shows the fake opponent's search for 2 to 5 s and the
+  // card for 2.5 s before the room is made.
+  void Tutor();
+  void VS_Mode();
+  void SinglePlayer();
+  engine::Routine Tutor_Baslat();
+  engine::Routine VS_Baslat();
+  engine::Routine SingleBaslat();
+  // Draws the four bot identities of the next match: for n = 0..3 a country c over
+  // dostRakipUlkeIsimleri (randomUlke = c), a name of that country, one in four replaced by "Player "
+  // and a number from 11111 to 99998; saved as "rakipUlke" + n and "rakipName" + n. Without lists it
+  // draws and saves nothing; a country without names keeps its number and an empty name.
+  void DostRakipIsimBelirle();
+
   // ---- members of the menu's other duties -----------------------------------------------------------------
   // The map poller.
   engine::Routine MapSecimKontrol();
-  // Draws the four bot identities of the next match.
-  void DostRakipIsimBelirle();
   // The room-search step: while the create screen is open, copies the typed room name into roomName;
   // otherwise rebuilds the room-list rows.
   void OdaAramaEkraniCalistir();

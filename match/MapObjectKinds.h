@@ -19,18 +19,21 @@
 //   "ump45" or "p90") and "size" (its trigger box).
 // - The scene props "TextureOffset", "lensManager", "RotateLog", "Rotate", "LightFlicker",
 //   "CubeAnimatorControl" and the player billboard "OyuncuPano": fields and builders in MapPropKinds.h.
+// - "Monster": a roaming creature hunting the player (no shipped map holds one): MapMonsterKind.h.
 //
 // Map-wide rules (CheckMap): checkpoint spots need exactly one registry; ids are unique; the ids of the
 // spots that are not end points run from 0 without gaps (the registry's list is indexed by id); a map
 // with the "Offline" (campaign) mode holds spots 0, 1 and 2, the ids a saved checkpoint can take at a
 // level's start, and an end point.
 //
-// What the builders give: every volume and a "TutorBox" get a static trigger box of that size; a
-// "Checkpoint" gets its Checkpoint (id and end-point flag) and, with a "size", its trigger box and a
-// child "Marker" (the visible marker of an armed spot); a "CheckpointManager" gets its
-// CheckpointManager with sonLevel; a "GunRentSystem" gets its trigger box and its GunRentSystem.
+// What the builders give: every volume and a "TutorBox" get a static trigger box of that size, a ladder
+// also its LadderScript and a water volume its Water; a "Checkpoint" gets its Checkpoint (id and
+// end-point flag) and, with a "size", its trigger box and a child "Marker" (the visible marker of an
+// armed spot); a "CheckpointManager" gets its CheckpointManager with sonLevel; a "GunRentSystem" gets
+// its trigger box and its GunRentSystem.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,10 +59,20 @@ class MapObjectKinds {
   // Fails unless the object's kind is known and its fields pass the kind's check.
   static void CheckObject(const MapObject& object, const engine::DataNode& objectNode);
   static void CheckMap(const MapData& map, const engine::DataNode& objectsNode);
+  // The campaign's rules (part of CheckMap): at most one enemy pool, zone registry and pickup pool
+  // per map, each present in a campaign level; zones need the registry and the pool; a zone's links
+  // name exactly one object of the right kind; its kinds are placed in the level; no two zones start
+  // at one checkpoint; a campaign level has zones for checkpoints 0, 1 and 2.
+  static void CheckCampaignPieces(const MapData& map, const engine::DataNode& objectsNode);
 
   // Gives `target` (already named, placed and parented by the scene builder) what `object`'s kind
   // needs. An object whose kind has no builder is logged as an error and left bare; nothing throws.
   static void Build(const MapObject& object, engine::GameObject& target);
+  // Once every object of the map is built: wires `object`'s references to other objects, found by
+  // name with `byName` (nullptr for none). Kinds without references do nothing.
+  using Lookup = std::function<engine::GameObject*(const std::string& name)>;
+  static void Link(const MapData& map, const MapObject& object, engine::GameObject& target,
+                   const Lookup& byName);
   // The volume as the object its builder takes: kind `kind`, the volume's name and pose, field "size".
   static MapObject VolumeObject(const char* kind, const MapVolume& volume, const std::string& file,
                                 const std::string& path);

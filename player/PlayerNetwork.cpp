@@ -172,7 +172,7 @@ void PlayerNetwork::RemoteSetup() {
   if (SoldierAnimation* body = soldierAnimation.get()) {
     if (!body->gameObject().activeSelf()) body->gameObject().SetActive(true);
     body->playerWeapons = playerWeapons;
-    body->pn = this;
+    body->playerNetwork = this;
     body->Setup();
   }
   StartRoutine(SetBoxesAfterSetup());

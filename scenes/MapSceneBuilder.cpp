@@ -1,5 +1,6 @@
 #include "scenes/MapSceneBuilder.h"
 
+#include <map>
 #include <memory>
 
 #include "ai/EnemyCatalogue.h"
@@ -13,7 +14,10 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Material.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/EnemyBuilder.h"
 #include "scenes/MatchHudBuilder.h"
 
 namespace {
@@ -82,9 +86,41 @@ std::vector<Ref<GameObject>> BuildVolumes(Engine& e, const MapData& map, const c
 
 void BuildObjects(Engine& e, const MapData& map) {
   GameObject* parent = Child(e, "Objects", nullptr);
+  std::vector<GameObject*> built;
+  std::map<std::string, GameObject*> byName;
   for (const MapObject& object : map.objects) {
-    MapObjectKinds::Build(object, *Child(e, object.name, parent, object.pose));
+    GameObject* go = Child(e, object.name, parent, object.pose);
+    MapObjectKinds::Build(object, *go);
+    built.push_back(go);
+    byName.emplace(object.name, go);  // the map's checks keep linked names unique
   }
+  const MapObjectKinds::Lookup lookup = [&byName](const std::string& name) -> GameObject* {
+    const auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
+  };
+  for (std::size_t i = 0; i < built.size(); ++i) MapObjectKinds::Link(map, map.objects[i], *built[i], lookup);
+}
+
+// A picture of the touch controls' canvas, `size` pixels large (the canvas draws at scale 1).
+GameObject* CanvasImage(Engine& e, const std::string& name, GameObject* parent, engine::Vec2 size) {
+  GameObject* go = Child(e, name, parent);
+  go->AddComponent<ui::RectTransform>()->sizeDelta = size;
+  go->AddComponent<ui::Image>()->setRaycastTarget(false);
+  return go;
+}
+
+// The touch controls' layer: the crosshair bars, the four edge hit indicators and the stick, which the
+// match's touch input sets up (and hides) when it starts.
+GameObject* BuildCanvas(Engine& e) {
+  GameObject* canvas = Child(e, "Canvas", nullptr);
+  canvas->AddComponent<ui::Canvas>();
+  GameObject* crosshair = Child(e, "CrosshairRoot", canvas);
+  for (int j = 0; j < 4; ++j) CanvasImage(e, "Crosshair " + std::to_string(j), crosshair, {1.f, 7.f});
+  for (int i = 0; i < 4; ++i) CanvasImage(e, "HitDetector " + std::to_string(i), canvas, {64.f, 64.f});
+  const engine::Vec2 knob(MapSceneBuilder::kStickKnobPixels, MapSceneBuilder::kStickKnobPixels);
+  CanvasImage(e, "Moviment Circle", canvas, knob);
+  CanvasImage(e, "Moviment Button", canvas, knob);
+  return canvas;
 }
 
 // The ghost-mode spawner with the ghost templates of each team, the map's spawn points, a material per
@@ -123,6 +159,8 @@ void MapSceneBuilder::RegisterScenes(engine::Engine& e, const MapRegistry& maps)
   auto& scenes = e.scenes();
   if (!scenes.builders.count(kStartScene)) scenes.Register(kStartScene, "Start", [](Engine&) {});
   if (!scenes.builders.count(kMenuScene)) scenes.Register(kMenuScene, "Menu", [](Engine&) {});
+  // The campaign levels place fighters from their templates.
+  if (!e.HasTemplate("LocalEnemy")) EnemyBuilder::Register(e);
   for (const MapData& map : maps.maps()) {
     auto data = std::make_shared<const MapData>(map);
     scenes.Register(map.buildIndex, map.MapName, [data](Engine& en) { Build(en, *data); });
@@ -143,8 +181,7 @@ void MapSceneBuilder::Build(engine::Engine& e, const MapData& map) {
   BuildVolumes(e, map, MapObjectKinds::kWater, "Water", "water", map.water);
   BuildObjects(e, map);
 
-  GameObject* canvas = Child(e, "Canvas", nullptr);
-  canvas->AddComponent<ui::Canvas>();
+  GameObject* canvas = BuildCanvas(e);
   spawns->canvas = canvas;
   BuildGameManager(e, canvas, *spawns);
 }

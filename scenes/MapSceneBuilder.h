@@ -10,7 +10,10 @@
 // - "BuySpots/<name>", "Ladders/<name>", "Water/<name>": static trigger boxes, and "Objects/<name>"
 //   for every placed object, each given what its kind needs by MapObjectKinds::Build (the one place
 //   where kinds and their components are added);
-// - "Canvas" (a ui::Canvas for the touch controls);
+// - "Canvas" (a ui::Canvas for the touch controls) with "CrosshairRoot" and its bars "Crosshair 0" to
+//   "3", the edge hit indicators "HitDetector 0" to "3", the stick's "Moviment Circle" and its knob
+//   "Moviment Button", each an image with its rectangle; the knob is kStickKnobPixels square, which
+//   makes the stick area;
 // - "GameManager/BotSystem/Spawner" carrying the ghost-mode bot spawner (Spawner: the ghost templates of
 //   each team from data/enemies.json, the map's team spawn points, a material per team, and its inactive
 //   placeholder "BosOyuncu" in every live slot), and the match HUD, "GameManager/UI Root"
@@ -41,6 +44,8 @@ class MapSceneBuilder {
   static constexpr int kScoreRows = MatchHudBuilder::kScoreRows;
   static constexpr const char* kSpawnerPath = Scoreboard::kSpawnerPath;
   static constexpr const char* kUiRootPath = Scoreboard::kUiRootPath;
+  // The stick knob's edge: the stick area is this square in the screen's lower-left corner.
+  static constexpr float kStickKnobPixels = 300.f;
   // The match HUD sits on the UI root.
   static constexpr const char* kHudPath = kUiRootPath;
   static constexpr const char* kTeamATablePath = Scoreboard::kTeamATablePath;

@@ -1,18 +1,25 @@
 #include "scenes/MenuEconomyBuilder.h"
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "economy/CoinController.h"
 #include "economy/SilahSecim.h"
+#include "economy/SkinSistemi.h"
+#include "economy/UpgradeMaterialEffect.h"
 #include "platform/audio/ParticleSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Material.h"
+#include "platform/ui/MeshRenderer.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Texture.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/TweenScale.h"
@@ -102,6 +109,15 @@ const char* const kSelections[SilahSecim::kWeapons] = {
     "SG552", "SawedOff", "Nova", "M4",          "M1_Garand",  "AWP",   "Barret",
 };
 
+// The weapon models' rim glow: one shared material per weapon, coloured by the weapon's level.
+void BuildGlow(GameObject* model, int weaponIndex) {
+  auto* renderer = model->AddComponent<ui::MeshRenderer>();
+  renderer->setSharedMaterial(std::make_shared<ui::Material>(kSelections[weaponIndex], "Weapon/Rim"));
+  auto* glow = model->AddComponent<UpgradeMaterialEffect>();
+  glow->weaponIndex = weaponIndex;
+  glow->gunMaterial = renderer->sharedMaterial();
+}
+
 void BuildCategory(Engine& e, SilahSecim* arsenal, const CategorySpec& c, GameObject* screen,
                    GameObject* stage) {
   GameObject* table = Child(e, c.table, screen, c.first == 5);
@@ -126,7 +142,9 @@ void BuildCategory(Engine& e, SilahSecim* arsenal, const CategorySpec& c, GameOb
     button->AddOnClick(arsenal, kSelections[weapon]);
     arsenal->gunLevelText[static_cast<std::size_t>(weapon)] = Text(e, "Level", item);
     arsenal->equippedTexts[static_cast<std::size_t>(weapon)] = Child(e, "Equipped", item, false);
-    (arsenal->*c.modelList).emplace_back(Child(e, kSelections[weapon], models, i == 0));
+    GameObject* model = Child(e, kSelections[weapon], models, i == 0);
+    BuildGlow(model, weapon);
+    (arsenal->*c.modelList).emplace_back(model);
   }
 }
 
@@ -169,7 +187,8 @@ void BuildOffers(Engine& e, SilahSecim* a, GameObject* screen) {
   ui::Button* equip = HandlerButton(e, "EquipButton", screen, a, "Equip");
   a->equipButtonGO = &equip->gameObject();
   a->euippedButton = equip;
-  a->upgradeButtonGO = &HandlerButton(e, "UpgradeButton", screen, a, nullptr)->gameObject();
+  a->upgradeButtonGO = &HandlerButton(e, "UpgradeButton", screen, a, "UpgradeEkraniAc")->gameObject();
+  HandlerButton(e, "UpgradeVideoButton", screen, a, "FreeUpgradeAtArsenal");
   a->skinButtonGO = &HandlerButton(e, "SkinButton", screen, a, nullptr)->gameObject();
   HandlerButton(e, "CashVideoButton", screen, a, "VideoIzle");
   a->totalCoinText = Text(e, "TotalCoin", screen);
@@ -194,7 +213,16 @@ void BuildTabsAndInventory(Engine& e, SilahSecim* a, GameObject* screen) {
        {"PistolPanel", "SmgPanel", "RiflePanel", "ShotgunPanel", "SniperPanel", "ArmorPanel"})
     HandlerButton(e, tab, tabs, a, tab);
   a->gunStatButtons = Child(e, "GunStatButtons", screen);
-  a->armorStatButtons = Child(e, "ArmorStatButtons", screen, false);
+  GameObject* armour = Child(e, "ArmorStatButtons", screen, false);
+  a->armorStatButtons = armour;
+  a->armorText = Text(e, "Armor", armour);
+  a->armorPlusText = Text(e, "ArmorPlus", armour);
+  a->armorPriceText = Text(e, "ArmorPrice", armour);
+  a->armorSlider = Widget<ui::ProgressBar>(e, "ArmorSlider", armour);
+  a->armorUpgradeButtonGO =
+      &HandlerButton(e, "ArmorUpgradeButton", armour, a, "ArmorUpgradeEkraniAc")->gameObject();
+  a->upgradeIconParaArmor = Child(e, "UpgradeIconCash", armour);
+  a->upgradeIconAltinArmor = Child(e, "UpgradeIconGold", armour, false);
 
   GameObject* inventory = Child(e, "Inventory", screen);
   a->invertoryPistol_text = Text(e, "PistolName", inventory);
@@ -223,11 +251,97 @@ void BuildVideoButtons(Engine& e, SilahSecim* a, GameObject* screen, GameObject*
            &VideoAdsController::chanceInfoLabel2},
           {"CaseButton", screen, &VideoAdsController::caseButton, &VideoAdsController::caseInfoLabel},
       };
+  const char* const handlers[] = {"VideoIzle_Chance", "VideoIzle_Chance_1", "IncreaseChance_2_GOLD", nullptr};
+  Screen* boostButtons[] = {&a->chanceVideoGO, &a->chanceVideoGO_1, &a->chanceVideoGO_2, nullptr};
+  Screen* boostMarks[] = {&a->chanceActiveGO, &a->chanceActiveGO_1, &a->chanceActiveGO_2, nullptr};
+  int k = 0;
   for (const auto& [name, parent, button, label] : buttons) {
-    auto* b = Widget<ui::Button>(e, name, parent);
+    auto* b = HandlerButton(e, name, parent, a, handlers[k]);
     videos->*button = b;
     videos->*label = Text(e, "Info", &b->gameObject());
+    if (boostButtons[k]) {
+      *boostButtons[k] = &b->gameObject();
+      *boostMarks[k] = Child(e, std::string(name) + "Active", parent, false);
+    }
+    ++k;
   }
+}
+
+// The skin screen and the case screen: 22 skin textures, the weapon models' materials by weapon index.
+SkinSistemi* BuildSkins(Engine& e, SilahSecim* a, GameObject* root) {
+  GameObject* skinRoot = Child(e, "SkinSistemi", root);
+  auto* k = skinRoot->AddComponent<SkinSistemi>();
+  for (int i = 0; i < SkinSistemi::kSkins; ++i)
+    k->skins.push_back(std::make_shared<ui::Texture>("Skin" + std::to_string(i), 256, 256));
+  k->gunMaterials.resize(SilahSecim::kWeapons);
+  for (const SilahSecim::Screens* models : {&a->pistols, &a->smgs, &a->rifles, &a->shotguns, &a->snipers}) {
+    for (const Screen& model : *models) {
+      auto* glow = model ? model->GetComponent<UpgradeMaterialEffect>() : nullptr;
+      if (glow && glow->weaponIndex >= 0 && glow->weaponIndex < SilahSecim::kWeapons)
+        k->gunMaterials[static_cast<std::size_t>(glow->weaponIndex)] = glow->gunMaterial;
+    }
+  }
+  k->silahEkrani = a->silahEkrani;
+  GameObject* skins = Child(e, "SkinEkrani", skinRoot, false);
+  k->skinEkrani = skins;
+  auto bind = [&e, k](const std::string& name, GameObject* parent, const char* handler) {
+    auto* b = Widget<ui::Button>(e, name, parent);
+    b->AddOnClick(k, handler);
+    return &b->gameObject();
+  };
+  for (int i = 0; i < SkinSistemi::kSkins; ++i) {
+    GameObject* item = bind("Skin" + std::to_string(i), skins, ("Skin" + std::to_string(i)).c_str());
+    k->kilitler.emplace_back(Child(e, "Lock", item));
+  }
+  bind("DefaultSkin", skins, "DefaultSkin");
+  k->applyButtonGo = bind("ApplySkin", skins, "ApplySkin");
+  k->openBoxButton = bind("OpenBox", skins, "CaseEkraniAc");
+  bind("Back", skins, "Back");
+  auto* spray = Child(e, "Spray", skins)->AddComponent<audio::ParticleSystem>();
+  k->sprayEffect = spray;
+
+  GameObject* cases = Child(e, "CaseEkrani", skinRoot, false);
+  k->caseEkrani = cases;
+  GameObject* closed = Child(e, "CaseClosed", cases);
+  k->caseClosed = closed;
+  auto* tween = closed->AddComponent<ui::TweenScale>();
+  tween->duration = 1.f;
+  tween->setEnabled(false);
+  k->caseTweenScale = tween;
+  k->caseOpened = Child(e, "CaseOpened", cases, false);
+  k->gelenSkin = Widget<ui::Image>(e, "GelenSkin", k->caseOpened.get());
+  bind("Get", k->caseOpened.get(), "Get");
+  k->caseOpenButtons = {bind("OpenCaseGold", cases, "OpenCaseGold"),
+                        bind("VideoIzle_Case", cases, "VideoIzle_Case")};
+  bind("Close", cases, "CaseEkraniKapa");
+  if (a->skinButtonGO) a->skinButtonGO->GetComponent<ui::Button>()->AddOnClick(k, "SkinEkraniAc");
+  if (GameObject* video = e.Find("Arsenal/SilahEkrani/CaseButton"))
+    video->GetComponent<ui::Button>()->AddOnClick(k, "VideoIzle_Case");
+  return k;
+}
+
+// The result screens of an upgrade and the menu's free-upgrade objects.
+void BuildUpgradeScreens(Engine& e, SilahSecim* a, GameObject* root, GameObject* stage) {
+  a->silahSahnesi = stage;
+  auto* tween = stage->AddComponent<ui::TweenScale>();
+  tween->setEnabled(false);
+  a->silahSahnesi_TweenPos = tween;
+  a->upgradeMuzzle = Child(e, "UpgradeMuzzle", stage, false);
+  for (auto [name, field, ok] :
+       {std::tuple{"UpgradeSuccessEkrani", &SilahSecim::upgradeSuccessEkrani, "UpgradeSuccec_OK"},
+        std::tuple{"UpgradeFailedEkrani", &SilahSecim::upgradeFailedEkrani, "UpgradeFailed_OK"}}) {
+    GameObject* screen = Child(e, name, root, false);
+    screen->AddComponent<ui::TweenScale>();
+    HandlerButton(e, "OK", screen, a, ok);
+    a->*field = screen;
+  }
+  GameObject* offer = Child(e, "FreeUpgradeOffer", root, false);
+  a->freeUpgradeOffer = offer;
+  HandlerButton(e, "FreeUpgrade", offer, a, "FreeUpgrade");
+  a->freeUpgradeComplated = Child(e, "FreeUpgradeComplated", root, false);
+  GameObject* last = Child(e, "GunsForLastSelect", root);
+  for (int p = 0; p < SilahSecim::kPrimaries; ++p)
+    a->gunsForLastSelect.emplace_back(Child(e, kSelections[SilahSecim::kFirstPrimary + p], last, false));
 }
 
 }  // namespace
@@ -273,11 +387,16 @@ MenuEconomyBuilder::Built MenuEconomyBuilder::Build(Engine& e, const WeaponCatal
   GameObject* upgrade = Dialog(e, "SatisEkraniUpgrade", root, a);
   a->satisEkraniUpgrade = upgrade;
   a->gunLvlText_Upgrade = Text(e, "GunLevel", upgrade);
+  a->upgradeOdemeText_Chance = Text(e, "Chance", upgrade);
+  a->upgradeOdemeText_Cost = Text(e, "Cost", upgrade);
+  HandlerButton(e, "Confirm", upgrade, a, "Upgrade");
   a->starsUpgrade = Stars(e, upgrade);
   BuildVideoButtons(e, a, screen, upgrade);
   a->yetersizParaEkrani = Dialog(e, "YetersizParaEkrani", root, a);
   a->yetersizGoldEkrani = Dialog(e, "YetersizGoldEkrani", root, a);
   a->videoYokEkrani = Dialog(e, "VideoYokEkrani", root, a);
   a->odulAldinEkrani = Dialog(e, "OdulAldinEkrani", root, a);
+  BuildUpgradeScreens(e, a, root, stage);
+  BuildSkins(e, a, root);
   return built;
 }

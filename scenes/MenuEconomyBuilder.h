@@ -23,7 +23,13 @@
 //     "YetersizGoldEkrani", "VideoYokEkrani", "OdulAldinEkrani", each with a "Close" button bound to
 //     SatisEkraniKapa and a scale tween;
 //   - "Stage": the model groups "PistolModels" ... "SniperModels", each holding one model per weapon
-//     named after it.
+//     named after it, with its own shared material and the rim glow (UpgradeMaterialEffect);
+//   - the upgrade screens "UpgradeSuccessEkrani", "UpgradeFailedEkrani" (each with "OK"), the
+//     menu's free-upgrade objects "FreeUpgradeOffer", "FreeUpgradeComplated", "GunsForLastSelect";
+//   - "SkinSistemi": the skin screen "SkinEkrani" (22 skin buttons with their "Lock", "DefaultSkin",
+//     "ApplySkin", "OpenBox", "Back") and the case screen "CaseEkrani" ("CaseClosed" with the case's
+//     scale animation, "CaseOpened" with "GelenSkin" and "Get", "OpenCaseGold", "VideoIzle_Case",
+//     "Close"), on the weapon models' materials.
 // Buttons call the arsenal's handlers by name. Nothing here throws.
 #pragma once
 

@@ -4,6 +4,7 @@
 
 #include "core/login/LogoutButton.h"
 #include "economy/ProgressionData.h"
+#include "economy/RewardsData.h"
 #include "lobby/ConnectMenu.h"
 #include "match/MapRegistry.h"
 #include "platform/engine/Engine.h"
@@ -14,6 +15,8 @@
 #include "player/WeaponCatalogue.h"
 #include "scenes/MenuEconomyBuilder.h"
 #include "scenes/MenuProgressBuilder.h"
+#include "scenes/MenuRewardsBuilder.h"
+#include "scenes/MenuSinglePlayerBuilder.h"
 #include "scenes/MenuSocialBuilder.h"
 
 namespace {
@@ -112,6 +115,7 @@ void MenuSceneBuilder::Register(Engine& e, const MapRegistry& maps, const Weapon
   auto onlineMaps = std::make_shared<const std::vector<std::string>>(OnlineMaps(maps));
   auto weapons = std::make_shared<const WeaponCatalogue>(catalogue);
   auto data = std::make_shared<const ProgressionData>(progression);
+  RewardsData::Shipped();  // read now, so that building the scene reads no file
   MenuSocialBuilder::Register(e);
   e.scenes().Register(kBuildIndex, "Menu",
                       [onlineMaps, weapons, data](Engine& en) { Build(en, *onlineMaps, *weapons, *data); });
@@ -133,6 +137,8 @@ ConnectMenu* MenuSceneBuilder::Build(Engine& e, const std::vector<std::string>& 
   WireLobby(e, menu, onlineMaps);
   MenuEconomyBuilder::Build(e, catalogue);
   MenuProgressBuilder::Build(e, progression, menu->girisEkrani, menu->hangarPerde);
+  MenuSinglePlayerBuilder::Build(e, *menu);
+  MenuRewardsBuilder::Build(e, RewardsData::Shipped(), menu->girisEkrani, menu->hangarPerde);
   MenuSocialBuilder::Build(e, menu->girisEkrani);
   return menu;
 }

@@ -11,9 +11,11 @@
 //   "Lobby/LogoutButton", whose LogoutButton ends the login;
 // - the wallet and the arsenal (MenuEconomyBuilder);
 // - the quests, the level badge and the statistics (MenuProgressBuilder), on the lobby's entry screen
-//   and backdrop.
+//   and backdrop;
 // - the social panel, the legacy web-database client, the developer-gift panel, the info panel and the
-//   frame-rate label (MenuSocialBuilder; the web-database settings are read at Register too).
+//   frame-rate label (MenuSocialBuilder; the web-database settings are read at Register too);
+// - the free rewards (MenuRewardsBuilder): the rank prize, the win box, the timed rewards and the spin,
+//   the timed video offers and the eCPM offer, on the same entry screen and backdrop.
 #pragma once
 
 #include <string>

@@ -15,6 +15,7 @@
 #include "platform/net/NetView.h"
 #include "player/BuyMenu.h"
 #include "player/FPSMouseLook.h"
+#include "player/MouseLock.h"
 #include "player/WeaponCatalogue.h"
 #include "scenes/EnemyBuilder.h"
 #include "scenes/SoldierTemplateBuilder.h"
@@ -32,8 +33,12 @@ engine::GameObject* Build(engine::Engine& e) {
   root->AddComponent<Scoreboard>();
   root->AddComponent<BuyMenu>();
   root->AddComponent<OptionsSettings>();
-  root->AddComponent<RoomUI>();
+  auto* touches = root->AddComponent<RoomUI>();
+  touches->whiteTexture = std::make_shared<ui::Texture>("whiteTexture", 1, 1);
+  touches->hitDetectorTexture = std::make_shared<ui::Texture>("hitDetectorTexture");
+  touches->navigationButton = std::make_shared<ui::Texture>("navigationButton");
   root->AddComponent<audio::AudioSource>();
+  root->AddComponent<MouseLock>();
 
   rc->playerTemplate = SoldierTemplateBuilder::kTemplateName;
   engine::GameObject* cam = e.CreateGameObject("WelcomeCamera", &root->transform());
@@ -41,7 +46,7 @@ engine::GameObject* Build(engine::Engine& e) {
   // camera is the main camera while the welcome camera is off.
   cam->setTag("MainCamera");
   rc->welcomeCamera = cam->AddComponent<engine::Camera>();
-  cam->AddComponent<FPSMouseLook>();
+  cam->AddComponent<FPSMouseLook>()->axes = FPSMouseLook::RotationAxes::MouseOrbit;
 
   if (const SpawnManager* spawns = SpawnManager::Static()) {
     rc->teamASpawnPoints.resize(spawns->SpawnPointsA.size());

@@ -17,6 +17,7 @@
 #include "platform/net/NetView.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Material.h"
 #include "platform/ui/MeshRenderer.h"
@@ -26,7 +27,9 @@
 #include "player/FPSWeapon.h"
 #include "player/PlayerNetwork.h"
 #include "player/SoldierAnimation.h"
+#include "player/SoldierBodyData.h"
 #include "player/WeaponCatalogue.h"
+#include "scenes/SoldierBodyBuilder.h"
 
 namespace {
 
@@ -146,6 +149,19 @@ void FillWeapons(Engine& e, PlayerWeapons& weapons, GameObject* holder, GameObje
   }
 }
 
+// The third-person body from the shipped body data. The hit boxes take the shots: the ragdoll's pieces
+// go on the soldier's layer, which rays pass.
+void BuildBody(Engine& e, GameObject& model, engine::Transform& viewCamera) {
+  try {
+    SoldierAnimation* body = SoldierBodyBuilder::Build(e, model, SoldierBodyData::Shipped(), &viewCamera);
+    for (const auto& ref : body->ragdollObjeleri) {
+      if (physics::RigidBody* piece = ref.get()) piece->gameObject().setLayer(PlayerNetwork::kLayer);
+    }
+  } catch (const std::exception& err) {
+    engine::Debug::LogError(std::string(SoldierTemplateBuilder::kTemplateName) + ": no body: " + err.what());
+  }
+}
+
 // An impact effect: the particles that a gun's hit on metal or wood leaves.
 GameObject* BuildImpact(Engine& e, const char* name) {
   GameObject* go = e.CreateGameObject(name);
@@ -161,8 +177,8 @@ GameObject* Build(Engine& e) {
   view->setSynchronization(net::ViewSync::Unreliable);
   view->AddObserved(pn);
   pn->_playerNetworkInfo = root->AddComponent<PlayerNetworkInfo>();
-  root->AddComponent<FPSController>();
-  root->AddComponent<FPSMouseLook>();
+  auto* move = root->AddComponent<FPSController>();
+  root->AddComponent<FPSMouseLook>()->axes = FPSMouseLook::RotationAxes::MouseX;
   auto* capsule = root->AddComponent<physics::CharacterController>();
   capsule->setHeight(2.f);
   capsule->setRadius(0.4f);
@@ -185,13 +201,16 @@ GameObject* Build(Engine& e) {
   pn->walkingSoundsWater = Clips("StepWater", 4);
   pn->ladderSounds = Clips("Ladder", 2);
 
+  // The view holder stands at eye height, so the view kick rolls about the eye and the crouch lowers it.
   GameObject* fpv = Child(e, "FirstPersonView", root, false);
+  fpv->transform().setLocalPosition(engine::Vec3(0.f, SoldierTemplateBuilder::kEyeHeight, 0.f));
   pn->firstPersonView = fpv;
   GameObject* cam = Child(e, "WeaponCamera", fpv);
   cam->setTag("MainCamera");
-  cam->transform().setLocalPosition(engine::Vec3(0.f, SoldierTemplateBuilder::kEyeHeight, 0.f));
   cam->AddComponent<engine::Camera>();
-  cam->AddComponent<FPSMouseLook>();
+  cam->AddComponent<FPSMouseLook>()->axes = FPSMouseLook::RotationAxes::MouseY;
+  move->firstPersonView = fpv;
+  move->playerCamera = cam;
   GameObject* gunCamera = Child(e, "GunCamera", cam);
   GameObject* holder = Child(e, "Weapons", cam);
   auto* weapons = holder->AddComponent<PlayerWeapons>();
@@ -217,6 +236,7 @@ GameObject* Build(Engine& e) {
   GameObject* flag = Child(e, "Flag", model);
   flag->AddComponent<ui::MeshRenderer>()->setSharedMaterial(shared.emblem);
   pn->playerFlagMeshRenderer = flag;
+  BuildBody(e, *model, cam->transform());
 
   GameObject* label = Child(e, "NameLabel", root);
   label->transform().setLocalPosition(engine::Vec3(0.f, 2.2f, 0.f));

@@ -8,25 +8,28 @@
 // ComboManager and RakipSkinChange (the client's one set of friend and foe uniform and emblem
 // materials, shared by every soldier model; the soldier's nation uniforms and flag textures, one flag
 // per country of the country table; the footstep clips). Its children:
-// - "FirstPersonView" (inactive until the owner's set-up shows it) / "WeaponCamera" at eye height 1.6
-//   (a camera tagged "MainCamera" and FPSMouseLook, pitch) with "GunCamera" (the guns' camera) and
-//   "Weapons" (PlayerWeapons and the first-person audio source; its three lists from the shipped
-//   catalogue: 5 secondaries, 16 primaries, the specials). Each weapon's first-person gun is a child of
-//   "Weapons" named after the weapon (FPSWeapon, firstPerson, a clip player with the catalogue's gun
-//   clips, a child "MuzzleFlash" with its renderer, glow and smoke);
+// - "FirstPersonView" at eye height 1.6 (the movement's view holder; inactive until the owner's set-up
+//   shows it) / "WeaponCamera" (a camera tagged "MainCamera" and FPSMouseLook, pitch; the movement's
+//   camera) with "GunCamera" (the guns' camera) and "Weapons" (PlayerWeapons and the first-person audio
+//   source; its three lists from the shipped catalogue: 5 secondaries, 16 primaries, the specials). Each
+//   weapon's first-person gun is a child of "Weapons" named after the weapon (FPSWeapon, firstPerson, a
+//   clip player with the catalogue's gun clips, a child "MuzzleFlash" with its renderer, glow and smoke);
 // - "ThirdPersonModel" (SoldierAnimation) with "ThirdPersonWeapons" (the body's audio source and each
 //   weapon's third-person gun, named after the weapon) and the looks "TeamA0".."TeamA2",
-//   "TeamB0".."TeamB2", of which only "TeamA0" is shown on the template, and the emblem and flag
-//   renderers "Emblem" and "Flag";
+//   "TeamB0".."TeamB2", of which only "TeamA0" is shown on the template, the emblem and flag renderers
+//   "Emblem" and "Flag", and the body of data/soldier_body.json (SoldierBodyBuilder: bones, animator,
+//   clip player, a ragdoll kept out of the physics world while alive) whose aim target hangs under the
+//   weapon camera;
 // - "NameLabel" (its label), "HitBoxForAI" (tagged "BodyAI"), "RecoveryEffect" and "SpawnEffect"
 //   (inactive, each with its particle effect);
 // - the hit colliders, boxes on layer 0 (which rays hit): "Head"; "Torso"; "LeftArm", "RightArm",
 //   "LeftLeg", "RightLeg" (the limbs), in PlayerNetwork's headHitBoxes, torsoHitBoxes and limbsHitBoxes.
-//   The soldier binds and tags them itself (SetBoxes).
+//   The soldier binds and tags them itself (SetBoxes). The body's ragdoll pieces are on layer 2, so
+//   rays pass them and meet the hit boxes.
 // Every gun is inactive on the template; the loadout's set-up wires and hides them anyway. Register also
 // registers the guns' impact effects kMetalImpact and kWoodImpact (an object with a particle effect).
 // Callers may rely on: every reference PlayerNetwork uses is wired; a catalogue that cannot be read
-// leaves the lists empty with a logged error.
+// leaves the lists empty, a body that cannot be read leaves the model bare, each with a logged error.
 #pragma once
 
 #include <array>

@@ -215,11 +215,19 @@ void ADSManager::OnRewardedAdLoadedEvent(const std::string& adUnitId, const serv
   engine::Debug::Log("ECPM Value: " + ShortestText(adInfo.revenue) + " => " + ShortestText(rewardedECPM));
 }
 
+// The kept callback runs from a copy: a callback that starts another show replaces the kept one while
+// it runs.
+void ADSManager::AnswerRewarded(bool rewardedNow) {
+  if (!rewardedCallback) return;
+  const std::function<void(bool)> callback = rewardedCallback;
+  callback(rewardedNow);
+}
+
 void ADSManager::OnRewardedAdFailedEvent(const std::string& adUnitId,
                                          const services::AdErrorInfo& errorInfo) {
   LogEvent("OnRewardedAdFailedEvent : ", adUnitId, errorInfo.message);
   Invoke("LoadRewarded", 2.f);
-  if (rewardedCallback) rewardedCallback(false);
+  AnswerRewarded(false);
   rewardedLoading = false;
 }
 
@@ -227,7 +235,7 @@ void ADSManager::OnRewardedAdFailedToDisplayEvent(const std::string& adUnitId,
                                                   const services::AdErrorInfo& errorInfo,
                                                   const services::AdInfo&) {
   LogEvent("OnRewardedAdFailedToDisplayEvent : ", adUnitId, errorInfo.message);
-  if (rewardedCallback) rewardedCallback(false);
+  AnswerRewarded(false);
 }
 
 void ADSManager::OnRewardedAdDisplayedEvent(const std::string& adUnitId, const services::AdInfo&) {
@@ -240,7 +248,7 @@ void ADSManager::OnRewardedAdClickedEvent(const std::string& adUnitId, const ser
 
 void ADSManager::OnRewardedAdDismissedEvent(const std::string& adUnitId, const services::AdInfo&) {
   LogEvent("OnRewardedAdDismissedEvent : ", adUnitId);
-  if (!rewarded && rewardedCallback) rewardedCallback(false);
+  if (!rewarded) AnswerRewarded(false);
   LoadRewarded();
 }
 
@@ -248,5 +256,5 @@ void ADSManager::OnRewardedAdReceivedRewardEvent(const std::string& adUnitId,
                                                  const services::AdReward& reward, const services::AdInfo&) {
   LogEvent("OnRewardedAdReceivedRewardEvent : ", adUnitId, reward.ToString());
   rewarded = true;
-  if (rewardedCallback) rewardedCallback(true);
+  AnswerRewarded(true);
 }

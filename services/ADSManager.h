@@ -77,6 +77,9 @@ class ADSManager : public SingletonComponent<ADSManager> {
   void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const services::AdReward& reward,
                                        const services::AdInfo& adInfo);
 
+  // Calls the kept rewarded callback, if any, with `rewardedNow`.
+  void AnswerRewarded(bool rewardedNow);
+
   // True for the instance the base registered (only it starts the service).
   bool registered() const { return registered_; }
 

@@ -19,8 +19,10 @@
 #include "app/play/MatchPilot.h"
 #include "app/play/PlayOptions.h"
 #include "app/play/PropWatch.h"
+#include "app/play/TouchPilot.h"
 #include "core/save/SaveManager.h"
 #include "core/settings/GameSettings.h"
+#include "economy/QuestController.h"
 #include "lobby/ConnectMenu.h"
 #include "match/MapRegistry.h"
 #include "match/Networked_Spawner.h"
@@ -29,6 +31,7 @@
 #include "match/RakipIsimB.h"
 #include "match/RoomController.h"
 #include "match/SpawnManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/nav/NavWorld.h"
@@ -36,10 +39,12 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/ui/ColorMarkup.h"
 #include "player/FPSWeapon.h"
 #include "player/PlayerNetwork.h"
 #include "player/PlayerWeapons.h"
+#include "player/SoldierAnimation.h"
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/RoomControllerBuilder.h"
 
@@ -48,9 +53,6 @@ using net::Net;
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
-// The stand-in pilot: the soldier paces this far to each side of its spawn point, once every few seconds.
-constexpr float kPaceMetres = 1.f;
-constexpr float kPaceSeconds = 4.f;
 // The stand-in pilot aims at enemy bots within this range.
 constexpr float kAimRange = 40.f;
 // A revived bot's place is printed once it stands at a spawn point, or this long after its revival.
@@ -98,8 +100,8 @@ const char* StatusText(int status) {
 // Watches the match controller once a frame and prints what changed.
 class MatchPrinter {
  public:
-  MatchPrinter(bool bots, bool ghost, const std::string& chat, bool online)
-      : bots_(bots), ghost_(ghost), online_(online), pilot_(chat, online) {}
+  MatchPrinter(engine::Engine& game, bool bots, bool ghost, const std::string& chat, bool online)
+      : bots_(bots), ghost_(ghost), online_(online), hudPilot_(chat, online), touchPilot_(game) {}
 
   void Frame() {
     RoomController* rc = RoomController::Static();
@@ -124,6 +126,7 @@ class MatchPrinter {
       } else {
         std::printf("status: %d (%s), scores %d:%d, at net %.2f\n", status_, StatusText(status_),
                     rc->teamAScore, rc->teamBScore, rc->referenceTime);
+        if (status_ == team_) CountWin();
       }
     }
     if (rc->teamAScore != scoreA_ || rc->teamBScore != scoreB_) {
@@ -145,11 +148,12 @@ class MatchPrinter {
     GhostCounters();
     TeamChoice(*rc);
     Soldier(*rc);
+    touchPilot_.Frame(*rc);
     Pilot(*rc);
     PrintGuns(*rc);
     if (online_) PrintOthers(*rc);
     hud_.Frame();
-    pilot_.Frame(*rc);
+    hudPilot_.Frame(*rc);
   }
 
   void MasterSwitched(const net::Player& master) {
@@ -301,8 +305,9 @@ class MatchPrinter {
   }
 
   // The stand-in pilot's aim, in place of the touch input: the weapon camera turns straight to the
-  // nearest enemy bot whose torso it sees within kAimRange (every third bot it takes on, to its head)
-  // and the trigger is held while there is one; the gun's own hits then take the bot's damage road.
+  // nearest enemy bot whose torso it sees within kAimRange (the first bot it takes on and every third after
+  // it, to its head) and the trigger is held while there is one; the gun's own hits then take the bot's
+  // damage road.
   void Pilot(RoomController& rc) {
     PlayerNetwork* soldier = rc.ourPlayer.get();
     PlayerWeapons* weapons = soldier ? soldier->playerWeapons.get() : nullptr;
@@ -317,7 +322,7 @@ class MatchPrinter {
     float best = kAimRange;
     for (const Fighter& f : Fighters()) {
       if (f.team == team_ || f.health->enemyHealth <= 0) continue;
-      const bool head = f.hub == aimed_.get() ? aimHead_ : (engaged_ + 1) % 3 == 0;
+      const bool head = f.hub == aimed_.get() ? aimHead_ : (engaged_ + 1) % 3 == 1;
       for (engine::Transform* part : f.hub->transform().children()) {
         if (part->gameObject().name() != (head ? "Head" : "Torso")) continue;
         const float distance = engine::Distance(eye, part->position());
@@ -329,7 +334,7 @@ class MatchPrinter {
     }
     if (targetBot && targetBot != aimed_.get()) {
       aimed_ = const_cast<Enemy_Master*>(targetBot);
-      aimHead_ = ++engaged_ % 3 == 0;
+      aimHead_ = ++engaged_ % 3 == 1;
     }
     if (target) cam->transform().LookAt(target->transform().position());
     GameSettings::mobileFiring = target != nullptr;
@@ -374,8 +379,12 @@ class MatchPrinter {
   }
 
   // The spawn button, until the spawn screens exist: once the countdown has run out in a round that
-  // plays; then the stand-in pilot paces the soldier so the others see it move.
+  // plays, and again after each death; then the touch pilot plays the soldier.
   void Soldier(RoomController& rc) {
+    const PlayerNetwork* own = rc.ourPlayer.get();
+    const bool dead = own && own->playerKilled;
+    if (dead && !wasDead_) pendingSpawn_ = true;
+    wasDead_ = dead;
     if (pendingSpawn_ && rc.currentGameStatus == 0 && (roundSpawn_ || rc.currentRespawnTime == -1)) {
       pendingSpawn_ = false;
       roundSpawn_ = false;
@@ -391,12 +400,21 @@ class MatchPrinter {
     if (!soldier || !soldier->thisT || !soldier->gameObject().activeInHierarchy()) return;
     if (reportStand_) {
       reportStand_ = false;
-      std::printf("soldier: \"%s\" stands at %s\n", soldier->gameObject().name().c_str(),
-                  Where(soldier->transform().position()).c_str());
+      const auto armourLevel = PlayerNetwork::PropInt(Net::LocalPlayer(), "ArmorLv");
+      std::printf("soldier: \"%s\" stands at %s, armour %d (\"ArmorLv\" %d)\n",
+                  soldier->gameObject().name().c_str(), Where(soldier->transform().position()).c_str(),
+                  soldier->playerArmor, armourLevel.value_or(-1));
     }
-    if (rc.currentGameStatus != 0) return;
-    const float phase = static_cast<float>(Net::Time() - spawnTime_) * 6.2831853f / kPaceSeconds;
-    soldier->transform().setPosition(spawnPos_ + spawnRight_ * (kPaceMetres * std::sin(phase)));
+  }
+
+  // A round our team won counts for the quests and the menu's win box, as the result screen will.
+  void CountWin() {
+    QuestController* quests = QuestController::instance();
+    if (!quests) return;
+    quests->WinEkle(0);
+    std::printf(
+        "script: the won round counts for the win box, \"Prize\" %d (standing in for the result screen)\n",
+        SaveManager::GetInt("Prize"));
   }
 
   void PrintSpawn(RoomController& rc) {
@@ -451,6 +469,17 @@ class MatchPrinter {
 
   // Once a second, where this client shows every other soldier (its interpolated position).
   void PrintOthers(const RoomController& rc) {
+    for (const auto& ref : rc.otherPlayers) {
+      const PlayerNetwork* other = ref.get();
+      const SoldierAnimation* body = other ? other->soldierAnimation.get() : nullptr;
+      if (!body) continue;
+      const bool down = body->isKilled;
+      bool& wasDown = bodiesDown_[other->playerID];
+      if (down != wasDown) {
+        wasDown = down;
+        PrintRagdoll(*other, *body);
+      }
+    }
     const int second = static_cast<int>(Net::Time());
     if (second == othersSecond_) return;
     othersSecond_ = second;
@@ -461,6 +490,35 @@ class MatchPrinter {
       std::printf("other: \"%s\" (actor %d, team %s) at %s\n", other->gameObject().name().c_str(),
                   other->playerID, TeamName(card ? card->teamID : 0),
                   Where(other->transform().position()).c_str());
+      const SoldierAnimation* body = other->soldierAnimation.get();
+      const anim::Animator* animator = body ? body->playerAnimator.get() : nullptr;
+      if (!animator || !body->doneSetup) continue;
+      const char* pose = animator->GetBool("Pistol")  ? "pistol"
+                         : animator->GetBool("Knife") ? "knife"
+                         : animator->GetBool("Rifle") ? "rifle"
+                                                      : "none";
+      std::printf("body: \"%s\" Vertical %.2f, Horizontal %.2f, movementState %d, state %s, pose %s%s\n",
+                  other->gameObject().name().c_str(), animator->GetFloat("Vertical"),
+                  animator->GetFloat("Horizontal"), body->movementState,
+                  animator->GetCurrentAnimatorStateInfo().name.c_str(), pose,
+                  body->isKilled ? ", fallen" : "");
+    }
+  }
+
+  static void PrintRagdoll(const PlayerNetwork& other, const SoldierAnimation& body) {
+    int falling = 0;
+    float lowest = 1e9f;
+    for (const auto& ref : body.ragdollObjeleri) {
+      const physics::RigidBody* piece = ref.get();
+      if (!piece) continue;
+      falling += !piece->isKinematic() && piece->useGravity();
+      lowest = std::min(lowest, piece->transform().position().y);
+    }
+    if (body.isKilled) {
+      std::printf("body: \"%s\" falls as a ragdoll: %d of %zu pieces under gravity, lowest at %.2f\n",
+                  other.gameObject().name().c_str(), falling, body.ragdollObjeleri.size(), lowest);
+    } else {
+      std::printf("body: \"%s\" stands again, its ragdoll kinematic\n", other.gameObject().name().c_str());
     }
   }
 
@@ -480,12 +538,15 @@ class MatchPrinter {
   int gunsSecond_ = -1;
   bool online_;
   HudPrinter hud_;
-  MatchPilot pilot_;
+  MatchPilot hudPilot_;
   int team_ = 0;
   bool awaitingCountdown_ = false;
   bool pendingSpawn_ = false;
   bool roundSpawn_ = false;  // the spawn of a new round, which waits for no countdown
   bool reportStand_ = false;
+  bool wasDead_ = false;
+  TouchPilot touchPilot_;
+  std::map<int, bool> bodiesDown_;  // per actor: its body lay as a ragdoll at the last look
   engine::Vec3 spawnPos_{0.f}, spawnRight_{1.f, 0.f, 0.f};
   bool aimPressed_ = false, aimReported_ = false;
   double spawnTime_ = 0;
@@ -534,7 +595,7 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
   if (options.ghost || SaveManager::GetInt("ghostMode", 0) != 0)
     SaveManager::SetInt("ghostMode", options.ghost ? 1 : 0);
 
-  MatchPrinter printer(options.bots, options.ghost, options.chat, online);
+  MatchPrinter printer(game, options.bots, options.ghost, options.chat, online);
   Net::Events().joinedRoom.Subscribe([] {
     const net::Value* mapName = Net::RoomProperty("MapName");
     std::printf("hand-off: joined room \"%s\" as actor %d%s, loading \"%s\"\n", Net::RoomName().c_str(),

@@ -15,18 +15,18 @@
 // prints each bot's arrival ("bot: "Player 37392" (team B) joined at (x, y, z)"), its deaths and where
 // it stands again ("... back at point B3 (x, y, z)"), and in a ghost match the ghost counters ("ghost:
 // kills 0, deaths 3"). Standing in for the spawn screens, it calls SpawnPlayer once the respawn
-// countdown of the join has run out and again at every new round, brings the HUD back to play after a
-// result (Nuvio_Control::ScoreboardClose), and prints the point ("spawn: team A at point A2 (x, y, z)")
-// and, a frame later, where the soldier stands; a stand-in pilot then paces the soldier 1 m to each
-// side of the point every 4 s, turns the weapon camera to the nearest enemy bot it sees within 40 m (its
-// torso, every third bot its head) and holds the trigger while there is one, and the HUD's pilot
-// (MatchPilot) presses its buttons and says the --chat line; the run prints once a second the shots and
-// hits ("guns: 12 shots, 9 hits (40 shots, 31 hits in all)") with the view's field of view and the
-// gun's magazine and reserve ("gun: field of view 50.0, 18 / 150") beside every kill line; once the
-// first gun is ready the pilot presses aim once, and the frame after prints what it did ("aim: aimed,
-// field of view 53.7 easing to 50.0, 30 / 150"). Online it prints once a second where it shows every
-// other soldier ("other: "bob" (actor 2, team B) at (x, y, z)"), the interpolated position of that
-// soldier's copy.
+// countdown of the join has run out, again after each death and at every new round, brings the HUD back
+// to play after a result (Nuvio_Control::ScoreboardClose), and prints the point ("spawn: team A at point
+// A2 (x, y, z)") and, a frame later, where the soldier stands; the touch pilot (TouchPilot) then plays
+// the soldier through the touch screen, a stand-in aim turns the weapon camera to the nearest enemy bot
+// it sees within 40 m (its torso; for the first bot and every third after it, its head) and holds the
+// trigger while there is one, and the HUD's pilot (MatchPilot) presses its buttons and says the --chat
+// line; the run prints once a second the shots and hits ("guns: 12 shots, 9 hits (40 shots, 31 hits in
+// all)") with the view's field of view and the gun's magazine and reserve ("gun: field of view 50.0,
+// 18 / 150") beside every kill line; once the first gun is ready the pilot presses aim once, and the
+// frame after prints what it did ("aim: aimed, field of view 53.7 easing to 50.0, 30 / 150"). Online it
+// prints once a second where it shows every other soldier ("other: "bob" (actor 2, team B) at (x, y,
+// z)"), the interpolated position of that soldier's copy, and what its body shows ("body: ...").
 //
 // Callers may rely on: the answer is the exit code: 0 once the frames ran; PlayOptions::kRunFailed,
 // with a line on stderr, when no match was set up within --timeout seconds (online), the lobby

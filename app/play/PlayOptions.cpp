@@ -101,6 +101,10 @@ std::optional<int> PlayOptions::Parse(int argc, char** argv, PlayOptions& out) {
   cli.add_option("--timeout", out.timeout, "seconds allowed for connecting and joining")
       ->capture_default_str()
       ->needs(server);
+  cli.add_option("--wind-clocks", out.windClocks,
+                 "minutes to wind the device's clock and the embedded world clock forward before the menu "
+                 "(60 or more: the free spin is ready)")
+      ->capture_default_str();
   auto* round = cli.add_option("--round", out.roundDuration,
                                "play a match of rounds this long (seconds) through the lobby's hand-off: "
                                "offline, or with --server in the room --room");
@@ -117,6 +121,11 @@ std::optional<int> PlayOptions::Parse(int argc, char** argv, PlayOptions& out) {
                  "match: a chat line the pilot sends once another player has joined a side (up to 128 "
                  "characters are shown)")
       ->needs(round);
+  cli.add_option("--campaign", out.campaignLevel,
+                 "play campaign level 0 to 3 from the menu's single-player screen, a pilot along its road")
+      ->check(CLI::Range(0, 3))
+      ->excludes(round)
+      ->excludes(server);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -159,6 +168,7 @@ std::string PlayOptions::Check() {
   }
   if (roundDuration != 0.f && !(roundDuration >= 1.f && roundDuration <= 3600.f))
     return "--round must be between 1 and 3600 seconds";
+  if (windClocks < 0 || windClocks > 100000) return "--wind-clocks must be between 0 and 100000 minutes";
   if (roundDuration != 0.f && !mapName.empty()) {
     try {
       const MapData* map = MapRegistry::Shipped().Find(mapName);

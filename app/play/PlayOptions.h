@@ -33,6 +33,8 @@ struct PlayOptions {
   bool ghost = false;  // --ghost: the match is a ghost match ("ghostMode" 1 saved before the room)
   bool bots = true;    // the match mode's team choice calls the bot spawner (--no-bots: it does not)
   std::string chat;    // with --round: a chat line the pilot sends; empty: none
+  // With --campaign: the campaign level the single-player screen starts (CampaignRun); -1: none.
+  int campaignLevel = -1;
   // The backend server, host:port; empty: the embedded backend in the data folder.
   std::string backend;
   // How the pilot logs in when the login panel waits: "guest", "account", "register" or "social";
@@ -41,6 +43,9 @@ struct PlayOptions {
   std::string user;
   std::string passwordVariable = "PLAY_PASSWORD";
   bool logout = false;  // once in the menu, log out and log in again
+  // Minutes the device's clock and the embedded world clock are wound forward before the menu (a
+  // later visit: the free spin's hour may have passed).
+  int windClocks = 0;
   // In the menu, log in from the social panel and drive the web-database client against an embedded
   // server (ServicesRun).
   bool socialMenu = false;

@@ -1,26 +1,35 @@
 // The headless game: reads and checks its command line and its data folder before anything runs, then
 // boots the runtime into scene 0, goes through the privacy notice and the login to the menu (logging
 // out and in again with --logout), prints the notifications the start scheduled, shows the menu's
-// quests, level, statistics and its cash video, with --social-menu logs in from the social panel and
-// drives the legacy web database, optionally loads a map's scene, and runs frames at a fixed step, or
-// with --server spends them in a room of a room server, or with --round plays a match. Each part lives
-// in its own class here: PlayOptions (the command line), DataFolder (where the saved data goes),
-// HeadlessRun (the local scenes), StartupRun (scene 0 to the menu), MenuRun (the menu), ServicesRun
-// (notifications, the social panel and the web database), RoomWatch (the room on a server), MatchRun
-// (the match).
+// quests, level, statistics and its cash video, then its economy (MenuEconomyRun: rank prize, upgrades,
+// a gold case, the win box, a timed video, the free spin on the embedded world clock, which the run
+// starts), with --social-menu logs in from the social panel and drives the legacy web database,
+// optionally loads a map's scene, and runs frames at a fixed step, or with --server spends them in a
+// room of a room server, with --round plays a match, or with --campaign plays a campaign level. Each
+// part lives in its own class here: PlayOptions (the command line), DataFolder (where the saved data
+// goes), HeadlessRun (the local scenes), StartupRun (scene 0 to the menu), MenuRun (the menu),
+// MenuEconomyRun (the menu's economy), ServicesRun (notifications, the social panel and the web
+// database), RoomWatch (the room on a server), MatchRun (the match), CampaignRun (a campaign level).
+#include <chrono>
 #include <cstdio>
+#include <string>
 
+#include "app/play/CampaignRun.h"
 #include "app/play/DataFolder.h"
 #include "app/play/HeadlessRun.h"
 #include "app/play/LogPrinter.h"
 #include "app/play/MatchRun.h"
+#include "app/play/MenuEconomyRun.h"
 #include "app/play/MenuRun.h"
 #include "app/play/PlayOptions.h"
 #include "app/play/RoomWatch.h"
 #include "app/play/ServicesRun.h"
 #include "app/play/StartupRun.h"
+#include "economy/RewardsData.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/Device.h"
+#include "platform/services/WorldClockServer.h"
 
 namespace {
 
@@ -66,6 +75,23 @@ int main(int argc, char** argv) {
   }
   const auto log = LogPrinter::Install(game);
 
+  // The world clock the free spin asks: embedded, on a port the system picks.
+  services::WorldClockServer worldClock;
+  std::string clockError;
+  if (worldClock.Start(clockError)) {
+    RewardsData::UseWorldClock(worldClock.jsonUrl(), worldClock.textUrl());
+    std::printf("world clock: %s\n", worldClock.jsonUrl().c_str());
+  } else {
+    std::printf("world clock: not started (%s)\n", clockError.c_str());
+  }
+  if (options.windClocks > 0) {
+    const auto by =
+        std::chrono::duration_cast<services::LocalDateTime::Ticks>(std::chrono::minutes{options.windClocks});
+    services::Device::Current().WindClock(by);
+    worldClock.WindClock(by);
+    std::printf("clocks: wound %d minutes forward\n", options.windClocks);
+  }
+
   HeadlessRun local(game);
   local.Boot();
   StartupRun startup(game, StartupChoice(options));
@@ -77,12 +103,20 @@ int main(int argc, char** argv) {
   services.PrintNotifications();
   MenuRun menu(game);
   menu.Show();
+  MenuEconomyRun economy(game);
+  economy.Countdown();
   menu.CashVideo();
+  economy.Run();
   if (options.socialMenu && !services.SocialMenu()) {
     local.PrintSummary();
     return PlayOptions::kRunFailed;
   }
   int framesLeft = options.frames - 1;
+  if (options.campaignLevel >= 0) {
+    const int exitCode = CampaignRun::Run(game, options, framesLeft);
+    local.PrintSummary();
+    return exitCode;
+  }
   if (options.roundDuration > 0.f) {
     const int exitCode = MatchRun::Run(game, options, framesLeft);
     local.PrintSummary();

@@ -20,6 +20,7 @@ class AudioSource : public engine::Component {
   ClipRef clip;
   bool loop = false;
   bool playOnAwake = false;
+  float pitch = 1.f;  // kept for the caller; the recorder plays every clip at its own pitch
 
   float volume() const { return volume_; }
   void setVolume(float v);

@@ -81,7 +81,9 @@ TEST(CheckpointManager, TheSavedSpotIsDisarmedAndLosesItsMarker) {
   EXPECT_EQ(two->transform().childCount(), 0);
 
   registry->ApplyNewCheckPoint(9);
-  EXPECT_FALSE(registry->lastCheckPoint) << "a number the level has no spot for";
+  ASSERT_TRUE(registry->lastCheckPoint) << "a number the level has no spot for counts as 0";
+  EXPECT_EQ(registry->lastCheckPoint->name(), "Checkpoint 0");
+  EXPECT_EQ(CheckpointManager::savedCheckPointID, 0);
   EXPECT_TRUE(level.e.log().Contains("CheckpointManager: the level has no checkpoint 9"));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/audio/AudioRecorder.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "player/WeaponCatalogue.h"
@@ -53,6 +54,16 @@ class MenuEconomy : public ::testing::Test {
     MenuSceneBuilder::Build(e, {"Harbor"}, WeaponCatalogue::Shipped());
     wallet = CoinController::Static();
     arsenal = engine::FindObjectOfType<SilahSecim>();
+    ASSERT_TRUE(arsenal);
+  }
+
+  // Loads the menu scene again (a fresh arsenal, whose start runs on what the store holds now).
+  void Reopen() {
+    MenuSceneBuilder::Register(e);
+    engine::SceneManager::LoadScene(MenuSceneBuilder::kBuildIndex);
+    e.StepFrames(2, kFrame);
+    wallet = CoinController::Static();
+    arsenal = SilahSecim::Static();
     ASSERT_TRUE(arsenal);
   }
 

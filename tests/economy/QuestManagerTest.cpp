@@ -90,9 +90,14 @@ TEST_F(Quests, ADrawnQuestStaysInItsSlotAcrossMenuStartsAndKeepsItsCount) {
   EXPECT_EQ(Saved("Kill"), 4);
   EXPECT_EQ(Label(Slot(2, "Progress/SliderText")), "4/10");
   EXPECT_FLOAT_EQ(SliderValue(2), 0.4f);
-  // The only draw of this start is the statistics' generated name.
-  ASSERT_EQ(e.random().intDraws().size(), 1u);
-  EXPECT_EQ(e.random().intDraws()[0].min, 11111);
+  // The only draws of this start are the statistics' generated name and the spin screen's prize strip
+  // (31 labels from the 31-entry pool).
+  std::vector<engine::RandomGenerator::IntDraw> others;
+  for (const auto& d : e.random().intDraws()) {
+    if (d.min != 0 || d.max != 31) others.push_back(d);
+  }
+  ASSERT_EQ(others.size(), 1u);
+  EXPECT_EQ(others[0].min, 11111);
 }
 
 TEST_F(Quests, ACompleteQuestLandsThePlayerOnTheQuestScreenWithItsCollectButton) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "core/save/Profile.h"
@@ -42,7 +43,10 @@ TEST_F(Statistics, WithoutAUserNameBothLabelsShowAGeneratedNameThatIsNotSaved) {
   e.random().RecordDraws(true);
   e.random().ScriptIntDraws({1, 2, 0, 0, 0, 0, 48213});  // the quests' draws, then the name
   LoadMenu();
-  EXPECT_EQ(e.random().intDraws().back(), (engine::RandomGenerator::IntDraw{11111, 99999, 48213}));
+  const auto& draws = e.random().intDraws();
+  const auto name = std::find_if(draws.begin(), draws.end(), [](const auto& d) { return d.min == 11111; });
+  ASSERT_NE(name, draws.end());
+  EXPECT_EQ(*name, (engine::RandomGenerator::IntDraw{11111, 99999, 48213}));
   EXPECT_EQ(Label("Statistics/PlayerName"), "Player 48213");
   EXPECT_EQ(Label("Statistics/Panel/PlayerName"), "Player 48213");
   EXPECT_EQ(SM::Profile()->Username(), "");

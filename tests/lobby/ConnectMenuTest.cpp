@@ -14,18 +14,18 @@ using namespace lobbytest;
 using net::ConnectionState;
 using net::Properties;
 using net::Value;
-using Names = std::vector<std::string>;
+using ScreenNames = std::vector<std::string>;
 
 namespace {
 
-Names Sorted(Names v) {
+ScreenNames Sorted(ScreenNames v) {
   std::sort(v.begin(), v.end());
   return v;
 }
 
 // Every screen object of the menu but those named.
-Names AllScreensBut(const Names& except) {
-  Names out;
+ScreenNames AllScreensBut(const ScreenNames& except) {
+  ScreenNames out;
   for (const auto& [name, field] : ScreenFields()) {
     if (std::find(except.begin(), except.end(), name) == except.end()) out.push_back(name);
   }
@@ -184,10 +184,11 @@ TEST(ConnectMenu, AConnectFailureResetsThePlayScreenAndStopsTheMenusRoutines) {
   MenuWorld w;
   w.server.SetAcceptingConnections(false);
   const int a = w.AddClient("ann");
-  const Names shown{"gameSelectEkrani", "gameSelectPanelleri",    "quickBattleDM",     "quickBattleTDM",
-                    "customButtonGO",   "gameSelectBackButtonGO", "quickBattleNation", "loobyButtonsGO"};
-  const Names hidden{"loadingBarGO", "randomMapShowCase", "secilenMapShowCase", "refreshingTextGO",
-                     "refreshingCustomTextGO"};
+  const ScreenNames shown{"gameSelectEkrani",  "gameSelectPanelleri", "quickBattleDM",
+                          "quickBattleTDM",    "customButtonGO",      "gameSelectBackButtonGO",
+                          "quickBattleNation", "loobyButtonsGO"};
+  const ScreenNames hidden{"loadingBarGO", "randomMapShowCase", "secilenMapShowCase", "refreshingTextGO",
+                           "refreshingCustomTextGO"};
   for (const bool startShown : {false, true}) {
     w.Do(a, [&](MenuScene& s) {
       s.menu->StartRoutine(s.menu->JoinCreateRoom("R", "Harbor", 4, "TDM", 180.f, -1, true));
@@ -336,7 +337,7 @@ TEST(ConnectMenu, RoomsListTheirMatchKeysAndAKillLimitOnlyAbove0) {
       EXPECT_TRUE(o.cleanupOnLeave);
       EXPECT_EQ(o.maxPlayers, 4);
       EXPECT_EQ(o.masterOnlyKeys, MatchRoomKeys::MasterOnly());
-      Names keys{"MapName", "GameMode", "RoundDuration", "RT"};
+      ScreenNames keys{"MapName", "GameMode", "RoundDuration", "RT"};
       if (kills > 0) keys.push_back("KillLimit");
       EXPECT_EQ(o.lobbyKeys, keys);
     });
@@ -761,7 +762,7 @@ TEST(ConnectMenu, APrivateRoomWithoutANameWarnsAndAsksForNothing) {
     s.menu->createRoom = true;
     s.ShowAll(false);
     s.Press("CreateRoom_Private");
-    EXPECT_EQ(s.Screens(true), Names{"roomNameWarning"});
+    EXPECT_EQ(s.Screens(true), ScreenNames{"roomNameWarning"});
     EXPECT_TRUE(s.menu->mapKontrol);
     EXPECT_FALSE(SaveManager::HasKey("PrivateRoom"));
   });
@@ -851,7 +852,7 @@ TEST(ConnectMenu, SteppersStopAtTheEndsOfTheirTables) {
     EXPECT_EQ(s.menu->selectedPlayerLimit, 0);
     EXPECT_EQ(shown, std::set<std::string>{"4"}) << "every entry of the table is 4";
 
-    Names seen;
+    ScreenNames seen;
     for (int i = 0; i < 4; ++i) {
       s.Press("KillLimitArttir");
       seen.push_back(s.text("killLimitText"));
@@ -860,7 +861,7 @@ TEST(ConnectMenu, SteppersStopAtTheEndsOfTheirTables) {
       s.Press("KillLimitAzalt");
       seen.push_back(s.text("killLimitText"));
     }
-    EXPECT_EQ(seen, (Names{"75", "100", "100", "100", "75", "50", "25", "25"}));
+    EXPECT_EQ(seen, (ScreenNames{"75", "100", "100", "100", "75", "50", "25", "25"}));
     EXPECT_EQ(s.menu->selectedKillLimit, 0);
   });
   EXPECT_EQ(w.Clips(a, "click"), 28);

@@ -28,6 +28,56 @@ json ValidMap() {
   })");
 }
 
+// What a campaign level holds besides its checkpoints: a pool with one wolf, the zone registry, zones
+// for checkpoints 0 to 2 (zone 0 ends at a door that wakes zone 1), the pickup pool and a trap.
+void AddCampaignPieces(json& j) {
+  const auto zone = [](const char* name, int checkpoint) {
+    return json{{"kind", "SpawnerProximity"},
+                {"name", name},
+                {"fields",
+                 {{"enemy", {"Wolf_0"}},
+                  {"numberToSpawn", 1},
+                  {"repeatTime", 1},
+                  {"proximity", 5},
+                  {"minDelay", 0},
+                  {"maxDelay", 1},
+                  {"spawnPoints", {{0, 0, 1}}},
+                  {"checkpoint", checkpoint}}}};
+  };
+  j["objects"].push_back(
+      {{"kind", "Enemy"}, {"name", "Wolf"}, {"fields", {{"template", "LocalEnemy"}, {"type", "Wolf_0"}}}});
+  j["objects"].push_back({{"kind", "Enemy_Pooling"}, {"name", "Pool"}});
+  j["objects"].push_back({{"kind", "MonsterSpawnerManager"}, {"name", "Zones"}});
+  json z0 = zone("Zone 0", 0);
+  z0["fields"]["isDoor"] = true;
+  z0["fields"]["doorScript"] = "Door";
+  j["objects"].push_back(z0);
+  j["objects"].push_back({{"kind", "DoorManager"},
+                          {"name", "Door"},
+                          {"fields", {{"size", {2, 2, 1}}, {"nextToActive", "Zone 1"}, {"sound", "door"}}}});
+  j["objects"].push_back(zone("Zone 1", 1));
+  j["objects"].push_back(zone("Zone 2", 2));
+  const json box = {{"count", 1}, {"amount", 10}};
+  j["objects"].push_back(
+      {{"kind", "ProbsPoolManager"},
+       {"name", "Pickups"},
+       {"fields", {{"ammoBoxs", box}, {"healtBoxs", box}, {"armorBoxs", box}, {"moneyBoxs", box}}}});
+  j["objects"].push_back({{"kind", "Trap"},
+                          {"name", "Trap"},
+                          {"fields",
+                           {{"size", {1, 1, 1}},
+                            {"clip", {{"name", "Swing"}, {"length", 2}, {"soundAt", 1}}},
+                            {"sound", "trap"}}}});
+}
+
+// Index of the first object named `name`.
+std::size_t ObjectNamed(const json& j, const std::string& name) {
+  for (std::size_t i = 0; i < j["objects"].size(); ++i) {
+    if (j["objects"][i].value("name", "") == name) return i;
+  }
+  return 0;
+}
+
 std::string ErrorOf(const json& j) {
   try {
     MapData::Parse(j.dump(), "m.json");
@@ -170,7 +220,62 @@ TEST(MapData, CampaignLevelsNeedTheirCheckpointsAndAnEnd) {
   }
   EXPECT_NE(ErrorOf(j).find("a campaign level needs an end point"), std::string::npos) << ErrorOf(j);
   j["objects"].push_back({{"kind", "Checkpoint"}, {"fields", {{"checkpointID", 3}, {"endGamePoint", true}}}});
+  EXPECT_NE(ErrorOf(j).find("a campaign level needs a Enemy_Pooling"), std::string::npos) << ErrorOf(j);
+  AddCampaignPieces(j);
   EXPECT_EQ(ErrorOf(j), "");
   EXPECT_TRUE(MapObjectKinds::IsKnown("TutorBox"));
   EXPECT_FALSE(MapObjectKinds::IsKnown("checkpoint"));
+}
+
+TEST(MapData, CampaignPiecesAreCheckedAndTheirLinksResolve) {
+  json valid = ValidMap();
+  valid["modes"] = json::array({"Offline"});
+  for (int id = 1; id <= 3; ++id) {
+    valid["objects"].push_back(
+        {{"kind", "Checkpoint"},
+         {"fields", {{"checkpointID", id}, {"endGamePoint", id == 3}, {"size", {2, 2, 2}}}}});
+  }
+  AddCampaignPieces(valid);
+  ASSERT_EQ(ErrorOf(valid), "");
+  const auto zoneFields = [](json& j, const char* zone) -> json& {
+    return j["objects"][ObjectNamed(j, zone)]["fields"];
+  };
+  struct Case {
+    std::function<void(json&)> breakIt;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {[&](json& j) { zoneFields(j, "Zone 1")["numberToSpawn"] = 2; },
+       "numberToSpawn: must be at most the 1 kinds"},
+      {[&](json& j) { zoneFields(j, "Zone 1")["spawnPoints"] = json::array(); },
+       "spawnPoints: must hold at least one"},
+      {[&](json& j) { zoneFields(j, "Zone 1")["enemy"] = {"Wolf_Boss"}; },
+       "no enemy of kind \"Wolf_Boss\" is placed"},
+      {[&](json& j) { zoneFields(j, "Zone 1")["enemy"] = {"Dragon"}; }, "enemy[0]"},
+      {[&](json& j) { zoneFields(j, "Zone 0")["doorScript"] = "Nowhere"; },
+       "names no object of the map (\"Nowhere\")"},
+      {[&](json& j) { zoneFields(j, "Zone 0")["doorScript"] = "Zone 2"; }, "\"Zone 2\" is not a DoorManager"},
+      {[&](json& j) { zoneFields(j, "Zone 0").erase("doorScript"); }, "a door zone names its doorScript"},
+      {[&](json& j) { zoneFields(j, "Zone 1")["nextToActive"] = "Trap"; },
+       "\"Trap\" is not a SpawnerProximity"},
+      {[&](json& j) { zoneFields(j, "Door")["nextToActive"] = "Zone 9"; }, "names no object of the map"},
+      {[&](json& j) { zoneFields(j, "Zone 2")["checkpoint"] = 1; }, "two zones start at checkpoint 1"},
+      {[&](json& j) { zoneFields(j, "Zone 2").erase("checkpoint"); }, "needs a spawn zone for checkpoint 2"},
+      {[&](json& j) { zoneFields(j, "Zone 1")["maxDelay"] = -1; }, "maxDelay"},
+      {[&](json& j) { j["objects"].push_back(j["objects"][ObjectNamed(j, "Pool")]); },
+       "holds more than one Enemy_Pooling"},
+      {[&](json& j) { j["objects"].erase(ObjectNamed(j, "Pickups")); },
+       "a campaign level needs a ProbsPoolManager"},
+      {[&](json& j) { j["objects"].erase(ObjectNamed(j, "Zones")); }, "needs a MonsterSpawnerManager"},
+      {[&](json& j) { zoneFields(j, "Pickups")["ammoBoxs"]["count"] = 0; }, "ammoBoxs.count"},
+      {[&](json& j) { zoneFields(j, "Trap")["clip"]["soundAt"] = 5; }, "clip.soundAt"},
+      {[&](json& j) { zoneFields(j, "Wolf")["type"] = "wolf_0"; }, "type"},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    json j = valid;
+    cases[i].breakIt(j);
+    const std::string err = ErrorOf(j);
+    EXPECT_NE(err.find(cases[i].message), std::string::npos)
+        << "case " << i << "\n got: " << err << "\nwanted: " << cases[i].message;
+  }
 }

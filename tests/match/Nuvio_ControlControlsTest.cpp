@@ -26,6 +26,8 @@ TEST(Nuvio_ControlControls, TouchButtonsSetTheirInputFlagsAndTheFireButtonFiresW
       {"Canvas:JumpButton", [] { return GameSettings::mobileJumping; }},
   };
   WithHud(w, a, [&](Nuvio_Control& hud) {
+    // The touch input switches the canvas off at its start; a team join shows it.
+    hud.TeamA();
     GameSettings::mobileAiming = GameSettings::mobileReloading = GameSettings::mobileJumping = false;
     for (const Case& c : cases) {
       SCOPED_TRACE(c.path);

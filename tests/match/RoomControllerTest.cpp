@@ -292,6 +292,9 @@ TEST(RoomController, WindowTogglesAndTheBuyKey) {
     w.Do(a, [key] { input::Keyboard::Current().Tap(key); });
     w.Step();
   };
+  // The touch input switches the canvas off at its start; a team join shows it.
+  w.Do(a, [] { Nuvio_Control::Static()->TeamA(); });
+  w.Step();
   ASSERT_EQ(windows(), "---") << "the HUD closes the scoreboard while the touch controls are up";
   // Down, as on the scoreboard and result screens, so the HUD leaves the windows to the keys.
   w.Do(a, [] { Nuvio_Control::Static()->canvasObje->SetActive(false); });

@@ -20,6 +20,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/ui/MeshRenderer.h"
 #include "platform/ui/Slider.h"
+#include "player/FPSController.h"
+#include "player/FPSMouseLook.h"
 #include "player/HitBox.h"
 #include "player/PlayerNetwork.h"
 #include "player/WeaponCatalogue.h"
@@ -776,9 +778,13 @@ using enemytest::EnemyWorld;
 // Where the shooting happens: high above the map, so nothing of it stands in the way.
 const Vec3 kRange{0.f, 60.f, 0.f};
 
-// Points the soldier's weapon camera at `point`, as the look would.
+// Points the soldier's weapon camera at `point` and holds it there: the look and the movement, which
+// would turn the camera back and let the soldier fall from the range, stand still.
 void Aim(PlayerNetwork& soldier, const Vec3& point) {
-  soldier.playerWeapons->playerCamera->transform().LookAt(point);
+  engine::GameObject* cam = soldier.playerWeapons->playerCamera.get();
+  if (FPSMouseLook* look = cam->GetComponent<FPSMouseLook>()) look->setEnabled(false);
+  if (FPSController* move = soldier.fpsController.get()) move->setEnabled(false);
+  cam->transform().LookAt(point);
 }
 
 }  // namespace
@@ -866,8 +872,11 @@ TEST(FPSWeapon, ASoldierShotInTheHeadWithHeadHunterDiesOnEveryClientWithTheHeads
   const int bob = w.Get<int>(shooter, [] { return net::Net::LocalPlayer().actorNumber(); });
   const int cat = w.Get<int>(victim, [] { return net::Net::LocalPlayer().actorNumber(); });
   for (int c : {master, shooter, victim}) w.WithRc(c, [](RoomController& rc) { rc.showScoreBoard = false; });
-  w.Do(victim,
-       [] { RoomController::Static()->ourPlayer->transform().setPosition(kRange + Vec3(0.f, 0.f, 5.f)); });
+  w.Do(victim, [] {
+    PlayerNetwork* soldier = RoomController::Static()->ourPlayer.get();
+    soldier->fpsController->setEnabled(false);  // it stands on the range rather than falling from it
+    soldier->transform().setPosition(kRange + Vec3(0.f, 0.f, 5.f));
+  });
   w.StepFor(1.5f);  // the victim's pose reaches every client; the shooter's primary is taken in
   const auto prop = [&](int c, int actor, const char* key) {
     return w.Get<int>(c, [&] {

@@ -4,6 +4,8 @@
 
 #include "platform/net/NetView.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "player/SoldierAnimation.h"
 #include "tests/player/DamageWorld.h"
 
 using namespace damagetest;
@@ -62,6 +64,13 @@ TEST(HitBox, SetBoxesBindsEachColliderOnceTagsFriendOrFoeAndRaysHitThem) {
     ASSERT_TRUE(
         physics::Physics::Raycast(torso + s->transform().forward() * 5.f, -s->transform().forward(), hit));
     EXPECT_EQ(hit.gameObject()->name(), "Torso");
+  });
+
+  // The body's ragdoll pieces sit inside those boxes; rays pass them, so a shot meets the hit box.
+  w.OnCopy(w.shooter, cat, [](PlayerNetwork& s) {
+    ASSERT_FALSE(s.soldierAnimation->ragdollObjeleri.empty());
+    for (const auto& piece : s.soldierAnimation->ragdollObjeleri)
+      EXPECT_EQ(piece->gameObject().layer(), PlayerNetwork::kLayer) << piece->gameObject().name();
   });
 
   // The shooter changes sides: the roster binds again, with the same records, and cat is a team-mate.

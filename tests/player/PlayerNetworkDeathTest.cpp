@@ -11,6 +11,7 @@
 #include "economy/QuestController.h"
 #include "platform/net/NetView.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/RigidBody.h"
 #include "player/SoldierAnimation.h"
 #include "tests/player/DamageWorld.h"
 
@@ -25,6 +26,14 @@ std::vector<std::string> Tags(const PlayerNetwork& s) {
     for (const auto& c : *list) out.push_back(c->gameObject().tag());
   }
   return out;
+}
+
+// How many of the body's ragdoll pieces fall under gravity.
+std::size_t Falling(const PlayerNetwork& s) {
+  std::size_t n = 0;
+  for (const auto& piece : s.soldierAnimation->ragdollObjeleri)
+    n += !piece->isKinematic() && piece->useGravity();
+  return n;
 }
 
 std::vector<std::string> All(const std::string& tag) {
@@ -92,6 +101,8 @@ TEST(PlayerNetworkDeath, AHitThenAHeadKillThenABodyKillAcrossThreeClients) {
       EXPECT_TRUE(s.playerKilled);
       EXPECT_EQ(Tags(s), All("Death"));
       EXPECT_FALSE(s.characterController->enabled());
+      EXPECT_TRUE(s.soldierAnimation->isKilled);
+      EXPECT_EQ(Falling(s), s.soldierAnimation->ragdollObjeleri.size()) << "the body falls as a ragdoll";
     });
   }
   EXPECT_EQ(w.Saved(w.shooter, "ToplananEXP"), 5);
@@ -150,8 +161,11 @@ TEST(PlayerNetworkDeath, AHitThenAHeadKillThenABodyKillAcrossThreeClients) {
     EXPECT_EQ(s.currentHP, 1000);
     EXPECT_EQ(s.currentArmor, 150);
   });
-  w.OnCopy(w.shooter, cat,
-           [](PlayerNetwork& s) { EXPECT_TRUE(s.soldierAnimation->gameObject().activeSelf()); });
+  w.OnCopy(w.shooter, cat, [](PlayerNetwork& s) {
+    EXPECT_TRUE(s.soldierAnimation->gameObject().activeSelf());
+    EXPECT_FALSE(s.soldierAnimation->isKilled);
+    EXPECT_EQ(Falling(s), 0u) << "the body stands again";
+  });
 
   // Four torso hits of 400 kill with the body: the gun's icon, 3 experience, 10 coins, 100 cash.
   for (int i = 0; i < 4; ++i) w.Hit(w.shooter, cat, BodyPart::Torso, 400);

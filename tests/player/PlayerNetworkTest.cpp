@@ -145,7 +145,7 @@ TEST_F(Soldiers, ARemoteCopySwitchesTheOwnersPartsOffShowsItsBodyAndJoinsOtherPl
     EXPECT_EQ(pn->gameObject().layer(), 2);
     EXPECT_FALSE(pn->firstPersonView->activeSelf());
     EXPECT_TRUE(pn->soldierAnimation->gameObject().activeSelf());
-    EXPECT_EQ(pn->soldierAnimation->pn.get(), pn);
+    EXPECT_EQ(pn->soldierAnimation->playerNetwork.get(), pn);
     EXPECT_FALSE(pn->hitBoxForAI->activeSelf());
     for (const engine::Component* c :
          std::vector<const engine::Component*>{pn->fpsController.get(), pn->localMouseLook.get(),
@@ -220,6 +220,7 @@ TEST_F(Soldiers, TheRemoteCopyFollowsTheOwner037SecondsBehindWithItsAimWeaponFir
     pn->playerWeapons->setEnabled(false);
     pn->playerWeapons->globalWeaponIndex = 7;
     pn->playerWeapons->isFiring = true;
+    pn->fpsController->setEnabled(false);  // its next step would write the grounded state
     pn->fpsController->movementState = 3;
   });
   // The owner walks along x at 1 m/s on the network clock.

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "ai/CheckpointManager.h"
+#include "ai/Enemy_Pooling.h"
+#include "ai/MonsterSpawnerManager.h"
+#include "ai/ProbsPoolManager.h"
 #include "ai/Spawner.h"
 #include "core/save/SaveManager.h"
 #include "match/MapObjectKinds.h"
@@ -37,9 +41,13 @@ class MapScene : public ::testing::Test {
   }
   physics::PhysicsWorld& world() { return physics::PhysicsWorld::Of(e); }
   nav::NavWorld& navigation() { return e.Service<nav::NavWorld>(); }
-  // Every collider of the scene is in the physics world, and nothing else is.
+  // Every enabled collider of the scene is in the physics world, and nothing else is (a closed door's
+  // volume is off until its zone arms it).
   void ExpectWorldHoldsTheSceneColliders() {
-    EXPECT_EQ(world().colliderCount(), e.FindObjectsOfType<physics::Collider>().size());
+    std::size_t enabled = 0;
+    for (const physics::Collider* c : e.FindObjectsOfType<physics::Collider>())
+      enabled += c->enabled() ? 1 : 0;
+    EXPECT_EQ(world().colliderCount(), enabled);
   }
 
   engine::Engine e;
@@ -72,6 +80,8 @@ class EnterCounter : public engine::Component {
   int enters = 0;
   void OnTriggerEnter(physics::Collider&) override { ++enters; }
 };
+
+using Kind = VornakAI::SpawnerProximity::EnemyType;
 
 }  // namespace
 
@@ -378,4 +388,91 @@ TEST(MapObjectKinds, EveryKindHasABuilderAndAnUnknownOneIsLoggedNotThrown) {
   EXPECT_NO_THROW(MapObjectKinds::Build(odd, *go));
   EXPECT_TRUE(e.log().Contains(engine::LogLevel::Error, "m.json: objects[4]: no builder for kind \"Door\""));
   EXPECT_EQ(go->components().size(), 0u);
+}
+
+// A scripted walk along "Single1"'s road: the registry wakes checkpoint 0's zone, each zone releases
+// its pooled enemies when the player comes near, the doors open into the next zones, and the end point
+// saves its number once.
+TEST_F(MapScene, AWalkThroughSingle1WakesItsZonesOpensItsDoorsAndReachesTheEnd) {
+  {
+    engine::Engine::ConstructionScope scope(e);
+    e.CreateGameObject("SaveManager")->AddComponent<SaveManager>()->IsDontDestroyOnLoad = true;
+  }
+  Load("Single1");
+  e.Step(kFrame);
+  Enemy_Pooling* pool = Enemy_Pooling::Instance();
+  MonsterSpawnerManager* zones = MonsterSpawnerManager::instance();
+  CheckpointManager* registry = CheckpointManager::Instance();
+  ASSERT_TRUE(pool && zones && registry && ProbsPoolManager::Instance());
+  const auto count = [&](Kind k) { return pool->pools[static_cast<std::size_t>(k)].size(); };
+  EXPECT_EQ(count(Kind::Wolf_0), 6u);
+  EXPECT_EQ(count(Kind::Cobra_0), 4u);
+  EXPECT_EQ(count(Kind::Wolf_Boss), 1u);
+  ASSERT_EQ(zones->spawners.size(), 3u);
+  EXPECT_EQ(zones->allSpawners.size(), 4u);
+  EXPECT_EQ(zones->doors.size(), 2u);
+  EXPECT_EQ(ProbsPoolManager::Instance()->ammoBoxs.size(), 3u);
+  const auto active = [&] {
+    int n = 0;
+    for (const auto& list : pool->pools) {
+      for (const auto& enemy : list) n += enemy->activeSelf() ? 1 : 0;
+    }
+    return n;
+  };
+  const auto zoneOn = [&](const char* name) {
+    for (const auto& z : zones->allSpawners) {
+      if (z->gameObject().name() == name) return z->gameObject().activeSelf();
+    }
+    ADD_FAILURE() << "no zone " << name;
+    return false;
+  };
+
+  engine::GameObject* player = e.CreateGameObject("Soldier");
+  player->setTag("Player");
+  player->AddComponent<physics::SphereCollider>()->setRadius(0.4f);
+  player->AddComponent<physics::RigidBody>()->setKinematic(true);
+  player->transform().setPosition({0.f, 0.5f, -35.f});
+  registry->StartCheckpoints();
+  e.StepFor(0.6f, kFrame);
+  EXPECT_TRUE(zoneOn("Zone 0"));
+  EXPECT_EQ(active(), 0);
+
+  struct Step {
+    Vec3 at;
+    float seconds;
+    int enemies;         // out of the pool afterwards
+    const char* zoneOn;  // the zone that is on afterwards
+  };
+  const Step road[] = {
+      {{0.f, 0.5f, -28.f}, 5.f, 2, nullptr},    // zone 0 releases two, then arms door 0
+      {{6.f, 0.5f, -20.f}, 0.2f, 2, "Zone 1"},  // door 0 opens into zone 1
+      {{0.f, 0.5f, -8.f}, 6.f, 5, "Zone 2"},    // zone 1's three, then zone 2 comes on
+      {{0.f, 0.5f, 10.f}, 9.f, 9, nullptr},     // zone 2's two batches of two, then door 2
+      {{6.f, 0.5f, 20.f}, 0.2f, 9, "Zone 3"},   // door 2 opens into the boss zone
+      {{0.f, 0.5f, 26.f}, 5.f, 11, nullptr},    // the boss and one more
+  };
+  for (const Step& s : road) {
+    SCOPED_TRACE("at z " + std::to_string(s.at.z));
+    player->transform().setPosition(s.at);
+    e.StepFor(s.seconds, kFrame);
+    EXPECT_EQ(active(), s.enemies);
+    for (const char* zone : {"Zone 0", "Zone 1", "Zone 2", "Zone 3"})
+      EXPECT_EQ(zoneOn(zone), s.zoneOn && std::string(zone) == s.zoneOn) << zone;
+  }
+  EXPECT_TRUE(pool->pools[static_cast<std::size_t>(Kind::Wolf_Boss)][0]->activeSelf());
+
+  SaveManager::SetInt("Checkpoint", 1);
+  player->transform().setPosition({0.f, 0.5f, 37.f});
+  e.StepFrames(3, kFrame);
+  EXPECT_EQ(SaveManager::GetInt("Checkpoint"), 3);
+  SaveManager::SetInt("Checkpoint", 1);
+  player->transform().setPosition({0.f, 0.5f, 30.f});
+  e.StepFrames(3, kFrame);
+  player->transform().setPosition({0.f, 0.5f, 37.f});
+  e.StepFrames(3, kFrame);
+  EXPECT_EQ(SaveManager::GetInt("Checkpoint"), 1) << "the end point acts once";
+
+  registry->Reset();
+  e.StepFor(0.6f, kFrame);
+  EXPECT_EQ(active(), 0);
 }

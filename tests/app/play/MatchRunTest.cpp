@@ -10,8 +10,10 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "app/play/TouchPilot.h"
 #include "platform/engine/Math.h"
 #include "tests/app/room_server/Child.h"
 #include "tests/support/TempDir.h"
@@ -103,7 +105,7 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
   EXPECT_EQ(Matching(game, "bot: \".+\" \\(team [AB]\\) joined at \\(.*\\)").size(), 6u) << Dump(game);
   // The pilot shoots the enemy bots it sees with the soldier's gun.
   EXPECT_FALSE(Matching(game, "guns: [1-9][0-9]* shots, [0-9]+ hits \\(.*\\)").empty()) << Dump(game);
-  EXPECT_TRUE(Matching(game, "script: .*").empty()) << "no scripted kills beside real bots";
+  EXPECT_TRUE(Matching(game, "script: .*kills.*").empty()) << "no scripted kills beside real bots";
   // The Mac10 aims through its iron sights: the view eases from 60 toward 50 degrees.
   EXPECT_EQ(
       Matching(game, "aim: aimed, field of view 5[0-9]\\.[0-9] easing to 50\\.0, [0-9]+ / [0-9]+").size(), 1u)
@@ -113,6 +115,15 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
   const auto spawns = Matching(game, "spawn: team " + team + " at point " + team + "[0-3] \\(.*\\)");
   EXPECT_GE(spawns.size(), 3u) << Dump(game);
   EXPECT_EQ(Matching(game, "soldier: \"play\" stands at \\(.*\\)").size(), spawns.size());
+
+  // The menu's pilot upgraded the armour first (a fresh profile's level 0 always succeeds): the soldier
+  // starts with its points and shows its level to the room.
+  ASSERT_EQ(Matching(game, "menu: armour \\+0: roll [0-9]+ against 100, level now 1, \"ArmorValue\" 160, .*")
+                .size(),
+            1u)
+      << Dump(game);
+  EXPECT_EQ(Matching(game, "soldier: \"play\" stands at \\(.*\\), armour 160 \\(\"ArmorLv\" 1\\)").size(),
+            spawns.size());
 
   // The HUD as a player reads it, once a second, and the pilot at its buttons.
   EXPECT_GE(
@@ -309,7 +320,7 @@ TEST(MatchRun, TwoGamesShareAMatchAndTheOtherTakesOverWhenTheMastersProcessDies)
   EXPECT_TRUE(server.WaitExit(5).has_value());
 }
 
-TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWhereItStands) {
+TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWalkFallAndStandAgain) {
   Child server({ROOM_SERVER_EXE, "--port", "0"});
   const std::string address = Listening(server);
   ASSERT_FALSE(address.empty()) << Dump(server);
@@ -323,31 +334,85 @@ TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWhereItStands) {
   Child bob(args(dataB.path(), "bob"));
   const std::vector<Child*> all{&server, &ann, &bob};
   ASSERT_TRUE(Until([&] { return !TeamOf(bob).empty(); }, 20, all)) << Dump(bob);
-  const std::string annTeam = TeamOf(ann), bobTeam = TeamOf(bob);
-  const std::string annSeen = "other: \"ann\" \\(actor 1, team " + annTeam + "\\) at \\(.*\\)";
-  const std::string bobSeen = "other: \"bob\" \\(actor 2, team " + bobTeam + "\\) at \\(.*\\)";
-  ASSERT_TRUE(Until([&] { return Matching(bob, annSeen).size() >= 3 && Matching(ann, bobSeen).size() >= 3; },
-                    30, all))
+  // Each pilot climbs the ladder, walks to the other team's spawn area and dies there to the scripted
+  // trap; the other client sees the body walk, fall as a ragdoll and, after the respawn, stand again.
+  const auto sawAll = [&](Child& viewer, const std::string& name) {
+    return !Matching(viewer, "body: \"" + name + "\" stands again, its ragdoll kinematic").empty();
+  };
+  ASSERT_TRUE(Until([&] { return sawAll(bob, "ann") && sawAll(ann, "bob"); }, 60, all))
       << Dump(ann) << Dump(bob);
-  const auto annSpawn = Matching(ann, "spawn: team " + annTeam + " at point " + annTeam + "[0-4] \\(.*\\)");
-  const auto bobSpawn = Matching(bob, "spawn: team " + bobTeam + " at point " + bobTeam + "[0-4] \\(.*\\)");
-  ASSERT_EQ(annSpawn.size(), 1u) << Dump(ann);
-  ASSERT_EQ(bobSpawn.size(), 1u) << Dump(bob);
-  // Each shows the other pacing within a metre of the point it spawned at, and moving.
-  for (const auto& [seen, spawn] :
-       {std::pair{Matching(bob, annSeen), annSpawn[0]}, {Matching(ann, bobSeen), bobSpawn[0]}}) {
-    SCOPED_TRACE(spawn);
-    bool moved = false;
-    for (const std::string& line : seen) {
-      EXPECT_LT(engine::Distance(PositionIn(line), PositionIn(spawn)), 1.05f) << line;
-      moved = moved || PositionIn(line) != PositionIn(seen[0]);
-    }
-    EXPECT_TRUE(moved);
+  for (const auto& [viewer, owner, name, team] :
+       {std::tuple{&bob, &ann, std::string("ann"), "1, team " + TeamOf(ann)},
+        std::tuple{&ann, &bob, std::string("bob"), "2, team " + TeamOf(bob)}}) {
+    SCOPED_TRACE(name);
+    const auto seen = Matching(*viewer, "other: \"" + name + "\" \\(actor " + team + "\\) at \\(.*\\)");
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_NE(PositionIn(seen.front()), PositionIn(seen.back()));
+    EXPECT_FALSE(
+        Matching(*viewer, "body: \"" + name + "\" Vertical 0\\.[5-9].*, state Walk, pose rifle").empty())
+        << "the walk blend runs forward";
+    EXPECT_FALSE(Matching(*viewer, "body: \"" + name + "\" falls as a ragdoll: 9 of 9 pieces under gravity.*")
+                     .empty());
+    // The fallen body lies where its owner died: the copy's last position before it stands again.
+    const auto died = Matching(*owner, "pilot: \"" + name + "\" is dead at \\(.*\\)");
+    ASSERT_FALSE(died.empty()) << Dump(*owner);
+    const std::vector<std::string>& lines = viewer->lines();
+    const auto stands =
+        std::find(lines.begin(), lines.end(), "body: \"" + name + "\" stands again, its ragdoll kinematic");
+    const std::string seenLine = "other: \"" + name + "\"";
+    const auto last = std::find_if(std::make_reverse_iterator(stands), lines.rend(),
+                                   [&seenLine](const std::string& l) { return l.rfind(seenLine, 0) == 0; });
+    ASSERT_NE(last, lines.rend());
+    EXPECT_LT(engine::Distance(PositionIn(*last), PositionIn(died.front())), 0.5f) << *last;
   }
   ann.Kill(SIGTERM);
   bob.Kill(SIGTERM);
   server.Kill(SIGTERM);
   EXPECT_TRUE(server.WaitExit(5).has_value());
+}
+
+TEST(MatchRun, TheTouchPilotClimbsHarborsLadderWalksAcrossDiesAndTheKillCameraFliesIn) {
+  testsupport::TempDir data;
+  Child game(Game(data.path(), {"--map", "Harbor", "--round", "60", "--frames", "1500"}));
+  ASSERT_TRUE(game.started());
+  ASSERT_EQ(game.WaitExit(60.0), 0) << Dump(game);
+  // The fingers are placed from the screen's size: the stick area's centre and the look area's.
+  EXPECT_FALSE(Matching(game,
+                        "pilot: fingers down on a 1280 x 720 screen: stick at \\(155, 155\\), look at "
+                        "\\(960, 360\\)")
+                   .empty())
+      << Dump(game);
+  const std::vector<std::string>& lines = game.lines();
+  const auto index = [&](const std::string& pattern) {
+    const std::regex re(pattern);
+    const auto it = std::find_if(lines.begin(), lines.end(),
+                                 [&](const std::string& l) { return std::regex_match(l, re); });
+    return it == lines.end() ? -1 : static_cast<int>(it - lines.begin());
+  };
+  const int on = index("pilot: on the ladder at height 0\\.[0-9]+");
+  // Climbing looks up the ladder.
+  const int climbing = index(
+      "pilot: \\(-2[12]\\.[0-9]+, [1-7]\\.[0-9]+, -14\\.[0-9]+\\) movementState 4, .*, pitch "
+      "(1[5-9]|2[0-5])\\..*");
+  const int off = index("pilot: off the ladder at height 8\\.[3-9][0-9]");  // above the deck at 8.2
+  // The scoreboard chooses the side; the other team's area is at x = 28 for team A, -28 for team B.
+  const std::string team = TeamOf(game);
+  ASSERT_FALSE(team.empty()) << Dump(game);
+  const float otherX = team == "A" ? 28.f : -28.f;
+  const int across = index("pilot: heading for the other team's spawn area \\(" +
+                           std::string(team == "A" ? "" : "-") + "28\\.0, 0\\.0, 0\\.0\\)");
+  const int trap = index("script: a trap hits \"play\" for 5000 .*");
+  const int flies = index("camera: flies to \"play\", .*");
+  const int orbits = index("camera: orbits \"play\" at 5\\.00 m, .*");
+  const int dead = index("pilot: \"play\" is dead at \\(.*\\)");
+  ASSERT_TRUE(on >= 0 && climbing > on && off > climbing && across > off && trap > across) << Dump(game);
+  ASSERT_TRUE(flies > trap && dead > trap && orbits > flies) << Dump(game);
+  EXPECT_LT(
+      engine::Distance(PositionIn(lines[static_cast<std::size_t>(dead)]), engine::Vec3(otherX, 0.f, 0.f)),
+      TouchPilot::kArrived + 0.5f);
+  // The dead soldier is spawned again once the countdown has run out, and the pilot takes it up.
+  EXPECT_GE(Matching(game, "spawn: team " + team + " at point " + team + "[0-4] \\(.*\\)").size(), 2u);
+  EXPECT_GE(Matching(game, "pilot: heading for the ladder's foot .*").size(), 2u);
 }
 
 TEST(MatchRun, TwoGamesOnOneServerShowTheSameBotsAndTheSameKills) {
@@ -422,11 +487,6 @@ TEST(MatchRun, TheMenuShowsTheQuestsLevelStatisticsAndPaysItsCashVideoAndTheNext
                                  std::to_string(heads.size()) + ", .*")
                 .size(),
             1u)
-      << Dump(second);
-  EXPECT_EQ(
-      Matching(second, "menu: quest [012] \" 10 Headshot !\": " + std::to_string(heads.size()) + "/10, .*")
-          .size(),
-      1u)
       << Dump(second);
 }
 

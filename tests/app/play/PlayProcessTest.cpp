@@ -158,6 +158,8 @@ TEST(PlayProcess, CommandLineErrorsExitWithTwoBeforeAnythingRuns) {
        "play: --login register reads the password from $PLAY_PASSWORD, which is not set"},
       {{"--login", "magic"}, "--login"},
       {{"--bogus"}, "--bogus"},
+      {{"--campaign", "4"}, "--campaign"},
+      {{"--campaign", "1", "--round", "5"}, "--campaign"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
@@ -387,4 +389,23 @@ TEST(PlayProcess, FromThePrivacyNoticeThroughEachLoginToTheMenuAndBackByLogout) 
   EXPECT_EQ(wrong.exit, 1) << wrong.Text();
   EXPECT_TRUE(wrong.Printed("toast: \"InvalidUsernameOrPassword\"")) << wrong.Text();
   EXPECT_TRUE(wrong.Printed("pilot: the login did not go through")) << wrong.Text();
+}
+
+TEST(PlayProcess, TheMenusEconomyRunsOnTheEmbeddedWorldClockAndALaterVisitSpins) {
+  TempDir dir;
+  const Outcome first = Play({"--data", DataArg(dir), "--frames", "2"});
+  EXPECT_EQ(first.exit, 0) << first.Text();
+  for (const char* line :
+       {"world clock: http://127.0.0.1:", "; countdown 01:00:00", "menu: rank prize: collected 1",
+        "menu: armour +0: roll ", "menu: upgrade Mac10 +0", "menu: armour +0",
+        "menu: gold case: ", "menu: win box 0/1: not ready"})
+    EXPECT_TRUE(first.Printed(line)) << line << "\n" << first.Text();
+
+  // An hour and a minute later on both clocks: the spin is ready and the wheel pays.
+  const Outcome later = Play({"--data", DataArg(dir), "--frames", "2", "--wind-clocks", "61"});
+  EXPECT_EQ(later.exit, 0) << later.Text();
+  for (const char* line : {"clocks: wound 61 minutes forward", "; countdown SPIN READY!",
+                           "menu: spin: the info label reads \"SPIN READY!\"", "menu: spin: the wheel paid ",
+                           "menu: upgrade Mac10 +"})
+    EXPECT_TRUE(later.Printed(line)) << line << "\n" << later.Text();
 }

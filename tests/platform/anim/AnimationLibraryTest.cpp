@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <any>
-
 #include "platform/anim/AnimationLibrary.h"
 
 using namespace anim;
@@ -30,8 +28,9 @@ TEST(AnimationLibrary, LoadsTheShippedClipListsAndControllers) {
   EXPECT_EQ(reload->events()[0].function, "PlaySarjorCikar");
   auto walk = lib.clip("walk_front");
   ASSERT_TRUE(walk);
-  ASSERT_EQ(walk->events().size(), 2u);
-  EXPECT_EQ(std::any_cast<int>(walk->events()[1].argument), 1);
+  ASSERT_EQ(walk->curves().size(), 3u);
+  EXPECT_EQ(walk->curves()[1].bone, "Hips/LeftUpLeg");
+  EXPECT_EQ(walk->curves()[0].position.size(), 5u);
   EXPECT_EQ(lib.clip("enemy_melee")->events()[0].function, "OnEnemyAttack");
   EXPECT_EQ(lib.clip("fps_deploy")->wrapMode(), WrapMode::ClampForever);
 }
