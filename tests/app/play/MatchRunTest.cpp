@@ -105,7 +105,7 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
   EXPECT_EQ(Matching(game, "bot: \".+\" \\(team [AB]\\) joined at \\(.*\\)").size(), 6u) << Dump(game);
   // The pilot shoots the enemy bots it sees with the soldier's gun.
   EXPECT_FALSE(Matching(game, "guns: [1-9][0-9]* shots, [0-9]+ hits \\(.*\\)").empty()) << Dump(game);
-  EXPECT_TRUE(Matching(game, "script: .*kills.*").empty()) << "no scripted kills beside real bots";
+  EXPECT_TRUE(Matching(game, "script: .*kill.*").empty()) << "no scripted kills beside real bots";
   // The Mac10 aims through its iron sights: the view eases from 60 toward 50 degrees.
   EXPECT_EQ(
       Matching(game, "aim: aimed, field of view 5[0-9]\\.[0-9] easing to 50\\.0, [0-9]+ / [0-9]+").size(), 1u)
