@@ -153,15 +153,16 @@ RoomController* Nuvio_Control::Room() {
 // ---- UIRESET: scores, clock, own status, results, the screen rule -----------------------------------------
 
 engine::Routine Nuvio_Control::UIRESET() {
-  if (RoomController* room = Room()) {
-    ShowScoresAndClock(*room);
-    ShowOwnStatus(*room);
-    if (room->currentGameMode == "TDM") ShowTeamResult(*room);
-    if (room->currentGameMode == "FFA") ShowFreeForAllResult(*room);
-    ApplyScreenRule(*room);
+  for (;;) {
+    if (RoomController* room = Room()) {
+      ShowScoresAndClock(*room);
+      ShowOwnStatus(*room);
+      if (room->currentGameMode == "TDM") ShowTeamResult(*room);
+      if (room->currentGameMode == "FFA") ShowFreeForAllResult(*room);
+      ApplyScreenRule(*room);
+    }
+    co_await engine::WaitSeconds(kRefreshSeconds);
   }
-  co_await engine::WaitSeconds(kRefreshSeconds);
-  StartRoutine(UIRESET());
 }
 
 void Nuvio_Control::ShowScoresAndClock(RoomController& room) {
@@ -289,17 +290,18 @@ void Nuvio_Control::ApplyScreenRule(RoomController& room) {
 // ---- ActionUpdate: the kill feed ---------------------------------------------------------------------------
 
 engine::Routine Nuvio_Control::ActionUpdate() {
-  if (RoomController* room = Room()) {
-    const Spawner* spawner = Spawner::Static();
-    const bool ghost = ghostMode || (spawner && spawner->ghostModeTest);
-    if (ghost || GameSettings::updateActionReports) {
-      for (int i = 0; i < GameSettings::actionReportsLimit; ++i)
-        DrawFeedLine(*room, static_cast<std::size_t>(i), ghost);
-      GameSettings::updateActionReports = false;
+  for (;;) {
+    if (RoomController* room = Room()) {
+      const Spawner* spawner = Spawner::Static();
+      const bool ghost = ghostMode || (spawner && spawner->ghostModeTest);
+      if (ghost || GameSettings::updateActionReports) {
+        for (int i = 0; i < GameSettings::actionReportsLimit; ++i)
+          DrawFeedLine(*room, static_cast<std::size_t>(i), ghost);
+        GameSettings::updateActionReports = false;
+      }
     }
+    co_await engine::WaitSeconds(kRefreshSeconds);
   }
-  co_await engine::WaitSeconds(kRefreshSeconds);
-  StartRoutine(ActionUpdate());
 }
 
 void Nuvio_Control::DrawFeedLine(RoomController& room, std::size_t line, bool ghost) {
@@ -348,22 +350,23 @@ void Nuvio_Control::StrikeForReport(int reportID, int strikeCount) {
 // ---- ChatUpdate ----------------------------------------------------------------------------------------------
 
 engine::Routine Nuvio_Control::ChatUpdate() {
-  if (const MultiplayerChat* chat = multiplayerChatScript.get(); chat && GameSettings::updateChatMessages) {
-    for (std::size_t i = 0; i < chatMessages.size(); ++i) {
-      ui::Label* label = chatMessages[i].get();
-      if (!label) continue;
-      if (i < chat->messages.size() && chat->messages[i].timer > 0.f) {
-        const MultiplayerChat::Message& m = chat->messages[i];
-        label->setText(m.senderName + ": " + m.text);
-        label->setColor(m.senderTeamID == GameSettings::ourTeam ? kGreen : kRed);
-      } else {
-        label->setText("");
+  for (;;) {
+    if (const MultiplayerChat* chat = multiplayerChatScript.get(); chat && GameSettings::updateChatMessages) {
+      for (std::size_t i = 0; i < chatMessages.size(); ++i) {
+        ui::Label* label = chatMessages[i].get();
+        if (!label) continue;
+        if (i < chat->messages.size() && chat->messages[i].timer > 0.f) {
+          const MultiplayerChat::Message& m = chat->messages[i];
+          label->setText(m.senderName + ": " + m.text);
+          label->setColor(m.senderTeamID == GameSettings::ourTeam ? kGreen : kRed);
+        } else {
+          label->setText("");
+        }
       }
+      GameSettings::updateChatMessages = false;
     }
-    GameSettings::updateChatMessages = false;
+    co_await engine::WaitSeconds(kRefreshSeconds);
   }
-  co_await engine::WaitSeconds(kRefreshSeconds);
-  StartRoutine(ChatUpdate());
 }
 
 void Nuvio_Control::ClearChat() {
@@ -378,24 +381,25 @@ engine::Routine Nuvio_Control::ClearChatRoutine() {
 // ---- QuestUpdate -----------------------------------------------------------------------------------------------
 
 engine::Routine Nuvio_Control::QuestUpdate() {
-  if (QuestController* quests = QuestController::instance()) {
-    if (!questTitleBelirle) {
-      quests->QuestTypeReset();
-      H::SetText(questLabelTitle_0, quests->questTitle_0);
-      H::SetText(questLabelTitle_1, quests->questTitle_1);
-      H::SetText(questLabelTitle_2, quests->questTitle_2);
-      questTitleBelirle = true;
+  for (;;) {
+    if (QuestController* quests = QuestController::instance()) {
+      if (!questTitleBelirle) {
+        quests->QuestTypeReset();
+        H::SetText(questLabelTitle_0, quests->questTitle_0);
+        H::SetText(questLabelTitle_1, quests->questTitle_1);
+        H::SetText(questLabelTitle_2, quests->questTitle_2);
+        questTitleBelirle = true;
+      }
+      ShowQuest(0, quests->currentInt0, quests->goalInt0);
+      ShowQuest(1, quests->currentInt1, quests->goalInt1);
+      ShowQuest(2, quests->currentInt2, quests->goalInt2);
+      const bool rewardWaits =
+          questSliderValue_0 >= 1.f || questSliderValue_1 >= 1.f || questSliderValue_2 >= 1.f;
+      H::Show(questIcon_Aktif, rewardWaits);
+      H::Show(questIcon_Pasif, !rewardWaits);
     }
-    ShowQuest(0, quests->currentInt0, quests->goalInt0);
-    ShowQuest(1, quests->currentInt1, quests->goalInt1);
-    ShowQuest(2, quests->currentInt2, quests->goalInt2);
-    const bool rewardWaits =
-        questSliderValue_0 >= 1.f || questSliderValue_1 >= 1.f || questSliderValue_2 >= 1.f;
-    H::Show(questIcon_Aktif, rewardWaits);
-    H::Show(questIcon_Pasif, !rewardWaits);
+    co_await engine::WaitSeconds(kQuestSeconds);
   }
-  co_await engine::WaitSeconds(kQuestSeconds);
-  StartRoutine(QuestUpdate());
 }
 
 void Nuvio_Control::ShowQuest(int k, int current, int goal) {
@@ -420,28 +424,30 @@ void Nuvio_Control::ShowQuest(int k, int current, int goal) {
 // ---- ZamanKontrol and the target bars ------------------------------------------------------------------------
 
 engine::Routine Nuvio_Control::ZamanKontrol() {
-  if (const RoomController* room = Room(); room && room->currentRoundTime < 3.f) {
-    if (SoundController* sounds = SoundController::Static()) sounds->PlayTime();
-    co_await engine::WaitSeconds(0.9f);
+  for (;;) {
+    if (const RoomController* room = Room(); room && room->currentRoundTime < 3.f) {
+      if (SoundController* sounds = SoundController::Static()) sounds->PlayTime();
+      co_await engine::WaitSeconds(0.9f);
+    }
+    co_await engine::WaitSeconds(kRefreshSeconds);
   }
-  co_await engine::WaitSeconds(kRefreshSeconds);
-  StartRoutine(ZamanKontrol());
 }
 
 engine::Routine Nuvio_Control::EnergyBarUpdate() {
-  if (energyBarSayac > 0.f) {
-    energyBarSayac -= kRefreshSeconds;
-  } else {
-    H::Show(energyBarGo, false);
+  for (;;) {
+    if (energyBarSayac > 0.f) {
+      energyBarSayac -= kRefreshSeconds;
+    } else {
+      H::Show(energyBarGo, false);
+    }
+    // The bars show what the guns filled in, as a share of each maximum (none for a maximum of 0).
+    for (const auto& [bar, data] :
+         {std::pair{&energyBarSlider, &energyBarScript}, std::pair{&armorBarSlider, &armorBarScript}}) {
+      if (data->valueMax > 0)
+        H::SetValue(*bar, static_cast<float>(data->valueCurrent) / static_cast<float>(data->valueMax));
+    }
+    co_await engine::WaitSeconds(kRefreshSeconds);
   }
-  // The bars show what the guns filled in, as a share of each maximum (none for a maximum of 0).
-  for (const auto& [bar, data] :
-       {std::pair{&energyBarSlider, &energyBarScript}, std::pair{&armorBarSlider, &armorBarScript}}) {
-    if (data->valueMax > 0)
-      H::SetValue(*bar, static_cast<float>(data->valueCurrent) / static_cast<float>(data->valueMax));
-  }
-  co_await engine::WaitSeconds(kRefreshSeconds);
-  StartRoutine(EnergyBarUpdate());
 }
 
 void Nuvio_Control::EnergyBarAc() {

@@ -54,19 +54,20 @@ void Nuvio_Control::StartKanEfectCheck() {
 }
 
 engine::Routine Nuvio_Control::EkranKanEffectCheck() {
-  co_await engine::WaitSeconds(0.5f);
-  if (const net::Value* hp = Net::LocalPlayer().Get("PlayerHP")) {
-    if (const std::int32_t* value = hp->Get<std::int32_t>()) HP = *value;
+  for (;;) {
+    co_await engine::WaitSeconds(0.5f);
+    if (const net::Value* hp = Net::LocalPlayer().Get("PlayerHP")) {
+      if (const std::int32_t* value = hp->Get<std::int32_t>()) HP = *value;
+    }
+    if (HP >= kLowHealth) {
+      KanEffectKapat();
+      kanEffectEkranAktif = false;
+    } else if (!kanEffectEkranAktif) {
+      kanEffectEkranAktif = true;
+      KanEffectGoster();
+    }
+    co_await engine::WaitSeconds(0.5f);
   }
-  if (HP >= kLowHealth) {
-    KanEffectKapat();
-    kanEffectEkranAktif = false;
-  } else if (!kanEffectEkranAktif) {
-    kanEffectEkranAktif = true;
-    KanEffectGoster();
-  }
-  co_await engine::WaitSeconds(0.5f);
-  StartRoutine(EkranKanEffectCheck());
 }
 
 void Nuvio_Control::KanEffectGoster() {

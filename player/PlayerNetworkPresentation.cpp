@@ -63,32 +63,33 @@ void PlayerNetwork::NameTagFrame() {
 }
 
 engine::Routine PlayerNetwork::DostDusmanIsimUpdate() {
-  if (!nationFightSkinUpdate) {
-    if (!isMine()) {
-      if (ui::Label* label = nameLabel.get()) {
-        label->setText(PeerText::Name(gameObject().name()));
-        label->setColor(OpponentForTag() ? kFoe : kFriend);
-      }
-    }
-    co_await engine::WaitSeconds(2.f);
-  } else {
-    if (!isMine()) {
-      const bool opponent = OpponentForTag();
-      const net::NetView* v = view();
-      const int actor = v ? v->ownerActor() : -1;
-      if (ui::Label* label = nameLabel.get()) {
-        label->setColor(opponent ? kFoe : kFriend);
-        if (actor >= 0 && actor < static_cast<int>(dostIsimler.size())) {
-          const auto i = static_cast<std::size_t>(actor);
-          label->setText(PeerText::Name(opponent ? rakipIsimler[i] : dostIsimler[i]));
+  for (;;) {
+    if (!nationFightSkinUpdate) {
+      if (!isMine()) {
+        if (ui::Label* label = nameLabel.get()) {
+          label->setText(PeerText::Name(gameObject().name()));
+          label->setColor(OpponentForTag() ? kFoe : kFriend);
         }
       }
-      PaintUniform(OpponentForUniform());
+      co_await engine::WaitSeconds(2.f);
+    } else {
+      if (!isMine()) {
+        const bool opponent = OpponentForTag();
+        const net::NetView* v = view();
+        const int actor = v ? v->ownerActor() : -1;
+        if (ui::Label* label = nameLabel.get()) {
+          label->setColor(opponent ? kFoe : kFriend);
+          if (actor >= 0 && actor < static_cast<int>(dostIsimler.size())) {
+            const auto i = static_cast<std::size_t>(actor);
+            label->setText(PeerText::Name(opponent ? rakipIsimler[i] : dostIsimler[i]));
+          }
+        }
+        PaintUniform(OpponentForUniform());
+      }
+      co_await engine::WaitSeconds(1.f);
+      co_await engine::WaitSeconds(2.f);
     }
-    co_await engine::WaitSeconds(1.f);
-    co_await engine::WaitSeconds(2.f);
   }
-  StartRoutine(DostDusmanIsimUpdate());
 }
 
 // ---- nation names, uniforms and the flag ------------------------------------------------------------------
