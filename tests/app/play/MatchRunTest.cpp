@@ -373,7 +373,7 @@ TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWalkFallAndStandAgain) {
 
 TEST(MatchRun, TheTouchPilotClimbsHarborsLadderWalksAcrossDiesAndTheKillCameraFliesIn) {
   testsupport::TempDir data;
-  Child game(Game(data.path(), {"--map", "Harbor", "--round", "60", "--frames", "1500"}));
+  Child game(Game(data.path(), {"--map", "Harbor", "--round", "60", "--frames", "2400"}));
   ASSERT_TRUE(game.started());
   ASSERT_EQ(game.WaitExit(60.0), 0) << Dump(game);
   // The fingers are placed from the screen's size: the stick area's centre and the look area's.
