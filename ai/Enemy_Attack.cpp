@@ -39,25 +39,33 @@ void Enemy_Attack::OnDisable() {
 }
 
 void Enemy_Attack::SetInitialReferences() {
-  enemyMaster = GetComponent<Enemy_Master>();
+  FindReferences();
   Enemy_Master* hub = enemyMaster.get();
   if (hub && !hub->networked) Difficulty();
+  StartRoutine(DamageUpdate());
+  StartRoutine(LookEnemyTimer());
+  StartRoutine(ReadyToFireTimer());
+  EnemyRandomBoneAndTransformRotateSpeed();
+  SubscribeAndSetRange();
+}
+
+void Enemy_Attack::FindReferences() {
+  enemyMaster = GetComponent<Enemy_Master>();
   _playerNetworkInfo = GetComponent<PlayerNetworkInfo>();
   enemySound = GetComponent<Enemy_Sounds>();
   myTransform = &transform();
   myNavMeshAgent = GetComponent<nav::NavMeshAgent>();
   myAnimator = GetComponent<anim::Animator>();
   if (anim::Animator* animator = myAnimator.get()) chest = animator->GetBoneTransform("Chest");
+}
 
+void Enemy_Attack::SubscribeAndSetRange() {
+  Enemy_Master* hub = enemyMaster.get();
   if (hub) {
     hub->EventEnemyDie.Subscribe(this, &Enemy_Attack::Disable);
     hub->EventEnemySetNavTarget.Subscribe(this, &Enemy_Attack::SetAttackTarget);
     hub->EventEnemyLostTarget.Subscribe(this, &Enemy_Attack::ResumeNavMesh);
   }
-  StartRoutine(DamageUpdate());
-  StartRoutine(LookEnemyTimer());
-  StartRoutine(ReadyToFireTimer());
-  EnemyRandomBoneAndTransformRotateSpeed();
   if (hub && hub->networked) ghostMessage[1] = static_cast<float>(OwnID());
   if (randomRange) attackRegularRange = engine::Random::Range(minRandomRange, maxRandomRange);
   if (nav::NavMeshAgent* agent = myNavMeshAgent.get()) agent->stoppingDistance = attackRegularRange - 1.f;
@@ -145,7 +153,7 @@ engine::Routine Enemy_Attack::Muzzle() {
 }
 
 engine::Routine Enemy_Attack::BulletDisable() {
-  co_await engine::WaitSeconds(kBulletSeconds);
+  co_await engine::WaitSeconds(BulletSeconds());
   if (physics::RigidBody* body = bulletRigidBody.get()) body->Sleep();
   if (engine::GameObject* projectile = bullet.get()) projectile->SetActive(false);
 }

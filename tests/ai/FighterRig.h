@@ -127,6 +127,18 @@ class FighterRig {
     go->GetComponent<PlayerNetworkInfo>()->playerID = AIPlayerIDBase + slot;
     return go;
   }
+  // Registers `as`: the shipped template `from` carrying the earlier attack and perception.
+  void EarlierVariants(const std::string& from, const std::string& as) {
+    for (const EnemyCatalogue::Entry& shipped : EnemyCatalogue::Shipped().entries()) {
+      if (shipped.templateName != from) continue;
+      EnemyCatalogue::Entry entry = shipped;
+      entry.templateName = as;
+      entry.earlierVariants = true;
+      e.RegisterTemplate(as, [entry](Engine& engine) { return EnemyBuilder::Build(engine, entry); });
+      return;
+    }
+    ADD_FAILURE() << "no template " << from;
+  }
   GameObject* Local(const std::string& templateName, const Vec3& at) {
     return e.Instantiate(templateName, at, engine::IdentityQuat());
   }
