@@ -190,26 +190,10 @@ void Enemy_Attack::TryToAttack() {
 }
 
 void Enemy_Attack::HitChanceHesapla(float d) {
-  const int iq = iqSeviye;
-  if (d > 100.f) {
-    hitChance = 15;
-  } else if (d > 80.f) {
-    hitChance = 25 - iq;
-  } else if (d > 60.f) {
-    hitChance = 35 - iq;
-  } else if (d > 40.f) {
-    hitChance = 50 - iq;
-  } else if (d > 20.f) {
-    hitChance = 60 - iq;
-  } else if (d > 15.f) {
-    hitChance = 70 - iq;
-  } else if (d > 10.f) {
-    hitChance = 80 - iq;
-  } else if (d > 5.f) {
-    hitChance = 95;
-  } else {
-    hitChance = 100;
-  }
+  static constexpr ChanceBand kBands[] = {{100.f, 15, false}, {80.f, 25, true}, {60.f, 35, true},
+                                          {40.f, 50, true},   {20.f, 60, true}, {15.f, 70, true},
+                                          {10.f, 80, true},   {5.f, 95, false}, {0.f, 100, false}};
+  ChanceFromTable(d, kBands);
 }
 
 void Enemy_Attack::DecreaseBullet() {

@@ -29,6 +29,7 @@
 // - DecreaseBullet: an empty clip raises EventEnemyReload and is full again (30) kReloadSeconds later.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/anim/Animator.h"
@@ -154,6 +155,25 @@ class Enemy_Attack : public net::NetBehaviour {
   engine::Routine BulletDisable();
 
  protected:
+  // One band of a hit-chance table: beyond `above` metres (the first matching band wins; the last band
+  // takes every other distance) the chance is `chance`, less iqSeviye when `handicap`.
+  struct ChanceBand {
+    float above;
+    int chance;
+    bool handicap;
+  };
+  template <std::size_t N>
+  void ChanceFromTable(float d, const ChanceBand (&bands)[N]) {
+    const ChanceBand* band = &bands[N - 1];
+    for (const ChanceBand& b : bands) {
+      if (d > b.above) {
+        band = &b;
+        break;
+      }
+    }
+    hitChance = band->chance - (band->handicap ? iqSeviye : 0);
+  }
+
   // The hub, the fighter's own parts and the chest bone.
   void FindReferences();
   // The hub's three events, the own id in ghostMessage[1], the range draw and the stopping distance.

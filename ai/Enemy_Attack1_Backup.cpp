@@ -39,24 +39,11 @@ void Enemy_Attack1_Backup::LateUpdate() {
 }
 
 void Enemy_Attack1_Backup::HitChanceHesapla(float d) {
-  const int iq = iqSeviye;
-  if (d > 100.f) {
-    hitChance = 20;
-  } else if (d > 80.f) {
-    hitChance = 25 - iq;
-  } else if (d > 60.f) {
-    hitChance = 35 - iq;
-  } else if (d > 40.f) {
-    hitChance = 50 - iq;
-  } else if (d > 20.f) {
-    hitChance = 60 - iq;
-  } else if (d > 10.f) {
-    hitChance = 70 - iq;
-  } else if (d > 5.f) {
-    hitChance = 80 - iq;
-  } else {
-    hitChance = 100 - iq;
-  }
+  // Up close the skill handicap still applies, and far off the chance is higher than the live one.
+  static constexpr ChanceBand kBands[] = {{100.f, 20, false}, {80.f, 25, true}, {60.f, 35, true},
+                                          {40.f, 50, true},   {20.f, 60, true}, {10.f, 70, true},
+                                          {5.f, 80, true},    {0.f, 100, true}};
+  ChanceFromTable(d, kBands);
 }
 
 void Enemy_Attack1_Backup::OnEnemyAttackRemote(std::int32_t killerID, const net::RpcInfo& info) {
