@@ -3,11 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "ai/Enemy_Attack1_Backup.h"
-#include "ai/Enemy_DestinationReached.h"
-#include "ai/Enemy_Detection.h"
-#include "ai/Enemy_NavPause.h"
-#include "ai/Enemy_NavPursue.h"
-#include "ai/Enemy_NavWander.h"
 #include "core/save/SaveManager.h"
 #include "tests/ai/FighterRig.h"
 
@@ -24,20 +19,10 @@ FighterRig& Rig(FighterRig& rig) {
   return rig;
 }
 
-// An online bot that only shoots at what the test gives it, at every chance within 60 m.
 Enemy_Attack1_Backup* Shooter(FighterRig& rig) {
   GameObject* bot = rig.Bot(kBot, 0, Vec3(0.f));
   rig.Step();
-  FighterRig::Of<Enemy_Detection>(bot)->setEnabled(false);
-  FighterRig::Of<Enemy_NavPursue>(bot)->setEnabled(false);
-  FighterRig::Of<Enemy_NavWander>(bot)->setEnabled(false);
-  FighterRig::Of<Enemy_DestinationReached>(bot)->setEnabled(false);
-  FighterRig::Of<Enemy_NavPause>(bot)->setEnabled(false);
-  auto* attack = FighterRig::Of<Enemy_Attack1_Backup>(bot);
-  attack->waitForAttack = 0.f;
-  attack->attackRegularRange = 60.f;
-  attack->attackRate = 0.3f;
-  return attack;
+  return FighterRig::OnlyShoots<Enemy_Attack1_Backup>(bot);
 }
 
 }  // namespace
