@@ -102,7 +102,6 @@ class RoomController : public net::NetBehaviour {
   static constexpr float kResultSeconds = 7.f;
   static constexpr std::int32_t kPhaseStartRT = 270;
   static constexpr float kFeedLineSeconds = 5.f;
-  static constexpr std::size_t kFeedTextChars = 64;
   static constexpr int kPurchaseSeconds = 30;
   static constexpr float kApplyWeaponsDelay = 0.035f;
 

@@ -33,9 +33,8 @@ TEST_F(LevelBarTest, TheBarFillsFromItsStartToItsEndAndLevelsUpUntilTheMaximumOu
   };
   // 100: no level-up, 30 of 100. 10: 10 -> 20 -> 30 -> 40, each maximum reached at 0.99 of itself.
   // A corrupt saved level 0: no maximum, nothing filled, no level-up, and the loop still ends.
-  const Case cases[] = {{1, 100, 1, "30/100", 0.3f, false},
-                        {1, 10, 4, "30/40", 0.75f, true},
-                        {0, 10, 0, "30/0", 0.f, false}};
+  const Case cases[] = {
+      {1, 100, 1, "30/100", 0.3f, false}, {1, 10, 4, "30/40", 0.75f, true}, {0, 10, 0, "30/0", 0.f, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.xpArtis);
     e.log().Clear();
