@@ -79,6 +79,9 @@ class EnemyCatalogue {
     std::vector<Box> limbs;
     Sounds sounds;
     bool collisionField = false;
+    // The earlier attack and perception (Enemy_Attack1_Backup, Enemy_Detection1_Backup) in place of the
+    // live ones; no shipped entry sets it.
+    bool earlierVariants = false;
 
     bool ghost() const { return !networked && teamID != 0; }
   };

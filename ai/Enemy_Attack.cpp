@@ -39,25 +39,33 @@ void Enemy_Attack::OnDisable() {
 }
 
 void Enemy_Attack::SetInitialReferences() {
-  enemyMaster = GetComponent<Enemy_Master>();
+  FindReferences();
   Enemy_Master* hub = enemyMaster.get();
   if (hub && !hub->networked) Difficulty();
+  StartRoutine(DamageUpdate());
+  StartRoutine(LookEnemyTimer());
+  StartRoutine(ReadyToFireTimer());
+  EnemyRandomBoneAndTransformRotateSpeed();
+  SubscribeAndSetRange();
+}
+
+void Enemy_Attack::FindReferences() {
+  enemyMaster = GetComponent<Enemy_Master>();
   _playerNetworkInfo = GetComponent<PlayerNetworkInfo>();
   enemySound = GetComponent<Enemy_Sounds>();
   myTransform = &transform();
   myNavMeshAgent = GetComponent<nav::NavMeshAgent>();
   myAnimator = GetComponent<anim::Animator>();
   if (anim::Animator* animator = myAnimator.get()) chest = animator->GetBoneTransform("Chest");
+}
 
+void Enemy_Attack::SubscribeAndSetRange() {
+  Enemy_Master* hub = enemyMaster.get();
   if (hub) {
     hub->EventEnemyDie.Subscribe(this, &Enemy_Attack::Disable);
     hub->EventEnemySetNavTarget.Subscribe(this, &Enemy_Attack::SetAttackTarget);
     hub->EventEnemyLostTarget.Subscribe(this, &Enemy_Attack::ResumeNavMesh);
   }
-  StartRoutine(DamageUpdate());
-  StartRoutine(LookEnemyTimer());
-  StartRoutine(ReadyToFireTimer());
-  EnemyRandomBoneAndTransformRotateSpeed();
   if (hub && hub->networked) ghostMessage[1] = static_cast<float>(OwnID());
   if (randomRange) attackRegularRange = engine::Random::Range(minRandomRange, maxRandomRange);
   if (nav::NavMeshAgent* agent = myNavMeshAgent.get()) agent->stoppingDistance = attackRegularRange - 1.f;
@@ -145,7 +153,7 @@ engine::Routine Enemy_Attack::Muzzle() {
 }
 
 engine::Routine Enemy_Attack::BulletDisable() {
-  co_await engine::WaitSeconds(kBulletSeconds);
+  co_await engine::WaitSeconds(BulletSeconds());
   if (physics::RigidBody* body = bulletRigidBody.get()) body->Sleep();
   if (engine::GameObject* projectile = bullet.get()) projectile->SetActive(false);
 }
@@ -182,26 +190,10 @@ void Enemy_Attack::TryToAttack() {
 }
 
 void Enemy_Attack::HitChanceHesapla(float d) {
-  const int iq = iqSeviye;
-  if (d > 100.f) {
-    hitChance = 15;
-  } else if (d > 80.f) {
-    hitChance = 25 - iq;
-  } else if (d > 60.f) {
-    hitChance = 35 - iq;
-  } else if (d > 40.f) {
-    hitChance = 50 - iq;
-  } else if (d > 20.f) {
-    hitChance = 60 - iq;
-  } else if (d > 15.f) {
-    hitChance = 70 - iq;
-  } else if (d > 10.f) {
-    hitChance = 80 - iq;
-  } else if (d > 5.f) {
-    hitChance = 95;
-  } else {
-    hitChance = 100;
-  }
+  static constexpr ChanceBand kBands[] = {{100.f, 15, false}, {80.f, 25, true}, {60.f, 35, true},
+                                          {40.f, 50, true},   {20.f, 60, true}, {15.f, 70, true},
+                                          {10.f, 80, true},   {5.f, 95, false}, {0.f, 100, false}};
+  ChanceFromTable(d, kBands);
 }
 
 void Enemy_Attack::DecreaseBullet() {

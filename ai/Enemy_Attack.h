@@ -29,6 +29,7 @@
 // - DecreaseBullet: an empty clip raises EventEnemyReload and is full again (30) kReloadSeconds later.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/anim/Animator.h"
@@ -119,11 +120,11 @@ class Enemy_Attack : public net::NetBehaviour {
   void Update() override;
   void LateUpdate() override;
 
-  void SetInitialReferences();
+  virtual void SetInitialReferences();
   void Difficulty();
-  void TryToAttack();
+  virtual void TryToAttack();
   void ShotRaycast();
-  void HitChanceHesapla(float _targetDistance);
+  virtual void HitChanceHesapla(float _targetDistance);
   void AimToTarget();
   void DecreaseBullet();
   void SmoothLook(const engine::Vec3& newDirection);
@@ -142,7 +143,7 @@ class Enemy_Attack : public net::NetBehaviour {
   void Shot();
 
   // ---- remote calls (handlers; every client) -------------------------------------------------------------
-  void OnEnemyAttackRemote(std::int32_t killerID, const net::RpcInfo& info);
+  virtual void OnEnemyAttackRemote(std::int32_t killerID, const net::RpcInfo& info);
   void RemoteAttackGraphics();
 
   // ---- timed routines --------------------------------------------------------------------------------------
@@ -153,9 +154,32 @@ class Enemy_Attack : public net::NetBehaviour {
   engine::Routine Muzzle();
   engine::Routine BulletDisable();
 
- private:
-  static void AddRpcs(net::RpcTable& t);
-  static void AddMethods(engine::MethodTable& t);
+ protected:
+  // One band of a hit-chance table: beyond `above` metres (the first matching band wins; the last band
+  // takes every other distance) the chance is `chance`, less iqSeviye when `handicap`.
+  struct ChanceBand {
+    float above;
+    int chance;
+    bool handicap;
+  };
+  template <std::size_t N>
+  void ChanceFromTable(float d, const ChanceBand (&bands)[N]) {
+    const ChanceBand* band = &bands[N - 1];
+    for (const ChanceBand& b : bands) {
+      if (d > b.above) {
+        band = &b;
+        break;
+      }
+    }
+    hitChance = band->chance - (band->handicap ? iqSeviye : 0);
+  }
+
+  // The hub, the fighter's own parts and the chest bone.
+  void FindReferences();
+  // The hub's three events, the own id in ghostMessage[1], the range draw and the stopping distance.
+  void SubscribeAndSetRange();
+  // How long a launched projectile flies before it is put to sleep.
+  virtual float BulletSeconds() const { return kBulletSeconds; }
 
   int OwnID() const;
   int OwnTeam() const;
@@ -164,7 +188,7 @@ class Enemy_Attack : public net::NetBehaviour {
   bool CastPastSelf(const engine::Vec3& origin, const engine::Vec3& direction,
                     physics::RaycastHit& hit) const;
   // The aiming gate of a shot at a fighter: true when the bot still takes aim (no shot this decision).
-  bool StillAiming();
+  virtual bool StillAiming();
   // A shot fired: the pause, the attack animation, the clip and the graphics on every client.
   void FireShot();
   // The hit roll of a shot that met a soldier's collider (or a "Dost" one).
@@ -172,4 +196,8 @@ class Enemy_Attack : public net::NetBehaviour {
   // The damage of a bot's hit on another bot through that bot's first hit collider.
   void DamageBot(engine::GameObject& bot);
   bool InFront(const engine::GameObject& target) const;
+
+ private:
+  static void AddRpcs(net::RpcTable& t);
+  static void AddMethods(engine::MethodTable& t);
 };

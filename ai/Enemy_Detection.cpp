@@ -93,7 +93,8 @@ void Enemy_Detection::OnlineSearch() {
       physics::Physics::OverlapSphere(myTransform->position(), detecRadius, playerLayer);
   if (colliders.empty()) return hub->CallEventEnemyLostTarget();
   // Firing lately: keep the target.
-  if (const Enemy_Attack* attack = enemyAttack.get(); attack && attack->readyToFireTimer >= kHoldWhileFiring)
+  if (const Enemy_Attack* attack = enemyAttack.get();
+      HoldsWhileFiring() && attack && attack->readyToFireTimer >= kHoldWhileFiring)
     return;
   enemies.clear();
   const int ownTeam = _playerNetworkInfo ? _playerNetworkInfo->teamID : 0;
@@ -154,7 +155,10 @@ bool Enemy_Detection::CanPotentialTargetBeSeen(engine::GameObject* potentialTarg
     // The line meets the candidate when it meets any collider of its body: a soldier's hit colliders lie
     // on the default layer, in front of its root's capsule.
     const engine::Transform* struck = hit.transform();
-    if (!struck || !struck->IsChildOf(potentialTarget->transform())) return false;
+    if (!struck || !struck->IsChildOf(potentialTarget->transform())) {
+      SightBlocked();
+      return false;
+    }
   }
   hub->CallEventEnemySetNavTarget(potentialTarget);
   return true;

@@ -67,10 +67,16 @@ class Enemy_Detection : public engine::Component {
   void SetIniticalReferences();
   void CarryOutDetection();
   bool CanPotentialTargetBeSeen(engine::GameObject* potentialTarget);
-  void AddTransformToList(engine::GameObject* gelenEnemy);
+  virtual void AddTransformToList(engine::GameObject* gelenEnemy);
   engine::GameObject* GetClosestEnemy(const Objects& candidates);
   engine::Routine QuickFindStart();
   void DisableThis();
+
+ protected:
+  // An online bot's search keeps its target while the attack fires.
+  virtual bool HoldsWhileFiring() const { return true; }
+  // A sight line that meets another collider first: the live rule keeps the target.
+  virtual void SightBlocked() {}
 
  private:
   void OnlineSearch();

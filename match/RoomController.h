@@ -102,7 +102,6 @@ class RoomController : public net::NetBehaviour {
   static constexpr float kResultSeconds = 7.f;
   static constexpr std::int32_t kPhaseStartRT = 270;
   static constexpr float kFeedLineSeconds = 5.f;
-  static constexpr std::size_t kFeedTextChars = 64;
   static constexpr int kPurchaseSeconds = 30;
   static constexpr float kApplyWeaponsDelay = 0.035f;
 
@@ -236,6 +235,10 @@ class RoomController : public net::NetBehaviour {
   // Pays a kill by the body part of the last hit on the victim: 500 for -1 (none recorded), 150 for
   // the head (0), 100 for 1 and above, nothing below -1 (a fall).
   void AddKillCash(int bodyPart);
+  // The round winner's prize: 500 cash 0.35 s after a status change names this client "WinningPlayer"
+  // (the clock always writes none, so only a round ended for a player would pay it).
+  static constexpr int kWinnerCash = 500;
+  static constexpr float kWinnerCashDelay = 0.35f;
   // Takes a purchase's price: kAmmoRefillType takes 100 with buySound when the cash covers it (else
   // nothing); 1, 2, 3 take the buy menu's price of that slot with cashRegisterSound when it has one
   // (0 or more). Only the refill tests the balance: the buyers test it first.
@@ -280,6 +283,7 @@ class RoomController : public net::NetBehaviour {
   engine::Routine CheckMasterIsAFK();
   engine::Routine RoundTimeUpdate();
   engine::Routine ResetPlayersKillsDeaths();
+  engine::Routine WinnerCash();
   engine::Routine LoadMenuAfterLeaving();
   // Sets or clears every roster bot's stop flag and puts it back at a spawn point of its team.
   void StopBots(bool stop);

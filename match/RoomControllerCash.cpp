@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "match/RoomController.h"
+#include "platform/engine/Routine.h"
 #include "player/BuyMenu.h"
 
 namespace {
@@ -40,4 +41,9 @@ void RoomController::SubstractCash(int type) {
     source->clip = cashRegisterSound;
     source->Play();
   }
+}
+
+engine::Routine RoomController::WinnerCash() {
+  co_await engine::WaitSeconds(kWinnerCashDelay);
+  totalCash = Added(totalCash, kWinnerCash);
 }

@@ -222,6 +222,8 @@ void RoomController::OnRoomPropertiesChanged(const net::PropertyChange& /*change
   if (const net::Value* wp = Net::RoomProperty("WinningPlayer"); wp && wp->Is<net::PlayerRef>())
     winningPlayer = Net::FindPlayer(wp->Get<net::PlayerRef>()->actor);
 
+  if (currentGameStatus != previousGameStatus && winningPlayer && winningPlayer.isLocal())
+    StartRoutine(WinnerCash());
   if (currentGameStatus != 0) {
     StopRoutine(respawnCountdown);
     if (previousGameStatus != currentGameStatus) {  // the first notice of this result

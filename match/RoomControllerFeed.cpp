@@ -2,27 +2,19 @@
 // the team-mate names of the nation feed.
 #include "core/save/SaveManager.h"
 #include "core/settings/GameSettings.h"
+#include "match/PeerText.h"
 #include "match/RoomController.h"
 #include "platform/engine/Random.h"
 #include "platform/net/Net.h"
 #include "platform/ui/ColorMarkup.h"
-#include "platform/util/Utf8.h"
 
 using net::Net;
 
 namespace {
 
-// At most `chars` characters of `text` (a byte that starts no well-formed sequence counts as one).
-std::string Cut(const std::string& text, std::size_t chars) {
-  std::size_t i = 0;
-  for (std::size_t n = 0; n < chars && i < text.size(); ++n)
-    i += std::max<std::size_t>(1, util::Utf8SequenceLength(text, i));
-  return text.substr(0, i);
-}
-
 // A text another player wrote, made safe to show: cut to the feed's length, markup shown literally.
 std::string Shown(const std::string& text) {
-  return ui::ColorMarkup::Escape(Cut(text, RoomController::kFeedTextChars));
+  return PeerText::Name(text);
 }
 
 // Relative colours: the receiver's own team in the own-team colour, the other team in the enemy's.

@@ -73,7 +73,7 @@ void FPSWeapon::Deploy() {
 
 engine::Routine FPSWeapon::TakeInAnimation() {
   if (const Nuvio_Control* hud = Nuvio_Control::Static()) {
-    if (engine::GameObject* aim = hud->aimButton.get()) {
+    if (engine::GameObject* aim = hud->aimButtonGO.get()) {
       if (wSettings->aimType == PlayerWeapons::AimType::None) {
         aim->SetActive(false);
       } else if (!hud->tutorActive) {

@@ -211,23 +211,6 @@ engine::Routine PlayerNetwork::KursunIslemez() {
   co_return;
 }
 
-engine::Routine PlayerNetwork::DostDusmanIsimUpdate() {
-  // Not built yet: the name labels come with the soldier's presentation.
-  co_return;
-}
-
-void PlayerNetwork::SetDostDusmanIsim() {
-  // Not built yet: the nation names come with the soldier's presentation.
-}
-
-void PlayerNetwork::FlagUpdate() {
-  // Not built yet: the flag material comes with the soldier's presentation.
-}
-
-void PlayerNetwork::RestartFootsteps() {
-  // Not built yet: the footsteps come with the soldier's presentation.
-}
-
 engine::Camera* PlayerNetwork::MainCamera() {
   engine::Camera* cam = mainCamera.get();
   if (!cam || !cam->isActiveAndEnabled()) {
@@ -277,7 +260,7 @@ void PlayerNetwork::RemoteFrame() {
     weapons->globalWeaponIndex = currentWeaponIndex;
     weapons->SwitchWeaponRemote();
   }
-  // The name tag's visibility and facing: with the name labels (DostDusmanIsimUpdate).
+  NameTagFrame();
 }
 
 // ---- effect calls ------------------------------------------------------------------------------------

@@ -7,7 +7,8 @@
 // Definitions: PlayerNetwork.cpp (set-up, per-frame work, the effect calls), PlayerNetworkStream.cpp
 // (the state stream, its buffer and the interpolation of remote copies), PlayerNetworkDamage.cpp (the
 // hit boxes, the damage requests and the master's resolution), PlayerNetworkDeath.cpp (death, kill
-// credit, the kill camera and the respawn of the reused soldier).
+// credit, the kill camera and the respawn of the reused soldier), PlayerNetworkPresentation.cpp (name
+// tags, nation names and uniforms, the flag, footsteps).
 //
 // Callers may rely on:
 // - Set-up runs once, in Start, on every client, in this order: speeds, names and modes, unreliable
@@ -28,6 +29,13 @@
 //   stamped the soldier's owner as their sender; anything else is logged and ignored.
 // - OnPlayerSpawn is raised once per owner set-up with the main camera (Camera::main(): the soldier's
 //   weapon camera once the welcome camera is off).
+// - Presentation (remote copies): the name tag is hidden for a dead soldier and, when the local player
+//   has a team, for another team's soldier or in "FFA"; otherwise shown and turned to the main camera.
+//   Its text and colour (red for an opponent, green for a team-mate) are refreshed every 2 s (3 s in a
+//   nation match, with the nation names by owner actor number 0..3 and the nation uniforms). Names are
+//   cut and escaped (PeerText::Name); a country index outside the country table counts as 0 for the
+//   flag and the emblem; a footstep plays a random clip of the state's array but its last (one clip:
+//   that clip), and an empty array plays nothing.
 // Damage (every request goes to all clients as "DamageRemote" or "DamageRemoteFromAI"):
 // - ApplyDamage and DamageGhost send nothing for a dead soldier, nor for a team-mate's remote copy
 //   outside "FFA"; DamageAI only checks death. The float arrays need the entries they read (DamageGhost
@@ -66,6 +74,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/MethodTable.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/net/NetBehaviour.h"
@@ -88,6 +97,9 @@ class Collider;
 
 class PlayerNetwork : public net::NetBehaviour {
   NET_RPC_METHODS(PlayerNetwork, net::NetBehaviour) { AddRpcs(t); }
+  ENGINE_NAMED_METHODS(PlayerNetwork, net::NetBehaviour) {
+    t.Add("PlayWalkingSoundInvoke", &PlayerNetwork::PlayWalkingSoundInvoke);
+  }
 
  public:
   // One received position with the network time at which its owner sent it.
@@ -240,8 +252,11 @@ class PlayerNetwork : public net::NetBehaviour {
   void SetDostDusmanIsim();
   // Puts the country's flag on the flag renderer.
   void FlagUpdate();
-  // Restarts the footsteps for the movement state in movementStateLocal.
+  // Restarts the footsteps for the movement state in movementStateLocal (the repetition by name of
+  // PlayWalkingSoundInvoke, first after 0.09 s, every stepLength seconds).
   void RestartFootsteps();
+  // One footstep.
+  void PlayWalkingSoundInvoke();
 
  private:
   static void AddRpcs(net::RpcTable& t);
@@ -288,4 +303,11 @@ class PlayerNetwork : public net::NetBehaviour {
   engine::Routine SetBoxesAfterSetup();
   engine::Routine KursunIslemez();
   engine::Routine DostDusmanIsimUpdate();
+  // Presentation parts.
+  void NameTagFrame();
+  bool OpponentForTag() const;
+  bool OpponentForUniform() const;
+  void PaintUniform(bool opponent);
+  // The flag texture of a country index (0 for one outside the table); nullptr without textures.
+  std::shared_ptr<ui::Texture> FlagTexture(int country) const;
 };

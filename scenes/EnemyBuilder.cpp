@@ -9,9 +9,11 @@
 #include "ai/EnemyLayers.h"
 #include "ai/Enemy_Animation.h"
 #include "ai/Enemy_Attack.h"
+#include "ai/Enemy_Attack1_Backup.h"
 #include "ai/Enemy_CollisionField.h"
 #include "ai/Enemy_DestinationReached.h"
 #include "ai/Enemy_Detection.h"
+#include "ai/Enemy_Detection1_Backup.h"
 #include "ai/Enemy_Dismemberment.h"
 #include "ai/Enemy_Health.h"
 #include "ai/Enemy_Info.h"
@@ -190,7 +192,8 @@ engine::GameObject* EnemyBuilder::Build(engine::Engine& e, const EnemyCatalogue:
   sounds->attack = Clip(entry.sounds.attack);
   sounds->death = Clip(entry.sounds.death);
   root->AddComponent<Enemy_Animation>()->isRagdollActive = entry.ragdollActive;
-  auto* attack = root->AddComponent<Enemy_Attack>();
+  Enemy_Attack* attack =
+      entry.earlierVariants ? root->AddComponent<Enemy_Attack1_Backup>() : root->AddComponent<Enemy_Attack>();
   const EnemyCatalogue::Attack& a = entry.attack;
   attack->attackRate = a.attackRate;
   attack->AttackDamage = a.attackDamage;
@@ -202,7 +205,8 @@ engine::GameObject* EnemyBuilder::Build(engine::Engine& e, const EnemyCatalogue:
   attack->bulletClip = a.bulletClip;
   attack->offsetAim = a.offsetAim;
   attack->bulletForwardForce = a.bulletForwardForce;
-  auto* detection = root->AddComponent<Enemy_Detection>();
+  Enemy_Detection* detection = entry.earlierVariants ? root->AddComponent<Enemy_Detection1_Backup>()
+                                                     : root->AddComponent<Enemy_Detection>();
   detection->detecRadius = entry.detecRadius;
   auto* pursue = root->AddComponent<Enemy_NavPursue>();
   pursue->pursueSpeed = entry.navigation.pursueSpeed;

@@ -5,12 +5,9 @@
 
 #include "ai/EnemyCatalogue.h"
 #include "ai/Spawner.h"
-#include "economy/RewardSystem.h"
 #include "match/MapNavMesh.h"
 #include "match/MapNavigation.h"
 #include "match/MapObjectKinds.h"
-#include "match/Nuvio_Control.h"
-#include "match/PlayerInfo.h"
 #include "match/SpawnManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -18,11 +15,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/Material.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Sprite.h"
 #include "scenes/EnemyBuilder.h"
+#include "scenes/MatchHudBuilder.h"
 
 namespace {
 
@@ -105,23 +101,6 @@ void BuildObjects(Engine& e, const MapData& map) {
   for (std::size_t i = 0; i < built.size(); ++i) MapObjectKinds::Link(map, map.objects[i], *built[i], lookup);
 }
 
-template <class W>
-Ref<W> MakeWidget(Engine& e, const std::string& name, GameObject* parent) {
-  return Child(e, name, parent)->AddComponent<W>();
-}
-
-void BuildScoreTable(Engine& e, GameObject* table) {
-  for (int i = 0; i < MapSceneBuilder::kScoreRows; ++i) {
-    GameObject* row = Child(e, "Row " + std::to_string(i), table);
-    auto* info = row->AddComponent<PlayerInfo>();
-    info->rank = MakeWidget<ui::Label>(e, "Rank", row);
-    info->name = MakeWidget<ui::Label>(e, "Name", row);
-    info->kill = MakeWidget<ui::Label>(e, "Kill", row);
-    info->deaths = MakeWidget<ui::Label>(e, "Deaths", row);
-    info->flag = MakeWidget<ui::Sprite>(e, "Flag", row);
-  }
-}
-
 // A picture of the touch controls' canvas, `size` pixels large (the canvas draws at scale 1).
 GameObject* CanvasImage(Engine& e, const std::string& name, GameObject* parent, engine::Vec2 size) {
   GameObject* go = Child(e, name, parent);
@@ -168,26 +147,10 @@ void BuildSpawner(Engine& e, GameObject* botSystem, const SpawnManager& spawns) 
   spawner->olusanNamesB.resize(spawner->teamBplayers.size());
 }
 
-void BuildGameManager(Engine& e, const SpawnManager& spawns) {
+void BuildGameManager(Engine& e, GameObject* canvas, const SpawnManager& spawns) {
   GameObject* manager = Child(e, "GameManager", nullptr);
   BuildSpawner(e, Child(e, "BotSystem", manager), spawns);
-  GameObject* uiRoot = Child(e, "UI Root", manager);
-  auto* hud = uiRoot->AddComponent<Nuvio_Control>();
-  // The end screen's buttons, the screenshot share among them, and the overlay the share shows.
-  GameObject* endButtons = Child(e, "ButonlarEnd", uiRoot);
-  hud->butonlarEnd = endButtons;
-  engine::Ref<Nuvio_Control> hudRef(hud);
-  Child(e, "ScreenShotButton", endButtons)->AddComponent<ui::Button>()->AddOnClick([hudRef] {
-    if (hudRef) hudRef->ScreenShot();
-  });
-  GameObject* share = Child(e, "FacebookShareItems", uiRoot);
-  share->SetActive(false);
-  hud->facebookShareItems = share;
-  // Switched on by the HUD's hand-over once the scene has started.
-  uiRoot->AddComponent<RewardSystem>()->setEnabled(false);
-  GameObject* scoreboard = Child(e, "Scoreboard", Child(e, "TDM", uiRoot));
-  BuildScoreTable(e, Child(e, "Tablo", Child(e, "PolicePanel", scoreboard)));
-  BuildScoreTable(e, Child(e, "Tablo", Child(e, "RebelPanel", scoreboard)));
+  MatchHudBuilder::Build(e, *manager, *canvas);
 }
 
 }  // namespace
@@ -218,6 +181,7 @@ void MapSceneBuilder::Build(engine::Engine& e, const MapData& map) {
   BuildVolumes(e, map, MapObjectKinds::kWater, "Water", "water", map.water);
   BuildObjects(e, map);
 
-  spawns->canvas = BuildCanvas(e);
-  BuildGameManager(e, *spawns);
+  GameObject* canvas = BuildCanvas(e);
+  spawns->canvas = canvas;
+  BuildGameManager(e, canvas, *spawns);
 }

@@ -16,12 +16,10 @@
 //   makes the stick area;
 // - "GameManager/BotSystem/Spawner" carrying the ghost-mode bot spawner (Spawner: the ghost templates of
 //   each team from data/enemies.json, the map's team spawn points, a material per team, and its inactive
-//   placeholder "BosOyuncu" in every live slot); "GameManager/UI Root" (the HUD's root) carrying the
-//   match HUD (Nuvio_Control, enabled) and the match's reward counters (RewardSystem, switched off), the
-//   end screen's button group "ButonlarEnd" (with "ScreenShotButton", bound to the HUD's ScreenShot) and
-//   the hidden share overlay "FacebookShareItems"; and the two score tables of the scoreboard,
-//   "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo" and
-//   ".../RebelPanel/Tablo", each of kScoreRows rows carrying a PlayerInfo and its widgets;
+//   placeholder "BosOyuncu" in every live slot), and the match HUD, "GameManager/UI Root"
+//   (MatchHudBuilder), with the two score tables of the scoreboard,
+//   "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo" and ".../RebelPanel/Tablo", each of
+//   kScoreRows rows carrying a PlayerInfo and its widgets, and its touch buttons on "Canvas";
 // - "SpawnManager", its SpawnManager wired to all of the above.
 // Callers may rely on: a map whose navigation mesh cannot be built still loads (logged as an error,
 // the NavWorld then has no mesh); nothing here throws for a MapData that passed its checks.
@@ -31,6 +29,8 @@
 
 #include "match/MapData.h"
 #include "match/MapRegistry.h"
+#include "match/Scoreboard.h"
+#include "scenes/MatchHudBuilder.h"
 
 namespace engine {
 class Engine;
@@ -41,15 +41,15 @@ class MapSceneBuilder {
   static constexpr int kStartScene = 0;
   static constexpr int kMenuScene = 1;
   // Rows per score table: the scoreboard shows the first five entries of each team.
-  static constexpr int kScoreRows = 5;
+  static constexpr int kScoreRows = MatchHudBuilder::kScoreRows;
+  static constexpr const char* kSpawnerPath = Scoreboard::kSpawnerPath;
+  static constexpr const char* kUiRootPath = Scoreboard::kUiRootPath;
   // The stick knob's edge: the stick area is this square in the screen's lower-left corner.
   static constexpr float kStickKnobPixels = 300.f;
-  static constexpr const char* kSpawnerPath = "GameManager/BotSystem/Spawner";
-  static constexpr const char* kUiRootPath = "GameManager/UI Root";
   // The match HUD sits on the UI root.
   static constexpr const char* kHudPath = kUiRootPath;
-  static constexpr const char* kTeamATablePath = "GameManager/UI Root/TDM/Scoreboard/PolicePanel/Tablo";
-  static constexpr const char* kTeamBTablePath = "GameManager/UI Root/TDM/Scoreboard/RebelPanel/Tablo";
+  static constexpr const char* kTeamATablePath = Scoreboard::kTeamATablePath;
+  static constexpr const char* kTeamBTablePath = Scoreboard::kTeamBTablePath;
 
   // Registers every map of `maps` (copied, so the registry need not outlive the engine), and the
   // scene names 0 "Start" and 1 "Menu" with empty builders where nothing has registered those

@@ -27,7 +27,9 @@ engine::GameObject* Build(engine::Engine& e) {
   root->AddComponent<net::NetView>();
   auto* rc = root->AddComponent<RoomController>();
   root->AddComponent<Networked_Spawner>();
-  root->AddComponent<MultiplayerChat>();
+  auto* chat = root->AddComponent<MultiplayerChat>();
+  // The chat speaks through a view of its own (MultiplayerChat::kViewId); the controller's is the first.
+  chat->chatView = root->AddComponent<net::NetView>();
   root->AddComponent<Scoreboard>();
   root->AddComponent<BuyMenu>();
   root->AddComponent<OptionsSettings>();

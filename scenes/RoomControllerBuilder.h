@@ -5,10 +5,10 @@
 // the ghost-mode teams) and the soldier template its playerTemplate names
 // (SoldierTemplateBuilder); the lobby's hand-off instantiates it (instance "_RoomController(Clone)")
 // once a map scene has loaded. The object carries, in this order: its network view, RoomController,
-// Networked_Spawner, MultiplayerChat, Scoreboard, BuyMenu, OptionsSettings, RoomUI (with its bar,
-// edge-indicator and knob pictures), an audio source and MouseLock, and a child "WelcomeCamera", tagged
-// "MainCamera", with the camera and its look component (orbiting), which the controller takes as its
-// welcome camera.
+// Networked_Spawner, MultiplayerChat with the chat's own network view, Scoreboard, BuyMenu,
+// OptionsSettings, RoomUI (with its bar, edge-indicator and knob pictures), an audio source and
+// MouseLock, and a child "WelcomeCamera", tagged "MainCamera", with the camera and its look component
+// (orbiting), which the controller takes as its welcome camera.
 //
 // Callers may rely on: the template is built when it is instantiated, so its spawn arrays are exactly
 // as long as the loaded map's lists (SpawnManager::Static(); empty without one), and the hand-off's

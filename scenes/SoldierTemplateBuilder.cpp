@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "core/language/UlkeInfo.h"
 #include "match/PlayerNetworkInfo.h"
 #include "match/RakipSkinChange.h"
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/audio/ParticleSystem.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -17,6 +19,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/MeshRenderer.h"
 #include "player/ComboManager.h"
 #include "player/FPSController.h"
@@ -33,6 +36,9 @@ namespace {
 using engine::Engine;
 using engine::GameObject;
 
+constexpr const char* kBodyShader = "Soldier/Body";
+constexpr const char* kEmblemShader = "Soldier/Emblem";
+
 GameObject* Child(Engine& e, const std::string& name, GameObject* parent, bool active = true) {
   GameObject* go = e.CreateGameObject(name, &parent->transform());
   go->SetActive(active);
@@ -41,6 +47,35 @@ GameObject* Child(Engine& e, const std::string& name, GameObject* parent, bool a
 
 audio::ParticleSystem* Effect(Engine& e, const std::string& name, GameObject* root) {
   return Child(e, name, root, false)->AddComponent<audio::ParticleSystem>();
+}
+
+// The friend and foe materials of the soldiers' uniforms and emblems: one set per client, shared by
+// every soldier model, so painting them once repaints every model.
+struct SkinMaterials {
+  std::shared_ptr<ui::Material> dostBody = std::make_shared<ui::Material>("DostForma", kBodyShader);
+  std::shared_ptr<ui::Material> dusmanBody = std::make_shared<ui::Material>("DusmanForma", kBodyShader);
+  std::shared_ptr<ui::Material> dostArma = std::make_shared<ui::Material>("DostArma", kEmblemShader);
+  std::shared_ptr<ui::Material> dusmanArma = std::make_shared<ui::Material>("DusmanArma", kEmblemShader);
+  std::shared_ptr<ui::Material> emblem = std::make_shared<ui::Material>("Arma", kEmblemShader);
+  std::shared_ptr<ui::Texture> formaA = std::make_shared<ui::Texture>("FormaA");
+  std::shared_ptr<ui::Texture> formaB = std::make_shared<ui::Texture>("FormaB");
+  std::vector<std::shared_ptr<ui::Texture>> flags;
+  SkinMaterials() {
+    for (const std::string& sprite : UlkeInfo::Shipped()->spriteName)
+      flags.push_back(std::make_shared<ui::Texture>("Bayrak" + sprite));
+  }
+};
+
+const SkinMaterials& Skins() {
+  static thread_local SkinMaterials skins;
+  return skins;
+}
+
+std::vector<audio::ClipRef> Clips(const std::string& prefix, int count) {
+  std::vector<audio::ClipRef> clips;
+  for (int i = 0; i < count; ++i)
+    clips.push_back(audio::ClipLibrary::Current().Register(prefix + std::to_string(i), 0.3f));
+  return clips;
 }
 
 // The first-person guns' clips (data/anim/weapons.json), loaded on first use on this thread; empty
@@ -152,7 +187,19 @@ GameObject* Build(Engine& e) {
   pn->playerAudio = root->AddComponent<audio::AudioSource>();
   pn->walkingAudio = root->AddComponent<audio::AudioSource>();
   pn->comboManagerScript = root->AddComponent<ComboManager>();
-  pn->rakipSkinChangeScript = root->AddComponent<RakipSkinChange>();
+  auto* skins = root->AddComponent<RakipSkinChange>();
+  pn->rakipSkinChangeScript = skins;
+  const SkinMaterials& shared = Skins();
+  skins->dostMaterials = {shared.dostBody};
+  skins->dusmanMaterials = {shared.dusmanBody};
+  skins->dostArmaMaterial = shared.dostArma;
+  skins->dusmanArmaMaterial = shared.dusmanArma;
+  pn->formaTextureA = shared.formaA;
+  pn->formaTextureB = shared.formaB;
+  pn->bayrakTextures = shared.flags;
+  pn->walkingSounds = Clips("Step", 4);
+  pn->walkingSoundsWater = Clips("StepWater", 4);
+  pn->ladderSounds = Clips("Ladder", 2);
 
   // The view holder stands at eye height, so the view kick rolls about the eye and the crouch lowers it.
   GameObject* fpv = Child(e, "FirstPersonView", root, false);
@@ -183,6 +230,12 @@ GameObject* Build(Engine& e) {
     pn->teamALookGO.emplace_back(Child(e, "TeamA" + std::to_string(i), model, i == 0));
     pn->teamBLookGO.emplace_back(Child(e, "TeamB" + std::to_string(i), model, false));
   }
+  GameObject* emblem = Child(e, "Emblem", model);
+  emblem->AddComponent<ui::MeshRenderer>()->setSharedMaterial(shared.emblem);
+  pn->armaMeshRenderer = emblem;
+  GameObject* flag = Child(e, "Flag", model);
+  flag->AddComponent<ui::MeshRenderer>()->setSharedMaterial(shared.emblem);
+  pn->playerFlagMeshRenderer = flag;
   BuildBody(e, *model, cam->transform());
 
   GameObject* label = Child(e, "NameLabel", root);

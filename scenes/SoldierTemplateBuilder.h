@@ -5,7 +5,9 @@
 // The root, tagged "Player", carries in this order: its network view (unreliable, observing
 // PlayerNetwork), PlayerNetwork, PlayerNetworkInfo, FPSController, FPSMouseLook (yaw), the character
 // controller (a 2 m capsule standing on the root's position), the hit and footstep audio sources,
-// ComboManager and RakipSkinChange. Its children:
+// ComboManager and RakipSkinChange (the client's one set of friend and foe uniform and emblem
+// materials, shared by every soldier model; the soldier's nation uniforms and flag textures, one flag
+// per country of the country table; the footstep clips). Its children:
 // - "FirstPersonView" at eye height 1.6 (the movement's view holder; inactive until the owner's set-up
 //   shows it) / "WeaponCamera" (a camera tagged "MainCamera" and FPSMouseLook, pitch; the movement's
 //   camera) with "GunCamera" (the guns' camera) and "Weapons" (PlayerWeapons and the first-person audio
@@ -14,9 +16,10 @@
 //   clip player with the catalogue's gun clips, a child "MuzzleFlash" with its renderer, glow and smoke);
 // - "ThirdPersonModel" (SoldierAnimation) with "ThirdPersonWeapons" (the body's audio source and each
 //   weapon's third-person gun, named after the weapon) and the looks "TeamA0".."TeamA2",
-//   "TeamB0".."TeamB2", of which only "TeamA0" is shown on the template, and the body of
-//   data/soldier_body.json (SoldierBodyBuilder: bones, animator, clip player, a ragdoll kept out of the
-//   physics world while alive) whose aim target hangs under the weapon camera;
+//   "TeamB0".."TeamB2", of which only "TeamA0" is shown on the template, the emblem and flag renderers
+//   "Emblem" and "Flag", and the body of data/soldier_body.json (SoldierBodyBuilder: bones, animator,
+//   clip player, a ragdoll kept out of the physics world while alive) whose aim target hangs under the
+//   weapon camera;
 // - "NameLabel" (its label), "HitBoxForAI" (tagged "BodyAI"), "RecoveryEffect" and "SpawnEffect"
 //   (inactive, each with its particle effect);
 // - the hit colliders, boxes on layer 0 (which rays hit): "Head"; "Torso"; "LeftArm", "RightArm",

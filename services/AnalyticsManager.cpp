@@ -41,3 +41,13 @@ void AnalyticsManager::FireEvent(const std::string& eventString) {
     // The service's own failure: analytics never stops the game.
   }
 }
+
+void AnalyticsManager::FireCustomEvent(const std::string& name,
+                                       const std::map<std::string, services::AnalyticsValue>& values) {
+  if (services::AppEnvironment::Current().isEditor()) return;
+  try {
+    services::Analytics::Current().CustomEvent(name, values);
+  } catch (const std::exception&) {
+    // As for the named events: analytics never stops the game.
+  }
+}

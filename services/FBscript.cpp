@@ -114,13 +114,14 @@ engine::Routine FBscript::WaitForScore() {
 }
 
 engine::Routine FBscript::Kontrol() {
-  co_await engine::WaitSeconds(0.2f);
-  if (Social().IsLoggedIn()) {
-    SetText(friendNames, ui::ColorMarkup::Escape(FacebookManager::Instance()->friendNames));
-  } else {
-    LoggedOutLook(false);
+  for (;;) {
+    co_await engine::WaitSeconds(0.2f);
+    if (Social().IsLoggedIn()) {
+      SetText(friendNames, ui::ColorMarkup::Escape(FacebookManager::Instance()->friendNames));
+    } else {
+      LoggedOutLook(false);
+    }
   }
-  StartRoutine(Kontrol());
 }
 
 engine::Routine FBscript::FacebookOdulKontrol() {

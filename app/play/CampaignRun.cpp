@@ -221,6 +221,9 @@ int CampaignRun::Run(engine::Engine& game, const PlayOptions& options, int frame
 
   RoadPilot pilot;
   bool spawned = false;
+  bool respawnAsked = false;
+  // Without a team choice (a save that turned it off) the soldier is spawned after this many frames.
+  constexpr int kNoTeamChoiceFrames = 600;
   for (int frame = 0; frame < frames; ++frame) {
     game.Step(kFrame);
     if (!GameSettings::errorText.empty()) {
@@ -230,6 +233,10 @@ int CampaignRun::Run(engine::Engine& game, const PlayOptions& options, int frame
     }
     RoomController* rc = RoomController::Static();
     if (!rc || !rc->doneSetup) continue;
+    // The scoreboard's team choice asks for a respawn (which would take a soldier off the level); the
+    // spawn screens' button, until they exist, spawns once its countdown has run out.
+    respawnAsked = respawnAsked || rc->currentRespawnTime > 0;
+    if (!spawned && (!respawnAsked || rc->currentRespawnTime != -1) && frame < kNoTeamChoiceFrames) continue;
     if (!spawned) {
       spawned = true;
       std::printf("hand-off: \"%s\" loaded in room \"%s\"; single mode %s\n",

@@ -15,6 +15,8 @@
 #include "ai/Mob.h"
 #include "ai/Spawner.h"
 #include "app/play/FramePacer.h"
+#include "app/play/HudPrinter.h"
+#include "app/play/MatchPilot.h"
 #include "app/play/PlayOptions.h"
 #include "app/play/PropWatch.h"
 #include "app/play/TouchPilot.h"
@@ -24,6 +26,7 @@
 #include "lobby/ConnectMenu.h"
 #include "match/MapRegistry.h"
 #include "match/Networked_Spawner.h"
+#include "match/Nuvio_Control.h"
 #include "match/PlayerNetworkInfo.h"
 #include "match/RakipIsimB.h"
 #include "match/RoomController.h"
@@ -97,7 +100,8 @@ const char* StatusText(int status) {
 // Watches the match controller once a frame and prints what changed.
 class MatchPrinter {
  public:
-  MatchPrinter(engine::Engine& game, bool bots, bool ghost) : bots_(bots), ghost_(ghost), pilot_(game) {}
+  MatchPrinter(engine::Engine& game, bool bots, bool ghost, const std::string& chat, bool online)
+      : bots_(bots), ghost_(ghost), online_(online), hudPilot_(chat, online), touchPilot_(game) {}
 
   void Frame() {
     RoomController* rc = RoomController::Static();
@@ -109,8 +113,13 @@ class MatchPrinter {
       if (!clockRunning_) return;
     }
     if (rc->currentGameStatus != status_) {
-      // A new round: the post-round screens will spawn the player again; until they exist, this does.
-      if (rc->currentGameStatus == 0 && team_ != 0) pendingSpawn_ = true;
+      // A new round: the post-round screens will spawn the player again, whatever countdown the round's
+      // end stopped; until they exist, this does.
+      if (rc->currentGameStatus == 0 && team_ != 0) {
+        awaitingCountdown_ = false;
+        pendingSpawn_ = true;
+        roundSpawn_ = true;
+      }
       status_ = rc->currentGameStatus;
       if (status_ == 0) {
         std::printf("status: 0 (playing), a round from net %.2f\n", rc->referenceTime);
@@ -137,15 +146,15 @@ class MatchPrinter {
     PrintNewLines(*rc);
     Bots(*rc);
     GhostCounters();
-    QuestPanel();
+    TeamChoice(*rc);
     Soldier(*rc);
-    pilot_.Frame(*rc);
+    touchPilot_.Frame(*rc);
     Pilot(*rc);
     PrintGuns(*rc);
     if (online_) PrintOthers(*rc);
+    hud_.Frame();
+    hudPilot_.Frame(*rc);
   }
-
-  void SetOnline(bool online) { online_ = online; }
 
   void MasterSwitched(const net::Player& master) {
     const RoomController* rc = RoomController::Static();
@@ -166,27 +175,37 @@ class MatchPrinter {
         "match: controller \"%s\" at (%.1f, %.1f, %.1f), spawn points A %zu, B %zu; %s, round %.0f s; %s\n",
         rc.gameObject().name().c_str(), p.x, p.y, p.z, rc.teamASpawnPoints.size(), rc.teamBSpawnPoints.size(),
         rc.currentGameMode.c_str(), rc.roundDuration, Net::IsMasterClient() ? "master" : "not master");
-    // The team choice, until it exists: the smaller team, team A on a tie.
-    int counts[3] = {0, 0, 0};
-    for (const net::Player& p : Net::OtherPlayers()) {
-      const net::Value* team = p.Get("Team");
-      const std::int32_t* t = team ? team->Get<std::int32_t>() : nullptr;
-      if (t && (*t == 1 || *t == 2)) ++counts[*t];
-    }
-    team_ = counts[1] <= counts[2] ? 1 : 2;
-    rc.PrepareRespawn(team_, true);
-    rc.showScoreBoard = false;  // the team choice closes the scoreboard
-    pendingSpawn_ = true;
-    std::printf("match: I join team %s\n", TeamName(team_));
-    // The team choice's call of the bot spawner: the master fills the room, the others find its bots;
-    // in ghost mode the map's spawner creates this client's ghost teams instead.
-    if (ghost_) {
-      if (Spawner* spawner = Spawner::Static()) spawner->RakipOlustur(team_);
-    } else if (bots_ && rc.networkedSpawner) {
-      rc.networkedSpawner->SpawnMobs(team_);
-    }
     std::printf("status: %d (%s), a %s from net %.2f\n", status_, StatusText(status_),
                 status_ == 0 ? "round" : "result", rc.referenceTime);
+    // --no-bots: the room's bot spawner is taken off the controller before the team choice asks it.
+    if (!bots_) rc.networkedSpawner = nullptr;
+  }
+
+  // The scoreboard's team choice (which also calls the bot spawner on the master): once it has written
+  // "Team", the spawn waits for the respawn countdown its join starts. In a ghost match the side is the
+  // team button the scoreboard presses, which creates the ghost teams around it; the automatic choice
+  // beside it draws its own side before the ghost bots exist, so the spawn follows the button.
+  void TeamChoice(RoomController& rc) {
+    if (team_ == 0 && ghost_) {
+      const Nuvio_Control* hud = Nuvio_Control::Static();
+      const int side = hud ? hud->ghostPlayerTeamInt : 0;
+      if (side != 1 && side != 2) return;
+      team_ = side;
+      std::printf("match: the ghost match's team button gives team %s\n", TeamName(team_));
+      awaitingCountdown_ = true;
+    }
+    if (team_ == 0) {
+      const net::Value* v = Net::LocalPlayer().Get("Team");
+      const std::int32_t* t = v ? v->Get<std::int32_t>() : nullptr;
+      if (!t || (*t != 1 && *t != 2)) return;
+      team_ = *t;
+      std::printf("match: the team choice gives team %s\n", TeamName(team_));
+      awaitingCountdown_ = true;
+    }
+    if (awaitingCountdown_ && rc.currentRespawnTime > 0) {
+      awaitingCountdown_ = false;
+      pendingSpawn_ = true;
+    }
   }
 
   void PrintNewLines(RoomController& rc) {
@@ -204,7 +223,6 @@ class MatchPrinter {
         std::printf("feed: %s [%d] %s (streak %d)\n", left.c_str(), l.middleText, right.c_str(), l.strike);
       }
     }
-    GameSettings::updateActionReports = false;  // read, as the HUD's redraw does
   }
 
   // The room's bots (by id) and this client's ghost bots (by object), with their names and teams.
@@ -289,9 +307,8 @@ class MatchPrinter {
   // The stand-in pilot's aim, in place of the touch input: the weapon camera turns straight to the
   // nearest enemy bot whose torso it sees within kAimRange (the first bot it takes on and every third after
   // it, to its head) and the trigger is held while there is one; the gun's own hits then take the bot's
-  // damage road. The HUD that would close the opening scoreboard is not there yet, so the pilot closes it.
+  // damage road.
   void Pilot(RoomController& rc) {
-    rc.showScoreBoard = false;
     PlayerNetwork* soldier = rc.ourPlayer.get();
     PlayerWeapons* weapons = soldier ? soldier->playerWeapons.get() : nullptr;
     engine::GameObject* cam = weapons ? weapons->playerCamera.get() : nullptr;
@@ -361,34 +378,6 @@ class MatchPrinter {
       std::printf("gun: field of view %s, %s\n", Fov(*weapons).c_str(), Ammo(*gun).c_str());
   }
 
-  // The HUD's quest panel, until the HUD exists: the quest kinds read at its first update, then the
-  // three slots' titles and counts once a second ("COMPLETED !" once a count reaches its goal), a line
-  // whenever they change.
-  void QuestPanel() {
-    QuestController* quests = QuestController::instance();
-    if (!quests) return;
-    if (!questsRead_) {
-      quests->QuestTypeReset();
-      questsRead_ = true;
-    }
-    const int second = static_cast<int>(Net::Time());
-    if (second == questSecond_) return;
-    questSecond_ = second;
-    const std::string* titles[] = {&quests->questTitle_0, &quests->questTitle_1, &quests->questTitle_2};
-    const int current[] = {quests->currentInt0, quests->currentInt1, quests->currentInt2};
-    const int goal[] = {quests->goalInt0, quests->goalInt1, quests->goalInt2};
-    std::string text;
-    for (int i = 0; i < 3; ++i) {
-      const bool done = goal[i] > 0 && current[i] >= goal[i];
-      text +=
-          (i ? ", " : "") + *titles[i] + " " +
-          (done ? std::string("COMPLETED !") : std::to_string(current[i]) + "/" + std::to_string(goal[i]));
-    }
-    if (text == questText_) return;
-    questText_ = text;
-    std::printf("quests: %s\n", text.c_str());
-  }
-
   // The spawn button, until the spawn screens exist: once the countdown has run out in a round that
   // plays, and again after each death; then the touch pilot plays the soldier.
   void Soldier(RoomController& rc) {
@@ -396,9 +385,13 @@ class MatchPrinter {
     const bool dead = own && own->playerKilled;
     if (dead && !wasDead_) pendingSpawn_ = true;
     wasDead_ = dead;
-    if (pendingSpawn_ && rc.currentGameStatus == 0 && rc.currentRespawnTime == -1) {
+    if (pendingSpawn_ && rc.currentGameStatus == 0 && (roundSpawn_ || rc.currentRespawnTime == -1)) {
       pendingSpawn_ = false;
+      roundSpawn_ = false;
       rc.SpawnPlayer(team_);
+      // The spawn screens' way back to the in-game HUD after a round's result, until they exist.
+      Nuvio_Control* hud = Nuvio_Control::Static();
+      if (hud && !(hud->inGamePanel && hud->inGamePanel->activeSelf())) hud->ScoreboardClose();
       PrintSpawn(rc);
       reportStand_ = true;
       return;
@@ -543,15 +536,16 @@ class MatchPrinter {
   int lastMagazine_ = 0;
   int shots_ = 0, hits_ = 0, printedShots_ = 0, printedHits_ = 0;
   int gunsSecond_ = -1;
-  bool questsRead_ = false;
-  int questSecond_ = -1;
-  std::string questText_;
-  bool online_ = false;
+  bool online_;
+  HudPrinter hud_;
+  MatchPilot hudPilot_;
   int team_ = 0;
+  bool awaitingCountdown_ = false;
   bool pendingSpawn_ = false;
+  bool roundSpawn_ = false;  // the spawn of a new round, which waits for no countdown
   bool reportStand_ = false;
   bool wasDead_ = false;
-  TouchPilot pilot_;
+  TouchPilot touchPilot_;
   std::map<int, bool> bodiesDown_;  // per actor: its body lay as a ragdoll at the last look
   engine::Vec3 spawnPos_{0.f}, spawnRight_{1.f, 0.f, 0.f};
   bool aimPressed_ = false, aimReported_ = false;
@@ -601,8 +595,7 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
   if (options.ghost || SaveManager::GetInt("ghostMode", 0) != 0)
     SaveManager::SetInt("ghostMode", options.ghost ? 1 : 0);
 
-  MatchPrinter printer(game, options.bots, options.ghost);
-  printer.SetOnline(online);
+  MatchPrinter printer(game, options.bots, options.ghost, options.chat, online);
   Net::Events().joinedRoom.Subscribe([] {
     const net::Value* mapName = Net::RoomProperty("MapName");
     std::printf("hand-off: joined room \"%s\" as actor %d%s, loading \"%s\"\n", Net::RoomName().c_str(),
@@ -619,6 +612,8 @@ int MatchRun::Run(engine::Engine& game, const PlayOptions& options, int frames) 
     return PlayOptions::kUsageError;
   }
   if (!online) Net::SetOfflineMode(true);
+  // The run's player has been through the first-play tutorial: the HUD runs an ordinary match.
+  SaveManager::SetInt("Tutor", 1);
   const std::string room = online ? options.room : "";
   std::printf("hand-off: asking for %s room of \"%s\"%s, rounds of %.0f s\n", online ? "the" : "an offline",
               map.c_str(), room.empty() ? "" : (" named \"" + room + "\"").c_str(), options.roundDuration);

@@ -117,6 +117,10 @@ std::optional<int> PlayOptions::Parse(int argc, char** argv, PlayOptions& out) {
          "--no-bots", [&out](std::int64_t) { out.bots = false; },
          "match: the room gets no bots (the team choice does not call the bot spawner)")
       ->needs(round);
+  cli.add_option("--chat", out.chat,
+                 "match: a chat line the pilot sends once another player has joined a side (up to 128 "
+                 "characters are shown)")
+      ->needs(round);
   cli.add_option("--campaign", out.campaignLevel,
                  "play campaign level 0 to 3 from the menu's single-player screen, a pilot along its road")
       ->check(CLI::Range(0, 3))

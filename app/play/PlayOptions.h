@@ -32,6 +32,7 @@ struct PlayOptions {
   float roundDuration = 0.f;
   bool ghost = false;  // --ghost: the match is a ghost match ("ghostMode" 1 saved before the room)
   bool bots = true;    // the match mode's team choice calls the bot spawner (--no-bots: it does not)
+  std::string chat;    // with --round: a chat line the pilot sends; empty: none
   // With --campaign: the campaign level the single-player screen starts (CampaignRun); -1: none.
   int campaignLevel = -1;
   // The backend server, host:port; empty: the embedded backend in the data folder.

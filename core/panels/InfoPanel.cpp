@@ -13,25 +13,26 @@ void InfoPanel::Show() {
 }
 
 engine::Routine InfoPanel::InfoPanelSayac() {
-  co_await engine::WaitSeconds(2.f);
-  sayac = 1.f;
-  for (int i = 0; i < 20; ++i) {
-    sayac -= 0.05f;
-    co_await engine::WaitSeconds(0.025f);
-    Show();
+  for (;;) {
+    co_await engine::WaitSeconds(2.f);
+    sayac = 1.f;
+    for (int i = 0; i < 20; ++i) {
+      sayac -= 0.05f;
+      co_await engine::WaitSeconds(0.025f);
+      Show();
+    }
+    co_await engine::WaitSeconds(2.f);
+    for (int i = 0; i < 10; ++i) {
+      sayac += 0.05f;
+      co_await engine::WaitSeconds(0.05f);
+      Show();
+    }
+    co_await engine::WaitSeconds(2.f);
+    for (int i = 0; i < 10; ++i) {
+      sayac += 0.05f;
+      co_await engine::WaitSeconds(0.05f);
+      Show();
+    }
+    co_await engine::WaitSeconds(2.f);
   }
-  co_await engine::WaitSeconds(2.f);
-  for (int i = 0; i < 10; ++i) {
-    sayac += 0.05f;
-    co_await engine::WaitSeconds(0.05f);
-    Show();
-  }
-  co_await engine::WaitSeconds(2.f);
-  for (int i = 0; i < 10; ++i) {
-    sayac += 0.05f;
-    co_await engine::WaitSeconds(0.05f);
-    Show();
-  }
-  co_await engine::WaitSeconds(2.f);
-  StartRoutine(InfoPanelSayac());
 }

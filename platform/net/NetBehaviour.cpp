@@ -7,7 +7,13 @@
 namespace net {
 
 NetView* NetBehaviour::view() const {
+  if (hasOwnView_) return ownView_.get();
   return GetComponentInParent<NetView>();
+}
+
+void NetBehaviour::UseView(NetView* v) {
+  ownView_ = v;
+  hasOwnView_ = v != nullptr;
 }
 
 bool NetBehaviour::isMine() const {

@@ -3,7 +3,10 @@
 // object's network view (OnSerializeView) and its creation notice.
 //
 // Callers may rely on:
-// - view() is the NetView on this object, or on the nearest parent that has one; nullptr without.
+// - view() is the NetView on this object, or on the nearest parent that has one; nullptr without. A
+//   component that shares its object with another networked component but needs an id of its own
+//   takes a second NetView there with UseView: view() is then that view (nullptr once it is gone).
+// - A remote call on a view reaches only the components whose view() it is.
 // - isMine() is the view's isMine(); false without a view.
 // - RPC(...) sends through that view (see NetView::RPC); without a view it logs an error.
 #pragma once
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Object.h"
 #include "platform/net/NetCallbacks.h"
 #include "platform/net/NetStream.h"
 #include "platform/net/RpcTable.h"
@@ -31,6 +35,7 @@ class NetBehaviour : public NetCallbacks {
  public:
   NetView* view() const;
   bool isMine() const;
+  void UseView(NetView* v);
 
   // Writes the state (controller's copy) or reads it (the others) when the view is observing this
   // component; see NetView.
@@ -50,6 +55,10 @@ class NetBehaviour : public NetCallbacks {
     return empty;
   }
   virtual const RpcTable& Rpcs() const { return ClassRpcs(); }
+
+ private:
+  engine::Ref<NetView> ownView_;
+  bool hasOwnView_ = false;
 };
 
 }  // namespace net

@@ -4,9 +4,25 @@
 
 namespace ui {
 
+bool Button::Live() const {
+  return isEnabled_ && enabled() && gameObject().activeInHierarchy();
+}
+
 bool Button::Press() {
-  if (!isEnabled_ || !enabled() || !gameObject().activeInHierarchy()) return false;
+  if (!Live()) return false;
   onClick_.Run("Button " + gameObject().name());
+  return true;
+}
+
+bool Button::PointerDown() {
+  if (!Live()) return false;
+  onDown_.Run("Button " + gameObject().name());
+  return true;
+}
+
+bool Button::PointerUp() {
+  if (!Live()) return false;
+  onUp_.Run("Button " + gameObject().name());
   return true;
 }
 

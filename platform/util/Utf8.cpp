@@ -29,6 +29,15 @@ std::size_t Utf8SequenceLength(const std::uint8_t* bytes, std::size_t size) {
   return length;
 }
 
+std::string_view Utf8Prefix(std::string_view text, std::size_t chars) {
+  std::size_t at = 0;
+  for (std::size_t n = 0; n < chars && at < text.size(); ++n) {
+    const std::size_t length = Utf8SequenceLength(text, at);
+    at += length == 0 ? 1 : length;
+  }
+  return text.substr(0, at);
+}
+
 bool IsUtf8(const std::uint8_t* bytes, std::size_t size) {
   std::size_t at = 0;
   while (at < size) {

@@ -31,4 +31,8 @@ inline bool IsUtf8(std::string_view text) {
   return IsUtf8(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
+// The first `chars` characters of `text` (a byte that starts no well-formed sequence counts as one, so
+// a well-formed text is never cut inside a sequence); the whole text when it is shorter.
+std::string_view Utf8Prefix(std::string_view text, std::size_t chars);
+
 }  // namespace util

@@ -63,7 +63,9 @@ inline HubProbe& Probe(const Enemy_Health* fighter) {
 
 class EnemyWorld : public MatchWorld {
  public:
-  int Client(const std::string& name, const RoomRequest& r = {}) {
+  // A client whose guns fire only on the trigger, so the fixtures decide every shot.
+  int Client(const std::string& name, RoomRequest r = {}) {
+    r.manualFire = true;
     const int c = AddClient(name, [] { EnemyBuilder::Register(Engine::Current()); });
     JoinAndSetUp(c, r);
     return c;
@@ -82,6 +84,9 @@ class EnemyWorld : public MatchWorld {
       PlayerWeapons* weapons = rc.ourPlayer->playerWeapons.get();
       auto* gun = Engine::Current().CreateGameObject("Gun", &weapons->transform())->AddComponent<FPSWeapon>();
       weapons->primaryWeapons.at(0).gunID = kGunID;
+      // A loaded gun, which the HUD's status pass leaves alone (it steps an empty one away).
+      weapons->primaryWeapons[0].bulletsPerClip = 30;
+      weapons->primaryWeapons[0].reserveBullets = 90;
       gun->wSettings = &weapons->primaryWeapons[0];
       weapons->currentSelectedWeapon = gun;
     });

@@ -23,15 +23,7 @@ namespace {
 GameObject* Shooter(FighterRig& rig, const std::string& templateName, int slot, const Vec3& at) {
   GameObject* bot = rig.Bot(templateName, slot, at);
   rig.Step();
-  FighterRig::Of<Enemy_Detection>(bot)->setEnabled(false);
-  FighterRig::Of<Enemy_NavPursue>(bot)->setEnabled(false);
-  FighterRig::Of<Enemy_NavWander>(bot)->setEnabled(false);
-  FighterRig::Of<Enemy_DestinationReached>(bot)->setEnabled(false);
-  FighterRig::Of<Enemy_NavPause>(bot)->setEnabled(false);
-  auto* attack = FighterRig::Of<Enemy_Attack>(bot);
-  attack->waitForAttack = 0.f;
-  attack->attackRegularRange = 60.f;
-  attack->attackRate = 0.3f;
+  FighterRig::OnlyShoots(bot);
   return bot;
 }
 

@@ -38,7 +38,8 @@ TEST(Enemy_TakeDamage, HitsBecomeDamageEventsOnlyWhenWhole) {
     w.WithRc(a, [&](RoomController& rc) {
       ASSERT_EQ(Net::LocalPlayer().actorNumber(), 1);
       PlayerWeapons* weapons = rc.ourPlayer->playerWeapons.get();
-      FPSWeapon* gun = rc.ourPlayer->GetComponentInChildren<FPSWeapon>();
+      // The fixture's gun (EnemyWorld::Soldier), whose record carries the gun id.
+      FPSWeapon* gun = weapons->transform().Find("Gun")->gameObject().GetComponent<FPSWeapon>();
       weapons->currentSelectedWeapon = c.gun ? gun : nullptr;
       Enemy_Health* enemy = LocalEnemy();
       EnemyWorld::Part(*enemy, c.part)->SendMessage("ProcessDamage", c.message);

@@ -11,7 +11,13 @@
 #include <vector>
 
 #include "ai/EnemyLayers.h"
+#include "ai/Enemy_Attack.h"
+#include "ai/Enemy_DestinationReached.h"
+#include "ai/Enemy_Detection.h"
 #include "ai/Enemy_Master.h"
+#include "ai/Enemy_NavPause.h"
+#include "ai/Enemy_NavPursue.h"
+#include "ai/Enemy_NavWander.h"
 #include "match/AIPlayerIDBase.h"
 #include "match/PlayerNetworkInfo.h"
 #include "platform/engine/Engine.h"
@@ -127,6 +133,18 @@ class FighterRig {
     go->GetComponent<PlayerNetworkInfo>()->playerID = AIPlayerIDBase + slot;
     return go;
   }
+  // Registers `as`: the shipped template `from` carrying the earlier attack and perception.
+  void EarlierVariants(const std::string& from, const std::string& as) {
+    for (const EnemyCatalogue::Entry& shipped : EnemyCatalogue::Shipped().entries()) {
+      if (shipped.templateName != from) continue;
+      EnemyCatalogue::Entry entry = shipped;
+      entry.templateName = as;
+      entry.earlierVariants = true;
+      e.RegisterTemplate(as, [entry](Engine& engine) { return EnemyBuilder::Build(engine, entry); });
+      return;
+    }
+    ADD_FAILURE() << "no template " << from;
+  }
   GameObject* Local(const std::string& templateName, const Vec3& at) {
     return e.Instantiate(templateName, at, engine::IdentityQuat());
   }
@@ -155,6 +173,22 @@ class FighterRig {
     torso->AddComponent<physics::BoxCollider>()->setSize(Vec3(0.5f, 0.7f, 0.3f));
     physics::Physics::SyncTransforms();
     return go;
+  }
+
+  // A started online bot made to only shoot: its target is what the test gives it, it does not move, it
+  // decides at every chance (0.3 s) within 60 m.
+  template <class Attack = Enemy_Attack>
+  static Attack* OnlyShoots(GameObject* bot) {
+    Of<Enemy_Detection>(bot)->setEnabled(false);
+    Of<Enemy_NavPursue>(bot)->setEnabled(false);
+    Of<Enemy_NavWander>(bot)->setEnabled(false);
+    Of<Enemy_DestinationReached>(bot)->setEnabled(false);
+    Of<Enemy_NavPause>(bot)->setEnabled(false);
+    auto* attack = Of<Attack>(bot);
+    attack->waitForAttack = 0.f;
+    attack->attackRegularRange = 60.f;
+    attack->attackRate = 0.3f;
+    return attack;
   }
 
   static Enemy_Master* Hub(GameObject* go) { return go->GetComponent<Enemy_Master>(); }

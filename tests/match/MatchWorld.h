@@ -12,7 +12,9 @@
 
 #include "core/save/SaveManager.h"
 #include "core/settings/GameSettings.h"
+#include "core/sound/SoundController.h"
 #include "lobby/ConnectMenu.h"
+#include "match/Nuvio_Control.h"
 #include "match/PlayerNetworkInfo.h"
 #include "match/RoomController.h"
 #include "platform/engine/ClientHarness.h"
@@ -36,6 +38,13 @@ struct RoomRequest {
   float roundDuration = 30.f;
   int killLimit = -1;
   bool offline = false;
+  // "QuickPlayMode": with it the scoreboard chooses the team 0.3 s after the map starts (and asks for
+  // the respawn 1.1 s later); without it the player picks with the HUD's team buttons, as Spawn does.
+  bool quickPlay = false;
+  bool tutorialDone = true;  // "Tutor" 1: the HUD runs as in any match, not as the first-play tutorial
+  // "FireOption" 1: the guns fire only on the trigger; by default (0) each gun fires by itself once
+  // deployed, as the HUD's set-up has it.
+  bool manualFire = false;
 };
 
 class MatchWorld {
@@ -53,6 +62,7 @@ class MatchWorld {
       {
         Engine::ConstructionScope scope(e);
         e.CreateGameObject("SaveManager")->AddComponent<SaveManager>()->IsDontDestroyOnLoad = true;
+        AddSounds(e);
       }
       if (save) save();
       MapSceneBuilder::RegisterScenes(e);
@@ -64,11 +74,31 @@ class MatchWorld {
     });
   }
 
+  // The interface sounds, kept across scenes as scene 0 keeps its sound controller: two channels and
+  // the clips the match HUD plays, named after their fields.
+  static void AddSounds(Engine& e) {
+    engine::GameObject* go = e.CreateGameObject("SoundController");
+    auto* sound = go->AddComponent<SoundController>();
+    for (int i = 0; i < 2; ++i) {
+      sound->audioSources.push_back(e.CreateGameObject("Channel" + std::to_string(i), &go->transform())
+                                        ->AddComponent<audio::AudioSource>());
+    }
+    sound->clickSound = audio::MakeClip("click", 0.05f);
+    sound->time = audio::MakeClip("time", 0.05f);
+    sound->hitmarker = audio::MakeClip("hitmarker", 0.01f);
+    sound->hitmarker_head = audio::MakeClip("hitmarker_head", 0.01f);
+    sound->screenshot = audio::MakeClip("screenshot", 0.05f);
+    e.DontDestroyOnLoad(go);
+  }
+
   static ConnectMenu* Menu() { return Engine::Current().FindObjectOfType<ConnectMenu>(); }
 
   // Asks the lobby for the room, as a menu button would.
   void Join(int client, const RoomRequest& r = {}) {
     h.Run(client, [&](Engine&) {
+      SaveManager::SetInt("QuickPlayMode", r.quickPlay ? 1 : 0);
+      SaveManager::SetInt("Tutor", r.tutorialDone ? 1 : 0);
+      if (r.manualFire) SaveManager::SetInt("FireOption", 1);
       if (r.offline) {
         ASSERT_TRUE(Net::SetOfflineMode(true));
       }
@@ -142,15 +172,21 @@ class MatchWorld {
       return v && v->Is<std::int32_t>() ? *v->Get<std::int32_t>() : -999;
     });
   }
-  // Sets the local player's "Team", as the team choice will.
+  // Sets the local player's "Team", as the team choice does before it asks for the respawn.
   void SetTeam(int client, int team) {
     Do(client, [&] { Net::LocalPlayer().SetProperties({{"Team", static_cast<std::int32_t>(team)}}); });
   }
-  // Joins `team` and spawns, as the team choice and the spawn button will, then steps until the local
-  // soldier has set itself up.
+  // Presses the HUD's button of `team` (1 or 2) and spawns, as the spawn button will, then steps until
+  // the local soldier has set itself up.
   void Spawn(int client, int team) {
     WithRc(client, [&](RoomController& rc) {
-      rc.PrepareRespawn(team, true);
+      Nuvio_Control* hud = Nuvio_Control::Static();
+      ASSERT_NE(hud, nullptr) << "the scoreboard hands the HUD over when the map starts";
+      if (team == 1) {
+        hud->TeamA();
+      } else {
+        hud->TeamB();
+      }
       rc.SpawnPlayer(team);
     });
     StepUntil(client, [] {

@@ -82,10 +82,14 @@ TEST_F(OyuncuPanoTest, ThePropsOfTheShippedMapsMoveInTheMatch) {
 
 TEST_F(OyuncuPanoTest, TheEndScreensScreenshotButtonCapturesTheFrameAndPutsTheButtonsBack) {
   Load("Harbor");
-  engine::GameObject* button = e.Find("GameManager/UI Root/ButonlarEnd/ScreenShotButton");
-  ASSERT_TRUE(button);
+  // The HUD as the scoreboard's hand-over switches it on, with the result's end buttons up.
+  e.Find("GameManager/UI Root")->GetComponent<Nuvio_Control>()->setEnabled(true);
+  e.Step(kFrame);
   Nuvio_Control* hud = Nuvio_Control::Static();
   ASSERT_TRUE(hud && hud->facebookShareItems && hud->butonlarEnd);
+  hud->butonlarEnd->SetActive(true);
+  engine::GameObject* button = e.Find("GameManager/UI Root/ButonlarEnd/ScreenShotButton");
+  ASSERT_TRUE(button);
   ui::ScreenCapture::ClearCaptures();
   ASSERT_TRUE(button->GetComponent<ui::Button>()->Press());
   EXPECT_TRUE(hud->facebookShareItems->activeSelf());

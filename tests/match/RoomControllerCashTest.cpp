@@ -66,3 +66,22 @@ TEST(RoomControllerCash, KillsPayByBodyPartAndPurchasesTakeTheirPriceWithTheirSo
   w.JoinAndSetUp(a, {.offline = true});
   EXPECT_EQ(w.Rc<int>(a, [](RoomController& rc) { return rc.GetCash(); }), 0);
 }
+
+TEST(RoomControllerCash, TheRoundsWinningPlayerGets500CashAQuarterSecondAndMoreAfterTheStatusChange) {
+  MatchWorld w;
+  const int a = w.Joined("ann");
+  const int b = w.Joined("bob");
+  const int bobActor = w.Actor(b);
+  auto cash = [&](int client) { return w.Rc<int>(client, [](RoomController& rc) { return rc.GetCash(); }); };
+  w.WithRc(a, [&](RoomController& rc) { rc.ResetGameStatus(3, Net::FindPlayer(bobActor)); });
+  w.StepFor(0.25f);
+  EXPECT_EQ(cash(b), 0) << "not before 0.35 s";
+  w.StepFor(0.3f);
+  EXPECT_EQ(cash(b), 500);
+  EXPECT_EQ(cash(a), 0) << "only the winner's client pays itself";
+  // The clock's own results name nobody: no prize.
+  w.WithRc(a, [](RoomController& rc) { rc.ResetGameStatus(0, net::Player()); });
+  w.StepFor(1.f);
+  EXPECT_EQ(cash(b), 500);
+  EXPECT_EQ(cash(a), 0);
+}

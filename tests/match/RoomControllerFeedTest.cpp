@@ -83,7 +83,14 @@ TEST(RoomController, TheFeedKeepsThreeLinesEachForFiveSeconds) {
   EXPECT_EQ(rights().size(), 3u);
   w.StepFor(0.2f);
   EXPECT_EQ(rights(), (std::vector<std::string>{"four"})) << "5 s after their own arrival";
-  EXPECT_TRUE(w.Get<bool>(a, [] { return GameSettings::updateActionReports; }));
+  // The expiry raised the feed's flag: the HUD's next pass redraws the lines and clears it.
+  w.StepFor(0.15f);
+  w.Do(a, [] {
+    const Nuvio_Control* hud = Nuvio_Control::Static();
+    EXPECT_EQ(hud->vurulanNuvio[0]->plainText(), "four");
+    EXPECT_FALSE(hud->reportBG[1]->activeSelf());
+    EXPECT_FALSE(GameSettings::updateActionReports);
+  });
   w.StepFor(2.f);
   EXPECT_TRUE(rights().empty());
 }

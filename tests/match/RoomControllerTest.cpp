@@ -292,7 +292,14 @@ TEST(RoomController, WindowTogglesAndTheBuyKey) {
     w.Do(a, [key] { input::Keyboard::Current().Tap(key); });
     w.Step();
   };
-  ASSERT_EQ(windows(), "S--");
+  // The touch input switches the canvas off at its start; a team join shows it.
+  w.Do(a, [] { Nuvio_Control::Static()->TeamA(); });
+  w.Step();
+  ASSERT_EQ(windows(), "---") << "the HUD closes the scoreboard while the touch controls are up";
+  // Down, as on the scoreboard and result screens, so the HUD leaves the windows to the keys.
+  w.Do(a, [] { Nuvio_Control::Static()->canvasObje->SetActive(false); });
+  tap(input::KeyCode::Tab);
+  EXPECT_EQ(windows(), "S--");
   tap(input::KeyCode::Tab);
   EXPECT_EQ(windows(), "---");
   tap(input::KeyCode::Tab);

@@ -715,7 +715,7 @@ TEST(FPSWeapon, ImpactsByTagQuestObjectsGoAndABodyWithoutAHitBoxOnlyBleeds) {
 
 TEST(FPSWeapon, AutoFireHoldsTheTriggerWhileATargetIsInTheRayAndFollowsTheOptionOnlyAtDeploys) {
   GunRig rig({{FireType::MachineGun, 0.1f, 300, 0}});
-  rig.hud->autoFire = true;
+  rig.AutoFireOption(true);
   GameObject* bot = &rig.BotPart(Vec3(0.f, kEye, 10.f), 1)->gameObject();
   rig.Step();
   rig.Ready();
@@ -748,7 +748,7 @@ TEST(FPSWeapon, AutoFireOfASniperFillsTheSliderOverFiveStepsBeforeItFires) {
   GunRig rig({{FireType::SniperRifle, 0.3f, 10, 0, 0.2f, 1.f, 1}});
   auto* slider = rig.e.CreateGameObject("FireSlider")->AddComponent<ui::Slider>();
   rig.hud->fireSlider = slider;
-  rig.hud->autoFire = true;
+  rig.AutoFireOption(true);
   rig.BotPart(Vec3(0.f, kEye, 10.f), 1);
   rig.Step(1, 0.05f);
   std::vector<float> shown;

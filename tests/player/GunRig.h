@@ -76,7 +76,7 @@ class GunRig {
       Engine::ConstructionScope scope(e);
       e.CreateGameObject("SaveManager")->AddComponent<SaveManager>();
       hud = e.CreateGameObject("HUD")->AddComponent<Nuvio_Control>();
-      hud->aimButton = e.CreateGameObject("AimButton", &hud->transform());
+      hud->aimButtonGO = e.CreateGameObject("AimButton", &hud->transform());
       hud->sniperScope = e.CreateGameObject("SniperScope", &hud->transform());
       hud->sniperScope->SetActive(false);
       hud->screenShotGo = e.CreateGameObject("ScreenShot", &hud->transform());
@@ -102,6 +102,17 @@ class GunRig {
       Fill(weapons->specialWeapons, specials, "X");
     }
     weapons->QuickSetup(true);
+    // The HUD's set-up, at the first step, reads these: an ordinary match (no tutorial) with guns fired
+    // on the trigger.
+    engine::Engine::CurrentScope current(e);
+    SaveManager::SetInt("Tutor", 1);
+    SaveManager::SetInt("FireOption", 1);
+  }
+
+  // The fire option the HUD's set-up reads at the first step: automatic fire on or off.
+  void AutoFireOption(bool on) {
+    engine::Engine::CurrentScope current(e);
+    SaveManager::SetInt("FireOption", on ? 0 : 1);
   }
 
   // The gun in hand; fails the test without one.

@@ -192,7 +192,7 @@ TEST(PlayerNetwork, ForgedAndGarbledRequestsChangeNothingAndAHugeDamageKills) {
   });
   w.Step(3);
   EXPECT_EQ(w.Prop(w.master, bob, "Kills"), 0);
-  EXPECT_EQ(w.Saved(w.shooter, "ToplananEXP"), kNone) << "no pay for a forged credit";
+  EXPECT_EQ(w.Saved(w.shooter, "ToplananEXP"), 0) << "no pay for a forged credit";
 
   // The largest damage there is: clamped, it kills.
   w.OnCopy(w.shooter, cat, [bob](PlayerNetwork& s) {

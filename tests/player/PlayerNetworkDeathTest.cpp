@@ -108,7 +108,7 @@ TEST(PlayerNetworkDeath, AHitThenAHeadKillThenABodyKillAcrossThreeClients) {
   EXPECT_EQ(w.Saved(w.shooter, "ToplananEXP"), 5);
   EXPECT_EQ(w.Saved(w.shooter, "HeadShots_Stat"), 1);
   EXPECT_EQ(w.Rc<int>(w.shooter, [](RoomController& rc) { return rc.GetCash(); }), 150);
-  EXPECT_EQ(w.Saved(w.master, "ToplananEXP"), kNone);
+  EXPECT_EQ(w.Saved(w.master, "ToplananEXP"), 0) << "as the HUD's set-up left it";
   EXPECT_EQ(w.Saved(w.victim, "Deaths_Stat"), 1);
   w.WithRc(w.victim, [](RoomController& rc) {
     const Nuvio_Control* hud = Nuvio_Control::Static();
@@ -263,7 +263,7 @@ TEST(PlayerNetworkDeath, AFallIsNoKillItPostsTheDownLineAndPaysNothing) {
         << "the icon of cat's own gun in hand";
   }
   EXPECT_EQ(w.Saved(w.victim, "Deaths_Stat"), 1);
-  EXPECT_EQ(w.Saved(w.victim, "ToplananEXP"), kNone);
+  EXPECT_EQ(w.Saved(w.victim, "ToplananEXP"), 0) << "as the HUD's set-up left it";
   EXPECT_EQ(w.Saved(w.victim, "HeadShots_Stat"), kNone);
   EXPECT_EQ(w.Prop(w.victim, cat, "Strike"), 0) << "the master's reset stands: no streak for a fall";
   EXPECT_EQ(w.Rc<int>(w.victim, [](RoomController& rc) { return rc.GetCash(); }), 0);
@@ -299,7 +299,7 @@ TEST(PlayerNetworkDeath, ATrapKillCreditsNobodyUnlessAClientIsActor99) {
       EXPECT_FALSE(s.hitBoxForAI->activeSelf()) << "a bot-road death hides the bots' target everywhere";
     });
   }
-  for (const int c : everyone) EXPECT_EQ(w.Saved(c, "ToplananEXP"), kNone);
+  for (const int c : everyone) EXPECT_EQ(w.Saved(c, "ToplananEXP"), 0) << "as the HUD's set-up left it";
 
   // A client the room server pins to actor 99 takes the killer's part of every such death.
   w.server.WithServer([](net::RoomServer& s) { s.TestPinNextActor(99); });

@@ -220,6 +220,7 @@ TEST_F(Soldiers, TheRemoteCopyFollowsTheOwner037SecondsBehindWithItsAimWeaponFir
     pn->playerWeapons->setEnabled(false);
     pn->playerWeapons->globalWeaponIndex = 7;
     pn->playerWeapons->isFiring = true;
+    pn->fpsController->setEnabled(false);  // its next step would write the grounded state
     pn->fpsController->movementState = 3;
   });
   // The owner walks along x at 1 m/s on the network clock.

@@ -171,11 +171,14 @@ TEST(PlayerWeapons, TheAimButtonTogglesTheAimByItsTypeWithScopeFieldOfViewAndSig
       sight->transform().setLocalPosition(Vec3(0.05f, 0.1f, 0.3f));
       w.primaryWeapons[0].aimObject = &sight->transform();
     }
-    rig.hud->tutorActive = c.tutorial;
-    if (c.tutorial) rig.hud->aimButton->SetActive(false);
+    if (c.tutorial) {
+      // The HUD's set-up at the first step enters the tutorial, which hides the touch buttons.
+      engine::Engine::CurrentScope current(rig.e);
+      SaveManager::SetInt("Tutor", 0);
+    }
     rig.Step();
     rig.Ready();
-    EXPECT_EQ(rig.hud->aimButton->activeSelf(), c.buttonShown);
+    EXPECT_EQ(rig.hud->aimButtonGO->activeSelf(), c.buttonShown);
     const Vec3 rest(0.2f, -0.3f, 0.5f);
     const Vec3 aimed = c.sight ? Vec3(-0.1f, -0.2f, 0.5f) : rest;
     EXPECT_EQ(gun->aimOffset, c.sight ? aimed : Vec3(0.f));
@@ -227,7 +230,7 @@ TEST(PlayerWeapons, ASwitchEndsTheAimAndClosesTheScope) {
   EXPECT_TRUE(rig.weapons->gunCamera->enabled());
   EXPECT_EQ(GameSettings::currentScopeTexture, nullptr);
   EXPECT_EQ(GameSettings::currentFOV, GameSettings::defaultFOV);
-  EXPECT_FALSE(rig.hud->aimButton->activeSelf()) << "the pistol cannot aim";
+  EXPECT_FALSE(rig.hud->aimButtonGO->activeSelf()) << "the pistol cannot aim";
 }
 
 TEST(PlayerWeapons, TheBobAdvancesWithTheWalkingSpeedAndStandingStillResetsIt) {
@@ -262,8 +265,10 @@ TEST(PlayerWeapons, TheBobAdvancesWithTheWalkingSpeedAndStandingStillResetsIt) {
 class TemplateGuns : public ::testing::Test {
  protected:
   void SetUp() override {
-    a = w.Joined("ann");
-    b = w.Joined("bob");
+    matchtest::RoomRequest r;
+    r.manualFire = true;  // the tests pull the triggers
+    a = w.Joined("ann", r);
+    b = w.Joined("bob", r);
     actorA = w.Actor(a);
     w.Spawn(a, 1);
     w.Spawn(b, 2);

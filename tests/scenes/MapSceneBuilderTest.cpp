@@ -290,12 +290,15 @@ TEST_F(MapScene, TheHandOffFindsTheRegistryWhenTheSceneHasLoaded) {
 TEST_F(MapScene, TheMatchFindsItsObjectsByPath) {
   Load("Tutor");
   EXPECT_TRUE(e.Find(MapSceneBuilder::kSpawnerPath));
-  // The match HUD: there and enabled, so it registers when it starts.
+  // The match HUD: there, but switched off until the scoreboard's hand-over, so it registers only then.
   engine::GameObject* hudObject = e.Find(MapSceneBuilder::kHudPath);
   ASSERT_TRUE(hudObject);
-  const Nuvio_Control* hud = hudObject->GetComponent<Nuvio_Control>();
+  Nuvio_Control* hud = hudObject->GetComponent<Nuvio_Control>();
   ASSERT_TRUE(hud);
-  EXPECT_TRUE(hud->enabled());
+  EXPECT_FALSE(hud->enabled());
+  e.Step(kFrame);
+  EXPECT_EQ(Nuvio_Control::Static(), nullptr);
+  hud->setEnabled(true);
   e.Step(kFrame);
   EXPECT_EQ(Nuvio_Control::Static(), hud);
   for (const char* path : {MapSceneBuilder::kTeamATablePath, MapSceneBuilder::kTeamBTablePath}) {

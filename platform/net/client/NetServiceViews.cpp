@@ -215,7 +215,7 @@ void NetService::DeliverRpc(NetView& view, const std::string& method, const std:
   const std::int32_t id = view.viewId_;
   std::vector<engine::Ref<NetBehaviour>> receivers;
   for (NetBehaviour* b : view.gameObject().GetComponents<NetBehaviour>()) {
-    if (b->Rpcs().Has(method)) receivers.emplace_back(b);
+    if (b->view() == &view && b->Rpcs().Has(method)) receivers.emplace_back(b);
   }
   if (receivers.empty()) {
     Debug::LogError("net: no method '" + method + "' on " + ViewText(id));

@@ -57,6 +57,16 @@ engine::Vec3 PositionIn(const std::string& line) {
   return engine::Vec3(std::stof(m[1]), std::stof(m[2]), std::stof(m[3]));
 }
 
+// The side the scoreboard chose, "A" or "B"; empty before the choice.
+std::string TeamOf(const Child& c) {
+  std::smatch m;
+  static const std::regex re("match: the team choice gives team ([AB])");
+  for (const std::string& l : c.lines()) {
+    if (std::regex_match(l, m, re)) return m[1];
+  }
+  return "";
+}
+
 // The address a room server started on a free port listens on; empty when it said none within 10 s.
 std::string Listening(Child& server) {
   Until([&] { return server.LineAfter("room_server: listening on ").has_value(); }, 10, {&server});
@@ -89,20 +99,23 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
   EXPECT_GE(rounds.size(), 3u) << "the first round and the ones after each result";
   EXPECT_FALSE(Matching(game, "clock: 00:0[1-5]").empty());
   EXPECT_FALSE(Matching(game, "feed: play joined").empty()) << "the default nickname joins its team";
-  EXPECT_EQ(Matching(game, "bot: \".+\" \\(team [AB]\\) joined at \\(.*\\)").size(), 6u)
-      << "the team choice's call brings the room's six bots";
+  // The scoreboard chooses the side, and its call of the bot spawner brings the room's six bots.
+  const std::string team = TeamOf(game);
+  ASSERT_FALSE(team.empty()) << Dump(game);
+  EXPECT_EQ(Matching(game, "bot: \".+\" \\(team [AB]\\) joined at \\(.*\\)").size(), 6u) << Dump(game);
   // The pilot shoots the enemy bots it sees with the soldier's gun.
   EXPECT_FALSE(Matching(game, "guns: [1-9][0-9]* shots, [0-9]+ hits \\(.*\\)").empty()) << Dump(game);
-  EXPECT_TRUE(Matching(game, "script: .*").empty()) << "no scripted kills beside real bots";
+  EXPECT_TRUE(Matching(game, "script: .*kill.*").empty()) << "no scripted kills beside real bots";
   // The Mac10 aims through its iron sights: the view eases from 60 toward 50 degrees.
   EXPECT_EQ(
       Matching(game, "aim: aimed, field of view 5[0-9]\\.[0-9] easing to 50\\.0, [0-9]+ / [0-9]+").size(), 1u)
       << Dump(game);
   EXPECT_FALSE(Matching(game, "gun: field of view [56][0-9]\\.[0-9], [0-9]+ / [0-9]+").empty());
-  // The soldier spawns at one of the first four of team A's five points, again at every new round.
-  const auto spawns = Matching(game, "spawn: team A at point A[0-3] \\(.*\\)");
+  // The soldier spawns at one of the first four of its side's five points, again at every new round.
+  const auto spawns = Matching(game, "spawn: team " + team + " at point " + team + "[0-3] \\(.*\\)");
   EXPECT_GE(spawns.size(), 3u) << Dump(game);
   EXPECT_EQ(Matching(game, "soldier: \"play\" stands at \\(.*\\)").size(), spawns.size());
+
   // The menu's pilot upgraded the armour first (a fresh profile's level 0 always succeeds): the soldier
   // starts with its points and shows its level to the room.
   ASSERT_EQ(Matching(game, "menu: armour \\+0: roll [0-9]+ against 100, level now 1, \"ArmorValue\" 160, .*")
@@ -111,6 +124,34 @@ TEST(MatchRun, AnOfflineMatchRunsThroughTheHandOffIntoItsNextRound) {
       << Dump(game);
   EXPECT_EQ(Matching(game, "soldier: \"play\" stands at \\(.*\\), armour 160 \\(\"ArmorLv\" 1\\)").size(),
             spawns.size());
+
+  // The HUD as a player reads it, once a second, and the pilot at its buttons.
+  EXPECT_GE(
+      Matching(game,
+               "hud: 00:[0-9][0-9]  A [0-9]+ : B [0-9]+  health [0-9]+  armour [0-9]+  ammo .*  cash [0-9]+  "
+               "panel in-game")
+          .size(),
+      6u)
+      << Dump(game);
+  EXPECT_FALSE(Matching(game, "hud: 00:00  A .* panel result (victory|defeat|draw)").empty());
+  EXPECT_FALSE(Matching(game, "hud banner: (victory|defeat|draw)").empty());
+  EXPECT_FALSE(Matching(game, "hud feed: .+ \\[[0-9]+\\] .+").empty()) << "the bots' kill lines";
+  EXPECT_FALSE(Matching(game, "hud row: " + team + "[0-4] play [0-9]+/[0-9]+").empty()) << "the own row";
+  EXPECT_FALSE(Matching(game, "pilot: \"FireOption\" 0: the fire button is hidden.*").empty());
+  for (const char* press : {"Scoreboard", "Close", "Reload", "Weapon", "Jump"})
+    EXPECT_EQ(Matching(game, std::string("pilot: presses ") + press).size(), 1u) << press;
+  EXPECT_TRUE(Matching(game, "pilot: the button .* cannot be pressed").empty()) << Dump(game);
+}
+
+TEST(MatchRun, TheChatOptionSaysItsLineThroughTheHud) {
+  testsupport::TempDir data;
+  Child game(Game(data.path(), {"--map", "Ice Town", "--round", "30", "--frames", "900", "--chat",
+                                "<b>hi</b> [FF0000FF]all"}));
+  ASSERT_TRUE(game.started());
+  ASSERT_EQ(game.WaitExit(60.0), 0) << Dump(game);
+  EXPECT_EQ(Matching(game, "pilot: says \".*\"").size(), 1u) << Dump(game);
+  EXPECT_EQ(Matching(game, "hud chat: play: hi \\[FF0000FF\\]all").size(), 1u)
+      << "tags removed, markup shown as typed" << Dump(game);
 }
 
 TEST(MatchRun, TheRoomsBotsFightDieComeBackAtTheirTeamsPointsAndEveryKillScoresForItsTeam) {
@@ -118,7 +159,9 @@ TEST(MatchRun, TheRoomsBotsFightDieComeBackAtTheirTeamsPointsAndEveryKillScoresF
   Child game(Game(data.path(), {"--map", "Harbor", "--round", "100", "--frames", "6000"}));
   ASSERT_TRUE(game.started());
   ASSERT_EQ(game.WaitExit(60.0), 0) << Dump(game);
-  std::map<std::string, char> team{{"play", 'A'}};
+  const std::string side = TeamOf(game);
+  ASSERT_FALSE(side.empty()) << Dump(game);
+  std::map<std::string, char> team{{"play", side[0]}};
   const std::regex joined("bot: \"(.+)\" \\(team ([AB])\\) joined at .*");
   for (const std::string& l : Matching(game, "bot: .* joined at .*")) {
     std::smatch m;
@@ -171,18 +214,26 @@ TEST(MatchRun, AGhostMatchCreatesTheGhostTeamsCountsTheirDeathsAndTheNextRunIsNo
   ASSERT_TRUE(ghost.started());
   ASSERT_EQ(ghost.WaitExit(60.0), 0) << Dump(ghost);
   EXPECT_EQ(Matching(ghost, "log: RakipOlustur").size(), 1u);
-  // Both bots of the opposing team (a repeated log line is printed once with its count), then the
-  // player's team but its last slot.
+  // The scoreboard's team button picks the player's side; both bots of the opposing team come first (a
+  // repeated log line is printed once with its count), then the player's team but its last slot.
+  const auto pressed = Matching(ghost, "match: the ghost match's team button gives team [AB]");
+  ASSERT_EQ(pressed.size(), 1u) << Dump(ghost);
+  const std::string own = pressed[0].substr(pressed[0].size() - 1), foe = own == "A" ? "B" : "A";
   const std::vector<std::string>& lines = ghost.lines();
-  const auto teamB = std::find(lines.begin(), lines.end(), "log: Team B Bot");
-  ASSERT_NE(teamB, lines.end()) << Dump(ghost);
-  ASSERT_LT(teamB + 2, lines.end());
-  EXPECT_EQ(*(teamB + 1), "log: (the line above 1 more times)");
-  EXPECT_EQ(*(teamB + 2), "log: Team A Bot");
-  const auto joinedB = Matching(ghost, "bot: \".+\" \\(team B\\) joined at \\(28\\.00, .*");
-  EXPECT_EQ(Matching(ghost, "bot: \".+\" \\(team A\\) joined at .*").size(), 1u);
-  ASSERT_FALSE(Matching(ghost, "bot: \".+\" \\(team B\\) dies at .*").empty()) << Dump(ghost);
-  EXPECT_GT(joinedB.size(), 2u) << "a dead ghost bot is created again at a point of its team";
+  const auto foes = std::find(lines.begin(), lines.end(), "log: Team " + foe + " Bot");
+  ASSERT_NE(foes, lines.end()) << Dump(ghost);
+  ASSERT_LT(foes + 2, lines.end());
+  EXPECT_EQ(*(foes + 1), "log: (the line above 1 more times)");
+  EXPECT_EQ(*(foes + 2), "log: Team " + own + " Bot");
+  EXPECT_FALSE(Matching(ghost, "spawn: team " + own + " at point " + own + "[0-9] .*").empty())
+      << Dump(ghost);
+  // Team A's points stand at x = -28, team B's at x = 28.
+  const std::string foePoint = foe == "A" ? "-28\\.00" : "28\\.00";
+  const auto joinedFoes =
+      Matching(ghost, "bot: \".+\" \\(team " + foe + "\\) joined at \\(" + foePoint + ", .*");
+  EXPECT_EQ(Matching(ghost, "bot: \".+\" \\(team " + own + "\\) joined at .*").size(), 1u);
+  ASSERT_FALSE(Matching(ghost, "bot: \".+\" \\(team " + foe + "\\) dies at .*").empty()) << Dump(ghost);
+  EXPECT_GT(joinedFoes.size(), 2u) << "a dead ghost bot is created again at a point of its team";
   // The player's side scores each death of an opposing bot.
   const auto counters = Matching(ghost, "ghost: kills [0-9]+, deaths [1-9][0-9]*");
   ASSERT_FALSE(counters.empty()) << Dump(ghost);
@@ -206,18 +257,18 @@ TEST(MatchRun, TwoGamesShareAMatchAndTheOtherTakesOverWhenTheMastersProcessDies)
                                        "--round",  "6",     "--frames", "100000"};
   auto args = [&](const std::string& data, const std::string& name) {
     std::vector<std::string> a = match;
-    a.insert(a.end(), {"--nickname", name});
+    a.insert(a.end(), {"--nickname", name, "--chat", "hello from " + name});
     return Game(data, a);
   };
   Child ann(args(dataA.path(), "ann"));
   const std::vector<Child*> all{&server, &ann};
-  ASSERT_TRUE(Until([&] { return ann.SawLine("match: I join team A"); }, 20, all)) << Dump(ann);
+  ASSERT_TRUE(Until([&] { return !TeamOf(ann).empty(); }, 20, all)) << Dump(ann);
   EXPECT_FALSE(Matching(ann, "match: controller .*; TDM, round 6 s; master").empty());
   EXPECT_FALSE(
       Matching(ann, "hand-off: joined room \"R\" as actor 1 \\(master\\), loading \"Harbor\"").empty());
   Child bob(args(dataB.path(), "bob"));
   const std::vector<Child*> three{&server, &ann, &bob};
-  ASSERT_TRUE(Until([&] { return bob.SawLine("match: I join team B"); }, 20, three)) << Dump(bob);
+  ASSERT_TRUE(Until([&] { return !TeamOf(bob).empty(); }, 20, three)) << Dump(bob);
   EXPECT_FALSE(Matching(bob, "match: controller .*; TDM, round 6 s; not master").empty());
   EXPECT_EQ(Matching(bob, "status: 0 \\(playing\\), a round from net .*"),
             Matching(ann, "status: 0 \\(playing\\), a round from net .*"))
@@ -230,6 +281,14 @@ TEST(MatchRun, TwoGamesShareAMatchAndTheOtherTakesOverWhenTheMastersProcessDies)
   const auto bobResults = Matching(bob, result);
   const auto annResults = Matching(ann, result);
   EXPECT_EQ(annResults.front(), bobResults.front());
+
+  // Each says its chat line once the other has a side, and each HUD shows both.
+  ASSERT_TRUE(Until(
+      [&] {
+        return ann.SawLine("hud chat: bob: hello from bob") && bob.SawLine("hud chat: ann: hello from ann");
+      },
+      20, three))
+      << Dump(ann) << Dump(bob);
 
   // The master's process dies; the other takes the match over.
   ann.Kill(SIGKILL);
@@ -271,9 +330,10 @@ TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWalkFallAndStandAgain) {
                        "--nickname", name, "--no-bots"});
   };
   Child ann(args(dataA.path(), "ann"));
-  ASSERT_TRUE(Until([&] { return ann.SawLine("match: I join team A"); }, 20, {&server, &ann})) << Dump(ann);
-  Child bob(args(dataB.path(), "bob"));  // the smaller team is B now
+  ASSERT_TRUE(Until([&] { return !TeamOf(ann).empty(); }, 20, {&server, &ann})) << Dump(ann);
+  Child bob(args(dataB.path(), "bob"));
   const std::vector<Child*> all{&server, &ann, &bob};
+  ASSERT_TRUE(Until([&] { return !TeamOf(bob).empty(); }, 20, all)) << Dump(bob);
   // Each pilot climbs the ladder, walks to the other team's spawn area and dies there to the scripted
   // trap; the other client sees the body walk, fall as a ragdoll and, after the respawn, stand again.
   const auto sawAll = [&](Child& viewer, const std::string& name) {
@@ -282,8 +342,8 @@ TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWalkFallAndStandAgain) {
   ASSERT_TRUE(Until([&] { return sawAll(bob, "ann") && sawAll(ann, "bob"); }, 60, all))
       << Dump(ann) << Dump(bob);
   for (const auto& [viewer, owner, name, team] :
-       {std::tuple{&bob, &ann, std::string("ann"), std::string("1, team A")},
-        std::tuple{&ann, &bob, std::string("bob"), std::string("2, team B")}}) {
+       {std::tuple{&bob, &ann, std::string("ann"), "1, team " + TeamOf(ann)},
+        std::tuple{&ann, &bob, std::string("bob"), "2, team " + TeamOf(bob)}}) {
     SCOPED_TRACE(name);
     const auto seen = Matching(*viewer, "other: \"" + name + "\" \\(actor " + team + "\\) at \\(.*\\)");
     ASSERT_GE(seen.size(), 3u);
@@ -313,7 +373,7 @@ TEST(MatchRun, TwoGamesOnOneServerSeeEachOthersSoldierWalkFallAndStandAgain) {
 
 TEST(MatchRun, TheTouchPilotClimbsHarborsLadderWalksAcrossDiesAndTheKillCameraFliesIn) {
   testsupport::TempDir data;
-  Child game(Game(data.path(), {"--map", "Harbor", "--round", "60", "--frames", "1500"}));
+  Child game(Game(data.path(), {"--map", "Harbor", "--round", "60", "--frames", "2400"}));
   ASSERT_TRUE(game.started());
   ASSERT_EQ(game.WaitExit(60.0), 0) << Dump(game);
   // The fingers are placed from the screen's size: the stick area's centre and the look area's.
@@ -335,17 +395,23 @@ TEST(MatchRun, TheTouchPilotClimbsHarborsLadderWalksAcrossDiesAndTheKillCameraFl
       "pilot: \\(-2[12]\\.[0-9]+, [1-7]\\.[0-9]+, -14\\.[0-9]+\\) movementState 4, .*, pitch "
       "(1[5-9]|2[0-5])\\..*");
   const int off = index("pilot: off the ladder at height 8\\.[3-9][0-9]");  // above the deck at 8.2
-  const int across = index("pilot: heading for the other team's spawn area \\(28\\.0, 0\\.0, 0\\.0\\)");
+  // The scoreboard chooses the side; the other team's area is at x = 28 for team A, -28 for team B.
+  const std::string team = TeamOf(game);
+  ASSERT_FALSE(team.empty()) << Dump(game);
+  const float otherX = team == "A" ? 28.f : -28.f;
+  const int across = index("pilot: heading for the other team's spawn area \\(" +
+                           std::string(team == "A" ? "" : "-") + "28\\.0, 0\\.0, 0\\.0\\)");
   const int trap = index("script: a trap hits \"play\" for 5000 .*");
   const int flies = index("camera: flies to \"play\", .*");
   const int orbits = index("camera: orbits \"play\" at 5\\.00 m, .*");
   const int dead = index("pilot: \"play\" is dead at \\(.*\\)");
   ASSERT_TRUE(on >= 0 && climbing > on && off > climbing && across > off && trap > across) << Dump(game);
   ASSERT_TRUE(flies > trap && dead > trap && orbits > flies) << Dump(game);
-  EXPECT_LT(engine::Distance(PositionIn(lines[static_cast<std::size_t>(dead)]), engine::Vec3(28.f, 0.f, 0.f)),
-            TouchPilot::kArrived + 0.5f);
+  EXPECT_LT(
+      engine::Distance(PositionIn(lines[static_cast<std::size_t>(dead)]), engine::Vec3(otherX, 0.f, 0.f)),
+      TouchPilot::kArrived + 0.5f);
   // The dead soldier is spawned again once the countdown has run out, and the pilot takes it up.
-  EXPECT_GE(Matching(game, "spawn: team A at point A[0-4] \\(.*\\)").size(), 2u);
+  EXPECT_GE(Matching(game, "spawn: team " + team + " at point " + team + "[0-4] \\(.*\\)").size(), 2u);
   EXPECT_GE(Matching(game, "pilot: heading for the ladder's foot .*").size(), 2u);
 }
 
@@ -359,7 +425,7 @@ TEST(MatchRun, TwoGamesOnOneServerShowTheSameBotsAndTheSameKills) {
                        "--nickname", name});
   };
   Child ann(args(dataA.path(), "ann"));
-  ASSERT_TRUE(Until([&] { return ann.SawLine("match: I join team A"); }, 20, {&server, &ann})) << Dump(ann);
+  ASSERT_TRUE(Until([&] { return !TeamOf(ann).empty(); }, 20, {&server, &ann})) << Dump(ann);
   Child bob(args(dataB.path(), "bob"));
   const std::vector<Child*> all{&server, &ann, &bob};
   const std::string joined = "bot: \".+\" \\(team [AB]\\) joined at .*";
@@ -390,7 +456,7 @@ TEST(MatchRun, TwoGamesOnOneServerShowTheSameBotsAndTheSameKills) {
 
 TEST(MatchRun, TheMenuShowsTheQuestsLevelStatisticsAndPaysItsCashVideoAndTheNextRunShowsTheMatchsCounts) {
   testsupport::TempDir data;
-  Child first(Game(data.path(), {"--map", "Ice Town", "--round", "20", "--frames", "2400"}));
+  Child first(Game(data.path(), {"--map", "Ice Town", "--round", "20", "--frames", "7200"}));
   ASSERT_TRUE(first.started());
   ASSERT_EQ(first.WaitExit(60.0), 0) << Dump(first);
   EXPECT_EQ(Matching(first, "menu: quest [012] \".+\": 0/[0-9]+, \\+[0-9]+ GOLDS").size(), 3u) << Dump(first);
@@ -412,7 +478,7 @@ TEST(MatchRun, TheMenuShowsTheQuestsLevelStatisticsAndPaysItsCashVideoAndTheNext
   EXPECT_NE(std::find(spawn, lines.end(), "log: Player spawned"), lines.end());
   const auto heads = Matching(first, "feed: play \\[22\\] .*");
   ASSERT_GE(heads.size(), 1u) << Dump(first);
-  EXPECT_FALSE(Matching(first, "quests: .*HEADSHOT [1-9]/10.*").empty()) << Dump(first);
+  EXPECT_FALSE(Matching(first, "hud quest [012]: .*HEADSHOT [1-9]/10").empty()) << Dump(first);
 
   Child second(Game(data.path(), {"--frames", "10"}));
   ASSERT_TRUE(second.started());

@@ -10,11 +10,17 @@ namespace {
 
 // A handler component with named methods, as a menu controller has.
 class Handlers : public engine::Component {
-  ENGINE_NAMED_METHODS(Handlers, engine::Component) { t.Add("Play", &Handlers::Play); }
+  ENGINE_NAMED_METHODS(Handlers, engine::Component) {
+    t.Add("Play", &Handlers::Play);
+    t.Add("Down", &Handlers::Down);
+    t.Add("Up", &Handlers::Up);
+  }
 
  public:
   std::vector<std::string> calls;
   void Play() { calls.push_back("Play"); }
+  void Down() { calls.push_back("Down"); }
+  void Up() { calls.push_back("Up"); }
 };
 
 }  // namespace
@@ -80,4 +86,26 @@ TEST(Button, RemoveAllListenersLeavesNothingToRunAndRebindingStartsAfresh) {
   button->AddOnClick([&] { handlers->calls.push_back("new"); });
   button->Press();
   EXPECT_EQ(handlers->calls, (std::vector<std::string>{"new"}));
+}
+
+TEST(Button, PointerDownAndUpRunTheirOwnActionsAndAClickRunsNeither) {
+  engine::Engine e;
+  auto* handlers = e.CreateGameObject("HUD")->AddComponent<Handlers>();
+  engine::GameObject* go = e.CreateGameObject("FireButton");
+  auto* button = go->AddComponent<ui::Button>();
+  button->AddOnPointerDown(handlers, "Down");
+  button->AddOnPointerUp(handlers, "Up");
+  EXPECT_TRUE(button->Press());
+  EXPECT_TRUE(handlers->calls.empty()) << "a click is neither a press nor a release";
+  EXPECT_TRUE(button->PointerDown());
+  EXPECT_TRUE(button->PointerUp());
+  EXPECT_EQ(handlers->calls, (std::vector<std::string>{"Down", "Up"}));
+  go->SetActive(false);
+  EXPECT_FALSE(button->PointerDown());
+  EXPECT_FALSE(button->PointerUp());
+  EXPECT_EQ(handlers->calls.size(), 2u);
+  go->SetActive(true);
+  button->RemoveAllListeners();
+  EXPECT_TRUE(button->PointerDown());
+  EXPECT_EQ(handlers->calls.size(), 2u);
 }

@@ -2,6 +2,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TweenAlpha.h"
+#include "platform/ui/TweenPosition.h"
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/TweenService.h"
 
@@ -107,4 +110,36 @@ TEST(TweenScale, RestartsFromTheBeginning) {
   scale->PlayForward();
   e.StepFrames(5, kFrame);
   EXPECT_NEAR(go->transform().localScale().x, 0.5f, 1e-4f);
+}
+
+TEST(TweenAlphaAndPosition, RunToTheirEndsOnlyWhileActiveAndRestartFromTheBeginning) {
+  engine::Engine e;
+  auto* go = e.CreateGameObject("Number");
+  auto* label = go->AddComponent<ui::Label>();
+  auto* fade = go->AddComponent<ui::TweenAlpha>();
+  fade->from = 1.f;
+  fade->to = 0.f;
+  fade->duration = 0.2f;
+  auto* rise = go->AddComponent<ui::TweenPosition>();
+  rise->from = engine::Vec3(0.f, 0.f, 0.f);
+  rise->to = engine::Vec3(0.f, 40.f, 0.f);
+  rise->duration = 0.2f;
+  fade->ResetToBeginning();
+  rise->ResetToBeginning();
+  EXPECT_FLOAT_EQ(label->alpha(), 1.f);
+  fade->PlayForward();
+  rise->PlayForward();
+  e.StepFrames(5, kFrame);
+  EXPECT_NEAR(label->alpha(), 0.5f, 1e-4f);
+  EXPECT_NEAR(go->transform().localPosition().y, 20.f, 1e-3f);
+  go->SetActive(false);
+  e.StepFrames(10, kFrame);
+  EXPECT_NEAR(label->alpha(), 0.5f, 1e-4f) << "an inactive object's tweens stand still";
+  go->SetActive(true);
+  e.StepFrames(20, kFrame);
+  EXPECT_EQ(label->alpha(), 0.f);
+  EXPECT_EQ(go->transform().localPosition(), engine::Vec3(0.f, 40.f, 0.f));
+  EXPECT_FALSE(fade->playing());
+  rise->ResetToBeginning();
+  EXPECT_EQ(go->transform().localPosition(), engine::Vec3(0.f));
 }

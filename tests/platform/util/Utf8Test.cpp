@@ -66,3 +66,25 @@ TEST(Utf8, EverySequenceIsJudgedByTheTableOfWellFormedSequences) {
   EXPECT_EQ(util::Utf8SequenceLength("ab€", 2), 3u) << "a sequence inside a text";
   EXPECT_EQ(util::Utf8SequenceLength("ab", 2), 0u) << "past the end there is none";
 }
+
+TEST(Utf8, APrefixCountsCharactersAndNeverSplitsASequence) {
+  struct Case {
+    const char* what;
+    std::string_view text;
+    std::size_t chars;
+    std::string_view prefix;
+  };
+  const Case cases[] = {
+      {"shorter than the count", "ab", 5, "ab"},
+      {"ascii", "abcdef", 3, "abc"},
+      {"two-byte letters", "\xC3\xA7\xC3\xB6z", 2, "\xC3\xA7\xC3\xB6"},
+      {"a four-byte sign",
+       "a\xF0\x9F\x98\x80"
+       "b",
+       2, "a\xF0\x9F\x98\x80"},
+      {"a stray byte counts as one", "\x80\x80z", 2, "\x80\x80"},
+      {"a sequence cut short by the end", "a\xE2\x82", 2, "a\xE2"},
+      {"none", "abc", 0, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(util::Utf8Prefix(c.text, c.chars), c.prefix) << c.what;
+}
