@@ -3,7 +3,6 @@
 
 #include "core/save/SaveManager.h"
 #include "core/sound/SoundController.h"
-#include "platform/engine/Random.h"
 #include "platform/ui/TweenScale.h"
 
 void ConnectMenu::DeclareHandlers(engine::MethodTable& t) {
@@ -35,6 +34,18 @@ void ConnectMenu::DeclareHandlers(engine::MethodTable& t) {
   t.Add("VS_Mode", &ConnectMenu::VS_Mode);
   t.Add("SinglePlayer", &ConnectMenu::SinglePlayer);
   t.Add("OdaAramaEkraniCalistir", &ConnectMenu::OdaAramaEkraniCalistir);
+  t.Add("QuickDeathMacth", &ConnectMenu::QuickDeathMacth);
+  t.Add("QuickTeamFight", &ConnectMenu::QuickTeamFight);
+  t.Add("NationFight", &ConnectMenu::NationFight);
+  t.Add("VS", &ConnectMenu::VS);
+  t.Add("QuickJoinTDM", &ConnectMenu::QuickJoinTDM);
+  t.Add("QuickJoinNation", &ConnectMenu::QuickJoinNation);
+  t.Add("QuickJoinDM", &ConnectMenu::QuickJoinDM);
+  t.Add("CancelPlay", &ConnectMenu::CancelPlay);
+  t.Add("RefreshRoom", &ConnectMenu::RefreshRoom);
+  t.Add("CustomPlay", &ConnectMenu::CustomPlay);
+  t.Add("QuickPlayHazirlik", &ConnectMenu::QuickPlayHazirlik);
+  t.Add("JoinBySearching", &ConnectMenu::JoinBySearching);
 }
 
 // ---- screen helpers
@@ -83,22 +94,4 @@ void ConnectMenu::SaveSelections(int playerLimit, int gameMode, int map) {
   SaveManager::SetInt(playerLimitPrefsName, playerLimit);
   SaveManager::SetInt(gameModePrefsName, gameMode);
   SaveManager::SetInt(selectedMapPrefsName, map);
-}
-
-// ---- members of the menu's other duties
-// -----------------------------------------------------------------------
-
-engine::Routine ConnectMenu::MapSecimKontrol() {
-  // Not built yet: the map poller comes with quick play.
-  co_return;
-}
-
-void ConnectMenu::OdaAramaEkraniCalistir() {
-  if (createRoom) {
-    const std::string typed = roomNameLabel ? roomNameLabel->text() : std::string("...");
-    roomName = typed == "..." ? "Gaming Room " + std::to_string(engine::Random::Range(11111, 99999)) : typed;
-    SetText(refreshingText, "Refreshing..");
-    return;
-  }
-  // Not built yet: rebuilding the room-list rows comes with the room list.
 }

@@ -59,6 +59,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/Toggle.h"
 
 class ConnectMenu : public net::NetCallbacks {
   ENGINE_NAMED_METHODS(ConnectMenu, net::NetCallbacks) { DeclareHandlers(t); }
@@ -112,6 +113,18 @@ class ConnectMenu : public net::NetCallbacks {
   int selectedMap_Custom = 0;
   int randomMapInt = 0;
   int randomUlke = 0;
+  using Toggles = std::vector<engine::Ref<ui::Toggle>>;
+  Toggles quickMapsDM, quickMapsTM, quickMapsNation, customMaps;
+  std::vector<Screen> SecilenMap;  // one preview per TDM map (one fewer than quickMapsTM)
+  Screen quickDeathMatchPanel, quickTeamFightPanel, quickNationPanel;
+  Screen quickDeathMatchSeciliEffect, quickTeamFightSeciliEffect, quickNationSeciliEffect, vsSeciliEffect;
+  Screen vsPaneli, freeUpgradeOffer;
+  bool mapKontrolQuickDM = false, mapKontrolQuickTM = true, mapKontrolQuickNation = false,
+       mapKontrolCustom = false;
+  int selectedRakipUlke = 0;
+  bool quickPlayOdaBuldu =
+      false;              // a quick road has started a join; cleared when a join fails or is cancelled
+  int remainingTime = 0;  // the "RT" of the room being examined
 
   // ---- room list (the snapshot the Join road reads) ------------------------------------------------------
   std::vector<net::RoomListEntry> availableRooms;
@@ -119,6 +132,15 @@ class ConnectMenu : public net::NetCallbacks {
   bool refreshingRooms = false;
   Text refreshingText;
   Screen refreshingTextGO, refreshingCustomTextGO;
+  int totalPlayers = 0, totalRooms = 0;
+  int currentPing = -1;
+  std::vector<Screen> rooms;         // the rows, by snapshot slot; a room without a row leaves its slot empty
+  std::string roomObje = "RoomRow";  // the row template: labels "RoomNameText", "GameModeText",
+                                     // "PlayersText", "Map" and a Toggle on its root
+  Screen roomObjeParent;             // the grid that holds the rows
+  bool odalariYaratti = false;       // the rows of the current snapshot are built
+  engine::Ref<ui::Button> joinButton;
+  Text searchingRoomName;  // the search input's text, "..." while empty
 
   // ---- search clock ---------------------------------------------------------------------------------------
   int loadingSayacInt = 0;
@@ -200,9 +222,53 @@ class ConnectMenu : public net::NetCallbacks {
   // draws and saves nothing; a country without names keeps its number and an empty name.
   void DostRakipIsimBelirle();
 
-  // ---- members of the menu's other duties -----------------------------------------------------------------
-  // The map poller.
+  // ---- quick play (ConnectMenuQuickPlay.cpp) ----------------------------------------------------------------
+  // The panel tabs.
+  void QuickDeathMacth();
+  void QuickTeamFight();
+  void NationFight();
+  void VS();
+  // The play buttons and the searching screen's cancel.
+  void QuickJoinTDM();
+  void QuickJoinNation();
+  void QuickJoinDM();
+  void CancelPlay();
+  // The TDM and nation search: refresh the snapshot, join the first fitting room or create one.
+  engine::Routine RefreshRoomsAndPlay();
+  // The map poller: one tick, then a fresh run of itself.
   engine::Routine MapSecimKontrol();
+
+  // A listed room's match properties as the quick roads and the rows read them. `usable` is false when
+  // "MapName" or "GameMode" is not a string; `rtUsable` is false when "RT" is listed but not a number.
+  struct ListedRoom {
+    bool usable = false;
+    std::string map, mode;
+    bool rtUsable = true;
+    int remainingTime = 0;  // "RT" rounded to the nearest whole number (halves to even); 0 when absent
+    bool joinable = false;  // usable, "RoundDuration" a number and "KillLimit", when listed, a whole number
+    float roundDuration = 0.f;
+    int killLimit = -1;
+  };
+  static ListedRoom ReadListedRoom(const net::RoomListEntry& room);
+  // Whether the TDM and nation search takes a listed room: a joinable "TDM" room with a place free, a
+  // usable "RT" above 150 on a fixed map (and that map, `wantedMap`; none fits when it is null) or above
+  // 130 on a random one, not private, while no quick road has started a join.
+  bool QuickRoomFits(const net::RoomListEntry& room, const ListedRoom& r, bool randomMap,
+                     const std::string* wantedMap) const;
+
+  // ---- room list and search (ConnectMenuRoomList.cpp) ------------------------------------------------------
+  engine::Routine RefreshRooms();
+  engine::Routine SeciliOdaKontrol();
+  engine::Routine SearchRoomAndJoin(std::string P_roomName);
+  void RefreshRoom();
+  void CustomPlay();
+  void QuickPlayHazirlik();
+  void JoinBySearching();
+  // A row's texts: peer markup escaped, at most this many characters.
+  static constexpr std::size_t kRowTextLimit = 64;
+  static std::string RowText(const std::string& peerText);
+
+  // ---- members of the menu's other duties -----------------------------------------------------------------
   // The room-search step: while the create screen is open, copies the typed room name into roomName;
   // otherwise rebuilds the room-list rows.
   void OdaAramaEkraniCalistir();
@@ -242,6 +308,14 @@ class ConnectMenu : public net::NetCallbacks {
   std::optional<RoomRequest> CustomRoadRequest(const std::string& name, int mapIndex,
                                                std::optional<int> maxPlayers);
   void SaveSelections(int playerLimit, int gameMode, int map);
+  // Joins a listed room with its own values (the quick roads and the search).
+  void JoinListedRoom(const net::RoomListEntry& room, const ListedRoom& r);
+  // The quick search's create: no name, map mapsNames[randomMapInt + selectedMap - 1], "TDM".
+  void CreateQuickRoom();
+  // The room-list snapshot with the service's ping and counts.
+  void TakeSnapshot();
+  // Shows one panel tab and follows it with the poller.
+  void ShowTab(const Screen& panel, const Screen& effect, bool ConnectMenu::*flag);
 
   // A region button: the region, then back to the play screen.
   void PickRegion(int number);

@@ -91,6 +91,8 @@ void ConnectMenu::ResetAfterConnectFailure() {
 
 void ConnectMenu::ResetAfterJoinFailure() {
   mapKontrol = true;
+  // The failed join is over: quick play and the search may join listed rooms again.
+  quickPlayOdaBuldu = false;
   for (const Screen* s :
        {&gameSelectEkrani, &gameSelectPanelleri, &quickBattleDM, &quickBattleTDM, &customButtonGO,
         &gameSelectBackButtonGO, &quickBattleNation, &loobyButtonsGO, &createPanelButtons}) {

@@ -14,6 +14,7 @@
 #include "platform/ui/TweenScale.h"
 #include "player/WeaponCatalogue.h"
 #include "scenes/MenuEconomyBuilder.h"
+#include "scenes/MenuLobbyBuilder.h"
 #include "scenes/MenuProgressBuilder.h"
 #include "scenes/MenuRewardsBuilder.h"
 #include "scenes/MenuSinglePlayerBuilder.h"
@@ -135,6 +136,7 @@ ConnectMenu* MenuSceneBuilder::Build(Engine& e, const std::vector<std::string>& 
   Engine::ConstructionScope scope(e);
   auto* menu = Child(e, "ConnectMenu", nullptr)->AddComponent<ConnectMenu>();
   WireLobby(e, menu, onlineMaps);
+  MenuLobbyBuilder::Build(e, *menu);
   MenuEconomyBuilder::Build(e, catalogue);
   MenuProgressBuilder::Build(e, progression, menu->girisEkrani, menu->hangarPerde);
   MenuSinglePlayerBuilder::Build(e, *menu);

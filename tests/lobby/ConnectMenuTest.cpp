@@ -191,9 +191,11 @@ TEST(ConnectMenu, AConnectFailureResetsThePlayScreenAndStopsTheMenusRoutines) {
                            "refreshingCustomTextGO"};
   for (const bool startShown : {false, true}) {
     w.Do(a, [&](MenuScene& s) {
+      s.menu->StopAllRoutines();  // the poller the last round's reset restarted
       s.menu->StartRoutine(s.menu->JoinCreateRoom("R", "Harbor", 4, "TDM", 180.f, -1, true));
       s.ShowAll(startShown);  // after the searching screen, so only the reset decides
       s.menu->mapKontrol = false;
+      s.menu->mapKontrolQuickTM = false;  // no panel followed: the restarted poller leaves the buttons
     });
     w.h.StepAll(1.f, 21);
     w.Do(a, [&](MenuScene& s) {
@@ -206,7 +208,8 @@ TEST(ConnectMenu, AConnectFailureResetsThePlayScreenAndStopsTheMenusRoutines) {
       EXPECT_EQ(s.text("gameSelectInfo"), "Unable to Connect to Server, Please Try Again...");
       EXPECT_EQ(s.text("createDurumText"), "Connection problem, pelase try again...");
       EXPECT_EQ(GameSettings::errorText, "Connection problem, pelase try again");
-      EXPECT_EQ(engine::Engine::Current().routines().liveCount(), 0u) << "the waiting JoinCreateRoom ended";
+      EXPECT_EQ(engine::Engine::Current().routines().liveCount(), 1u)
+          << "the waiting JoinCreateRoom ended; only the restarted map poller runs";
     });
   }
   w.server.SetAcceptingConnections(true);
@@ -229,6 +232,7 @@ TEST(ConnectMenu, ARefusedJoinResetsThePlayScreenWithTheJoinTexts) {
     s.menu->StartRoutine(s.menu->JoinCreateRoom("Solo", "Harbor", 4, "TDM", 180.f, -1, true));
     s.ShowAll(false);
     s.menu->mapKontrol = false;
+    s.menu->mapKontrolQuickTM = false;  // no panel followed: the restarted poller leaves the buttons
   });
   w.StepFor(3.f);
   w.Do(b, [](MenuScene& s) {
@@ -254,6 +258,7 @@ TEST(ConnectMenu, ALostConnectionDuringTheWaitResetsWithTheTorvoText) {
   MenuWorld w;
   const int a = w.AddClient("ann");
   w.Do(a, [](MenuScene& s) {
+    s.menu->mapKontrolQuickTM = false;  // no panel followed: the restarted poller leaves the buttons
     s.menu->StartRoutine(s.menu->JoinCreateRoom("R", "Harbor", 4, "TDM", 180.f, -1, true));
   });
   w.StepUntil(a, [] { return Net::IsConnected(); });
