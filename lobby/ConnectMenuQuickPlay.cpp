@@ -65,67 +65,68 @@ int LastOn(const ConnectMenu::Toggles& toggles, int current) {
 }  // namespace
 
 engine::Routine ConnectMenu::MapSecimKontrol() {
-  co_await engine::WaitSeconds(mapKontrol ? 0.05f : 0.1f);
-  const auto playButtons = [&](const Screen* shown) {
-    for (const Screen* s : {&quickBattleDM, &quickBattleTDM, &quickBattleNation, &quick1vs1})
-      Show(*s, s == shown);
-  };
-  if (!mapKontrol) {
-    playButtons(nullptr);
-  } else if (mapKontrolQuickDM) {
-    randomMapInt = 0;
-    playButtons(&quickBattleDM);
-    selectedMap = LastOn(quickMapsDM, selectedMap);
-    co_await engine::WaitSeconds(0.1f);
-  } else if (mapKontrolQuickTM) {
-    playButtons(&quickBattleTDM);
-    for (std::size_t i = 0; i < quickMapsTM.size(); ++i) {
-      const ui::Toggle* t = quickMapsTM[i].get();
-      if (!t || !t->isOn()) continue;
-      selectedMap = static_cast<int>(i);
-      for (std::size_t j = 0; j + 1 < quickMapsTM.size() && j < SecilenMap.size(); ++j)
-        Show(SecilenMap[j], static_cast<int>(j) == selectedMap - 1);
-    }
-    if (selectedMap != 0) {
-      SaveManager::SetInt("RandomMode", 0);
+  for (;;) {
+    co_await engine::WaitSeconds(mapKontrol ? 0.05f : 0.1f);
+    const auto playButtons = [&](const Screen* shown) {
+      for (const Screen* s : {&quickBattleDM, &quickBattleTDM, &quickBattleNation, &quick1vs1})
+        Show(*s, s == shown);
+    };
+    if (!mapKontrol) {
+      playButtons(nullptr);
+    } else if (mapKontrolQuickDM) {
       randomMapInt = 0;
-    } else {
-      const int count = static_cast<int>(quickMapsTM.size());
-      // Without a second toggle there is no map to draw: index 0 then fits no room.
-      randomMapInt = count > 1 ? engine::Random::Range(1, count) : 0;
-      SaveManager::SetInt("RandomMode", 1);
-    }
-    co_await engine::WaitSeconds(0.1f);
-  } else if (mapKontrol1v1) {
-    SaveManager::SetInt("RandomMode", 1);
-    randomMapInt = 0;
-    playButtons(&quick1vs1);
-    co_await engine::WaitSeconds(0.1f);
-  } else if (mapKontrolQuickNation) {
-    SaveManager::SetInt("RandomMode", 1);
-    randomMapInt = 1;
-    playButtons(&quickBattleNation);
-    selectedRakipUlke = LastOn(quickMapsNation, selectedRakipUlke);
-    const int countries = static_cast<int>(dostRakipUlkeIsimleri.size());
-    if (selectedRakipUlke == 0) {
-      if (countries > 1) randomUlke = engine::Random::Range(1, countries);
-    } else if (selectedRakipUlke >= 1 && selectedRakipUlke <= 10) {
-      randomUlke = kNationCountries[selectedRakipUlke - 1];
-    }
-    co_await engine::WaitSeconds(0.1f);
-  } else if (mapKontrolCustom) {
-    SaveManager::SetInt("RandomMode", 0);
-    playButtons(nullptr);
-    for (std::size_t i = 0; i < customMaps.size(); ++i) {
-      if (const ui::Toggle* t = customMaps[i].get(); t && t->isOn()) {
-        randomMapInt = 0;
+      playButtons(&quickBattleDM);
+      selectedMap = LastOn(quickMapsDM, selectedMap);
+      co_await engine::WaitSeconds(0.1f);
+    } else if (mapKontrolQuickTM) {
+      playButtons(&quickBattleTDM);
+      for (std::size_t i = 0; i < quickMapsTM.size(); ++i) {
+        const ui::Toggle* t = quickMapsTM[i].get();
+        if (!t || !t->isOn()) continue;
         selectedMap = static_cast<int>(i);
+        for (std::size_t j = 0; j + 1 < quickMapsTM.size() && j < SecilenMap.size(); ++j)
+          Show(SecilenMap[j], static_cast<int>(j) == selectedMap - 1);
       }
+      if (selectedMap != 0) {
+        SaveManager::SetInt("RandomMode", 0);
+        randomMapInt = 0;
+      } else {
+        const int count = static_cast<int>(quickMapsTM.size());
+        // Without a second toggle there is no map to draw: index 0 then fits no room.
+        randomMapInt = count > 1 ? engine::Random::Range(1, count) : 0;
+        SaveManager::SetInt("RandomMode", 1);
+      }
+      co_await engine::WaitSeconds(0.1f);
+    } else if (mapKontrol1v1) {
+      SaveManager::SetInt("RandomMode", 1);
+      randomMapInt = 0;
+      playButtons(&quick1vs1);
+      co_await engine::WaitSeconds(0.1f);
+    } else if (mapKontrolQuickNation) {
+      SaveManager::SetInt("RandomMode", 1);
+      randomMapInt = 1;
+      playButtons(&quickBattleNation);
+      selectedRakipUlke = LastOn(quickMapsNation, selectedRakipUlke);
+      const int countries = static_cast<int>(dostRakipUlkeIsimleri.size());
+      if (selectedRakipUlke == 0) {
+        if (countries > 1) randomUlke = engine::Random::Range(1, countries);
+      } else if (selectedRakipUlke >= 1 && selectedRakipUlke <= 10) {
+        randomUlke = kNationCountries[selectedRakipUlke - 1];
+      }
+      co_await engine::WaitSeconds(0.1f);
+    } else if (mapKontrolCustom) {
+      SaveManager::SetInt("RandomMode", 0);
+      playButtons(nullptr);
+      for (std::size_t i = 0; i < customMaps.size(); ++i) {
+        if (const ui::Toggle* t = customMaps[i].get(); t && t->isOn()) {
+          randomMapInt = 0;
+          selectedMap = static_cast<int>(i);
+        }
+      }
+      co_await engine::WaitSeconds(0.1f);
     }
-    co_await engine::WaitSeconds(0.1f);
+    selectedMap_Custom = LastOn(customMaps, selectedMap_Custom);
   }
-  selectedMap_Custom = LastOn(customMaps, selectedMap_Custom);
-  StartRoutine(MapSecimKontrol());
 }
 
 // ---- the quick roads

@@ -139,18 +139,19 @@ void ConnectMenu::OdaAramaEkraniCalistir() {
 }
 
 engine::Routine ConnectMenu::SeciliOdaKontrol() {
-  if (ui::Button* b = joinButton.get()) b->setIsEnabled(selectedRoom >= 0);
-  selectedRoom = -1;
-  for (std::size_t i = 0; i < rooms.size(); ++i) {
-    engine::GameObject* row = rooms[i].get();
-    auto* toggle = row ? row->GetComponent<ui::Toggle>() : nullptr;
-    if (toggle && toggle->isOn()) {
-      selectedRoom = static_cast<int>(i);
-      break;
+  for (;;) {
+    if (ui::Button* b = joinButton.get()) b->setIsEnabled(selectedRoom >= 0);
+    selectedRoom = -1;
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+      engine::GameObject* row = rooms[i].get();
+      auto* toggle = row ? row->GetComponent<ui::Toggle>() : nullptr;
+      if (toggle && toggle->isOn()) {
+        selectedRoom = static_cast<int>(i);
+        break;
+      }
     }
+    co_await engine::WaitSeconds(0.1f);
   }
-  co_await engine::WaitSeconds(0.1f);
-  StartRoutine(SeciliOdaKontrol());
 }
 
 void ConnectMenu::RefreshRoom() {
