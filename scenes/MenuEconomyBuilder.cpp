@@ -24,6 +24,7 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/TweenScale.h"
 #include "player/WeaponCatalogue.h"
+#include "scenes/SceneParts.h"
 #include "services/VideoAdsController.h"
 
 namespace {
@@ -32,11 +33,7 @@ using engine::Engine;
 using engine::GameObject;
 using Screen = SilahSecim::Screen;
 
-GameObject* Child(Engine& e, const std::string& name, GameObject* parent, bool active = true) {
-  GameObject* go = e.CreateGameObject(name, parent ? &parent->transform() : nullptr);
-  go->SetActive(active);
-  return go;
-}
+using sceneparts::Child;
 
 template <class W>
 W* Widget(Engine& e, const std::string& name, GameObject* parent, bool active = true) {

@@ -9,17 +9,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "scenes/SceneParts.h"
 
 namespace {
 
 using engine::Engine;
 using engine::GameObject;
 
-GameObject* Child(Engine& e, const std::string& name, GameObject* parent, bool active = true) {
-  GameObject* go = e.CreateGameObject(name, parent ? &parent->transform() : nullptr);
-  go->SetActive(active);
-  return go;
-}
+using sceneparts::Child;
 
 // A row of `count` toggles in one group, toggle 0 on.
 ConnectMenu::Toggles ToggleRow(Engine& e, const std::string& name, GameObject* parent, int count) {

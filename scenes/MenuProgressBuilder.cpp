@@ -14,17 +14,14 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenScale.h"
+#include "scenes/SceneParts.h"
 
 namespace {
 
 using engine::Engine;
 using engine::GameObject;
 
-GameObject* Child(Engine& e, const std::string& name, GameObject* parent, bool active = true) {
-  GameObject* go = e.CreateGameObject(name, parent ? &parent->transform() : nullptr);
-  go->SetActive(active);
-  return go;
-}
+using sceneparts::Child;
 
 ui::Label* Text(Engine& e, const std::string& name, GameObject* parent) {
   return Child(e, name, parent)->AddComponent<ui::Label>();

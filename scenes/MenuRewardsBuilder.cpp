@@ -23,17 +23,14 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TweenScale.h"
+#include "scenes/SceneParts.h"
 
 namespace {
 
 using engine::Engine;
 using engine::GameObject;
 
-GameObject* Child(Engine& e, const std::string& name, GameObject* parent, bool active = true) {
-  GameObject* go = e.CreateGameObject(name, parent ? &parent->transform() : nullptr);
-  go->SetActive(active);
-  return go;
-}
+using sceneparts::Child;
 
 ui::Label* Text(Engine& e, const std::string& name, GameObject* parent) {
   return Child(e, name, parent)->AddComponent<ui::Label>();

@@ -19,6 +19,7 @@
 #include "scenes/MenuRewardsBuilder.h"
 #include "scenes/MenuSinglePlayerBuilder.h"
 #include "scenes/MenuSocialBuilder.h"
+#include "scenes/SceneParts.h"
 
 namespace {
 
@@ -65,11 +66,7 @@ const std::pair<const char*, ConnectMenu::Text ConnectMenu::*> kLabels[] = {
     {"refreshingText", &ConnectMenu::refreshingText},
 };
 
-GameObject* Child(Engine& e, const std::string& name, GameObject* parent, bool active = true) {
-  GameObject* go = e.CreateGameObject(name, parent ? &parent->transform() : nullptr);
-  go->SetActive(active);
-  return go;
-}
+using sceneparts::Child;
 
 void WireLobby(Engine& e, ConnectMenu* menu, const std::vector<std::string>& onlineMaps) {
   GameObject* lobby = Child(e, "Lobby", nullptr);

@@ -10,17 +10,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ToggleGroup.h"
+#include "scenes/SceneParts.h"
 
 namespace {
 
 using engine::Engine;
 using engine::GameObject;
 
-GameObject* Child(Engine& e, const std::string& name, GameObject* parent, bool active = true) {
-  GameObject* go = e.CreateGameObject(name, parent ? &parent->transform() : nullptr);
-  go->SetActive(active);
-  return go;
-}
+using sceneparts::Child;
 
 void BuildLigSistemi(Engine& e, ConnectMenu& menu) {
   GameObject* root = Child(e, "LigSistemi", nullptr);

@@ -15,6 +15,7 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TweenScale.h"
+#include "scenes/SceneParts.h"
 #include "services/CheatControl.h"
 #include "services/FBscript.h"
 #include "services/VornakDataBase.h"
@@ -30,11 +31,7 @@ struct SettingsSlot {
   WebDatabaseSettings settings;
 };
 
-GameObject* Child(Engine& e, const std::string& name, GameObject* parent, bool active = true) {
-  GameObject* go = e.CreateGameObject(name, parent ? &parent->transform() : nullptr);
-  go->SetActive(active);
-  return go;
-}
+using sceneparts::Child;
 
 template <class W>
 W* Widget(Engine& e, const std::string& name, GameObject* parent, bool active = true) {
